@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TStringList.h"
+
+#include <QString>
+#include <memory>
+
+namespace zr {
+
+class TADOConnection;
+
+enum class TFieldType {
+    ftUnknown,
+    ftString,
+    ftWideString,
+    ftSmallint,
+    ftInteger,
+    ftLargeint,
+    ftBoolean,
+    ftFloat,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftBlob,
+    ftMemo
+};
+
+class TADOQuery;
+
+// One column of the current record.
+class TField {
+public:
+    // The field's text by its data type: NULL empty, integers decimal, floating point in the
+    // general format, decimals without loss, dates in the short date format, date-times with
+    // the long time (left out at midnight), booleans "True" / "False".
+    QString AsString() const;
+    // Raises EConvertError when the text is no number.
+    double AsFloat() const;
+    bool IsNull() const;
+    TFieldType DataType() const;
+    QString FieldName() const;
+
+private:
+    friend class TADOQuery;
+    TField(const TADOQuery& query, int index) : query_(&query), index_(index) {}
+    const TADOQuery* query_;
+    int index_;
+};
+
+// A query that keeps its whole result, as a client-side cursor does, so that record count
+// and navigation behave alike on every driver and several queries can be open at once.
+class TADOQuery {
+public:
+    TADOQuery();
+    ~TADOQuery();
+    TADOQuery(const TADOQuery&) = delete;
+    TADOQuery& operator=(const TADOQuery&) = delete;
+
+    TADOConnection* Connection() const;
+    void SetConnection(TADOConnection* connection);
+    TStringList& SQL();
+
+    // Opens the connection when needed, runs the SQL text and keeps the result.
+    // Raises EDatabaseError with the driver's message.
+    void Open();
+    void Close();
+    bool Active() const;
+
+    void First();
+    void Last();
+    void Next();
+    bool Eof() const;
+    int RecordCount() const;
+    int FieldCount() const;
+    // Raises EListError for an index outside 0 .. FieldCount() - 1.
+    TField Fields(int index) const;
+
+private:
+    friend class TField;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace zr

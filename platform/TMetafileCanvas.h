@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TMetafile.h"
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace zr {
+
+class TBitmap;
+
+// The canvas that records drawing into a TMetafile, in device pixels of the reference device
+// whose metrics it is given. Text is measured through the shaping service at the font's
+// resolution, so layout never depends on the screen.
+class TMetafileCanvas {
+public:
+    TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& reference);
+    virtual ~TMetafileCanvas();
+
+    TMetafileCanvas(const TMetafileCanvas&) = delete;
+    TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;
+
+    // Drawing state; changed in place by callers.
+    TFont& Font() { return font_; }
+    TPen& Pen() { return pen_; }
+    TBrush& Brush() { return brush_; }
+    TCopyMode& CopyMode() { return copyMode_; }
+    const TDeviceMetrics& Reference() const { return metafile_.Metrics; }
+
+    // Text with its top left corner at (x, y), in the current font, with a clear background.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y); // draws with the pen, leaves out the end point
+    void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
+    void FillRect(const QRect& rect); // paints with the brush colour
+    void StretchDraw(const QRect& rect, const TBitmap& bitmap);
+
+protected:
+    virtual void FontChanged() {}
+
+private:
+    std::shared_ptr<const TFont> SharedFont();
+
+    TMetafile& metafile_;
+    TFont font_;
+    TPen pen_;
+    TBrush brush_;
+    TCopyMode copyMode_ = TCopyMode::cmSrcCopy;
+    int penX_ = 0, penY_ = 0;
+    std::shared_ptr<const TFont> lastFont_;
+};
+
+} // namespace zr

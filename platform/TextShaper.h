@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Graphics.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zr {
+
+class FontFace; // one font file's face, owned by the shaper
+
+// A glyph run of one face: glyph ids with their kerned advances in pixels, and the text
+// cluster each glyph came from (for the PDF writer's ToUnicode map).
+struct ShapedRun {
+    const FontFace* Face = nullptr;
+    std::vector<uint32_t> Glyphs;
+    std::vector<double> Advances; // pixels at the requested pixel size
+    std::vector<uint32_t> Clusters; // index into the run's text (UTF-16 offsets)
+    QString Text;                    // the part of the text this run covers
+};
+
+struct ShapedText {
+    std::vector<ShapedRun> Runs; // more than one when a fallback font covers some characters
+    double Width = 0;            // sum of the advances in pixels
+};
+
+// Vertical metrics of a face at a pixel size, in pixels.
+struct FontMetrics {
+    double Ascent = 0;
+    double Descent = 0; // positive, below the baseline
+    double Height = 0;  // ascent + descent (the text box height)
+    double UnderlinePosition = 0;  // below the baseline, positive downwards
+    double UnderlineThickness = 0;
+    double StrikeoutPosition = 0;  // above the baseline, positive upwards
+    double StrikeoutThickness = 0;
+};
+
+// Text shaping over HarfBuzz: fonts found through fontconfig from a TFont's name and style
+// (Arial, Times New Roman and Courier New resolve to the Liberation fonts), cached per font
+// and string so that measuring the same text twice costs almost nothing.
+class TextShaper {
+public:
+    static TextShaper& Instance();
+
+    // Shaped at font.PixelSize() pixels.
+    const ShapedText& Shape(const TFont& font, const QString& text);
+    double TextWidth(const TFont& font, const QString& text) { return Shape(font, text).Width; }
+    FontMetrics Metrics(const TFont& font);
+
+    // The face a font resolves to (first choice, before fallback).
+    const FontFace& Face(const TFont& font);
+
+    TextShaper(const TextShaper&) = delete;
+    TextShaper& operator=(const TextShaper&) = delete;
+    ~TextShaper();
+
+private:
+    TextShaper();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace zr

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "../TMetafile.h"
+
+#include <QString>
+#include <memory>
+
+class QIODevice;
+
+namespace zr::pdf {
+
+struct PdfDocumentInfo {
+    QString Title;
+};
+
+// Writes recorded pages as a PDF 1.7 document, page by page, so that a document is never
+// held twice. Text is searchable (Type0 fonts, Identity-H, ToUnicode) and the same input
+// gives the same bytes.
+class PdfWriter {
+public:
+    PdfWriter(QIODevice& out, const PdfDocumentInfo& info);
+    ~PdfWriter();
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+
+    // The page size comes from the page's device metrics.
+    void AddPage(const TMetafile& page);
+    // Writes fonts, page tree, cross-reference table and trailer. Raises Exception on a
+    // write error.
+    void Finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace zr::pdf

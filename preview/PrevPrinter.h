@@ -1,0 +1,96 @@
+#pragma once
+
+#include "../platform/Graphics.h"
+#include "../platform/TMetafile.h"
+#include "../platform/TMetafileCanvas.h"
+#include "../platform/TPrinter.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zr {
+
+enum class TPrintPageNumber { pnNone, pnTop, pnBottom };
+enum class TZoomOption { zoFitToPage, zoFitToWidth, zoTwoPages, zoCustom };
+enum class TUnits { unInches, unCentimeters };
+enum class TDrawStyle { dsStandard, dsOwnerDrawFixed, dsOwnerDrawVariable };
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+using TStatusType = int; // 0 paginating, 1 printing, 2 pagination complete, 3 job complete
+
+class TPreviewPrinter;
+using TStatusProc = std::function<void(TPreviewPrinter& sender, const QString& statMsg,
+                                       int pageNum, TStatusType statusType)>;
+
+// Page text options that the page setup dialog edits.
+class TTextOptions {
+public:
+    TDrawStyle DrawStyle = TDrawStyle::dsStandard;
+    double MarginLeft = 1.0, MarginTop = 1.0, MarginRight = 1.0, MarginBottom = 1.0;
+    TFont BodyFont, HeaderFont, FooterFont, PageNumFont;
+    QString Header, Footer;
+    double HeaderMargin = 0.5, FooterMargin = 0.75;
+    TAlignment HeaderAlign = TAlignment::taCenter;
+    TAlignment FooterAlign = TAlignment::taCenter;
+    TPrintPageNumber PrintPageNumber = TPrintPageNumber::pnBottom;
+    TAlignment PageNumAlign = TAlignment::taRightJustify;
+    QString PageNumText = QStringLiteral("Page %d");
+
+    TTextOptions();
+    void Assign(const TTextOptions& other); // copies every property, the fonts by value
+};
+
+// The canvas a page is recorded on.
+class TKelMetaFileCanvas : public TMetafileCanvas {
+public:
+    using TMetafileCanvas::TMetafileCanvas;
+};
+
+// Records a document's pages as display lists and prints or previews them afterwards.
+class TPreviewPrinter {
+public:
+    TPreviewPrinter();
+    ~TPreviewPrinter();
+
+    bool AllowPrinterSetup = true;
+    int Copies = 0;
+    TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+    QString Title;
+    bool ShowGrid = false;
+    TZoomOption ZoomOption = TZoomOption::zoFitToPage;
+    int ZoomVal = 100;
+    TStatusProc OnStatus;
+
+    void BeginDoc();
+    void NewPage();                // EAssertionFailed "Assertion failure", PrevPrinter, 414
+    TKelMetaFileCanvas& Canvas();  // EAssertionFailed "Canvas is not available before BeginDoc"
+    void EndDoc();
+    int PageCount() const;
+    const TMetafile& Pages(int index) const; // EListError outside 0 .. PageCount() - 1
+    bool Recording() const;
+
+    void Preview(); // through the hook the window library installs; none: ends the recording
+    void Print();
+    bool PrintRange(int first, int last);
+
+    TUnits Units() const;
+    void SetUnits(TUnits units);
+    TTextOptions& TextOptions();
+    void SetTextOptions(const TTextOptions& options);
+
+    int PixelsPerInchX() const;
+    int PixelsPerInchY() const;
+    int PageWidth() const;
+    int PageHeight() const;
+
+    // The preview window, installed by the window library.
+    using PreviewHook = std::function<void(TPreviewPrinter&)>;
+    static void SetPreviewHook(PreviewHook hook);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace zr

@@ -1,0 +1,37 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+
+static QString FromEnv(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+QString DataPath(const QString& name) { return FromEnv("ZR_TEST_DATA") + u'/' + name; }
+QString BuildDir() { return FromEnv("ZR_BUILD_DIR"); }
+QString SourceDir() { return FromEnv("ZR_SOURCE_DIR"); }
+
+bool HaveProgram(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+QString RunProgram(const QString& program, const QStringList& args, int* exitCode) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace zr::test
+
+// Every test program runs with an application object, offscreen, so that fonts, images and
+// windows work without a display.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
