@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../platform/Graphics.h"
-#include "../platform/TMetafile.h"
-#include "../platform/TMetafileCanvas.h"
-#include "../platform/TPrinter.h"
+#include "../platform/graphics/TMetafile.h"
+#include "../platform/graphics/TMetafileCanvas.h"
+#include "../platform/graphics/TPrinter.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../TMetafile.h"
+#include "../graphics/TMetafile.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Graphics.h"
+#include "../Graphics.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TStringList.h"
+#include "../TStringList.h"
 
 #include <QString>
 #include <memory>
