@@ -1,0 +1,85 @@
+#pragma once
+
+#include "../platform/TStringList.h"
+#include "../platform/Graphics.h"
+#include "../preview/PrevPrinter.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace zr {
+
+class TADOQuery;
+class TPrinter;
+
+// The keyword sets of the printing passes: which item keywords a section carries out.
+enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
+
+// The report job: one object per print request, holding the template's settings and
+// sections, the parameters, the queries and the preview printer the pages are recorded on.
+// Its operations are implemented one concern per file: the job, template loading,
+// substitution, the section, row, totals and grouped passes, text items, graphic items.
+class TZRPrinterData {
+public:
+    TZRPrinterData(TPrinter* targetPrinter, TADOQuery* sectionQuery, TADOQuery* rowQuery);
+    virtual ~TZRPrinterData();
+    TZRPrinterData(const TZRPrinterData&) = delete;
+    TZRPrinterData& operator=(const TZRPrinterData&) = delete;
+
+    // --- for the creator
+    void LoadTemplate(const QString& path);
+    void SetParam(int index, const QString& value); // index 1 to 10
+    void Run();
+
+    // --- shared by the passes and items
+    int MmToDeviceX(int mm) const;
+    int MmToDeviceY(int mm) const;
+    QString ExpandParams(const QString& text) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields) const;
+
+    void PrintPageSections();
+    void PrintGroupPageSections();
+    void PrintTotalsSection();
+    void PrintPlainReport();
+    void PrintGroupedReport();
+
+    void PrintSection(const TStringList& section);
+    void PrintRowSection(const TStringList& section);
+    void PrintTotals(const TStringList& section);
+    void PrintGroupLevel(int level, TADOQuery* parent);
+
+    // --- fields
+    QString TemplatePath;
+    std::unique_ptr<TPreviewPrinter> PreviewPrinter;
+    TKelMetaFileCanvas* PageCanvas = nullptr;
+    int Version = 0;
+    int Landscape = 0;
+    TADOQuery* SectionQuery = nullptr;
+    TADOQuery* RowQuery = nullptr;
+    std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
+    TPrinter* TargetPrinter = nullptr;
+    QString Title;
+    double PixelsPerInchY = 0;
+    double PixelsPerInchX = 0;
+    int StartRow = 0;
+    int MaxRow = 0;
+    int RowHeight = 0;
+    int CurrentRow = 0;
+    int RowAdvance = 0;
+    bool DisplayNulls = false;
+    TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
+        TotalDataSection, SystemdataSection;
+    TStringList Row1Section, Row2Section, Row3Section, Row4Section;
+    TStringList RowTotal1Section, RowTotal2Section, RowTotal3Section, RowTotal4Section;
+    std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
+    TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
+    bool ShowPreview = true;
+    TFont Font;
+    int Copies = 0;
+    int OffsetY = 0;
+    int OffsetX = 0;
+};
+
+} // namespace zr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace zr {
+
+// The print job entry: the one place where a print request enters the report engine.
+
+// Runs a template with no parameters; shows any failure as "Fel i utskrift: " + message
+// through the message hook and never lets an error of the common type escape.
+void PrintReport(const QString& templatePath, int copies, bool showPreview);
+// Runs a template with ";"-separated parameters; errors pass to the caller.
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview);
+bool CreateDataAccess();
+void FreeDataAccess();
+
+// The connection string the request's connection is made with (the main window's, or the
+// command line's --connect).
+void SetReportConnectionString(const QString& connectionString);
+QString ReportConnectionString();
+
+// Where messages go: a modal box in the windows, standard error on the command line,
+// captured in tests. Without a hook they go to standard error.
+using MessageHook = std::function<void(const QString& message)>;
+void SetMessageHook(MessageHook hook);
+void ShowMessage(const QString& message);
+
+} // namespace zr
