@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ZRPrinterData.h"
+
+#include <QString>
+#include <QStringView>
+#include <functional>
+
+namespace zr {
+
+class TADOQuery;
+
+// A pass's row markers ("#STARTROW#", and "#CURRENTROW#" in the totals): replaces them in
+// the line and moves the job's row position or advance as the pass does. Runs after the
+// keyword has been taken and before the quotes are removed.
+using RowMarkerFn = std::function<void(TZRPrinterData& job, QString& line)>;
+
+// Where an item that takes a value reads it: the text for the line at position k, asked for
+// at the moment the item runs.
+using ItemValueFn = std::function<QString(int k)>;
+
+// The value of line k from the query's current record: field k - 1 as text. A line beyond
+// the last column raises the query's EListError.
+ItemValueFn QueryColumnValue(const TADOQuery& query);
+
+// The steps every pass takes for the line at position k of a section: a line beginning with
+// "SELECT" is skipped; the keyword is the text before the first ","; the row markers run;
+// the first two "'" are removed; a keyword of the pass's set is carried out, an item that
+// takes a value receiving value(k). "HALVSTEG" moves CurrentRow by half a row.
+void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
+                      const ItemValueFn& value, const RowMarkerFn& markers = {});
+
+// The keyword of an item line: the text before its first ",", with a to z upper-cased;
+// empty when the line has no ",".
+QString ItemKeyword(QStringView line);
+
+// Whether a line begins with "SELECT" in any case.
+bool IsSelectLine(QStringView line);
+
+} // namespace zr
