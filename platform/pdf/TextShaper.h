@@ -16,9 +16,9 @@ class FontFace; // one font file's face, owned by the shaper
 struct ShapedRun {
     const FontFace* Face = nullptr;
     std::vector<uint32_t> Glyphs;
-    std::vector<double> Advances; // pixels at the requested pixel size
+    std::vector<double> Advances;   // pixels at the requested pixel size
     std::vector<uint32_t> Clusters; // index into the run's text (UTF-16 offsets)
-    QString Text;                    // the part of the text this run covers
+    QString Text;                   // the part of the text this run covers
 };
 
 struct ShapedText {
@@ -29,11 +29,11 @@ struct ShapedText {
 // Vertical metrics of a face at a pixel size, in pixels.
 struct FontMetrics {
     double Ascent = 0;
-    double Descent = 0; // positive, below the baseline
-    double Height = 0;  // ascent + descent (the text box height)
-    double UnderlinePosition = 0;  // below the baseline, positive downwards
+    double Descent = 0;           // positive, below the baseline
+    double Height = 0;            // ascent + descent (the text box height)
+    double UnderlinePosition = 0; // top edge of the line below the baseline, positive downwards
     double UnderlineThickness = 0;
-    double StrikeoutPosition = 0;  // above the baseline, positive upwards
+    double StrikeoutPosition = 0; // top edge of the line above the baseline, positive upwards
     double StrikeoutThickness = 0;
 };
 
@@ -44,13 +44,17 @@ class TextShaper {
 public:
     static TextShaper& Instance();
 
-    // Shaped at font.PixelSize() pixels.
+    // Shaped at font.PixelSize() pixels. The result stays valid for at least the next few
+    // thousand calls (the cache drops its oldest entries as it fills); one thread only.
     const ShapedText& Shape(const TFont& font, const QString& text);
     double TextWidth(const TFont& font, const QString& text) { return Shape(font, text).Width; }
     FontMetrics Metrics(const TFont& font);
 
     // The face a font resolves to (first choice, before fallback).
     const FontFace& Face(const TFont& font);
+
+    // How many texts were shaped rather than found in the cache.
+    size_t ShapedCount() const;
 
     TextShaper(const TextShaper&) = delete;
     TextShaper& operator=(const TextShaper&) = delete;

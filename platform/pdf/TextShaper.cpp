@@ -1,0 +1,177 @@
+#include "TextShaper.h"
+
+#include "../Exception.h"
+#include "FontFace.h"
+#include "FontLookup.h"
+#include "ShapeCache.h"
+
+#include <QHash>
+#include <hb.h>
+#include <map>
+
+namespace zr {
+
+namespace {
+
+struct StyleKey {
+    QString Name;
+    bool Bold = false;
+    bool Italic = false;
+    char32_t CodePoint = 0; // for fallback faces; 0 for the font's own face
+    friend bool operator==(const StyleKey&, const StyleKey&) = default;
+};
+
+size_t qHash(const StyleKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.Name, k.Bold, k.Italic, uint32_t(k.CodePoint));
+}
+
+// Characters that draw nothing need no fallback face.
+bool IsInvisible(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x200B || cp == 0xFEFF ||
+           (cp >= 0x200C && cp <= 0x200F);
+}
+
+struct Piece {
+    const FontFace* Face;
+    qsizetype Start; // UTF-16 offsets into the text
+    qsizetype Length;
+};
+
+} // namespace
+
+struct TextShaper::Impl {
+    std::map<QString, std::unique_ptr<FontFace>> faces; // by "path#index"
+    QHash<StyleKey, const FontFace*> byStyle;
+    ShapeCache cache;
+    size_t shapedCount = 0;
+    hb_buffer_t* buffer = hb_buffer_create();
+
+    ~Impl() { hb_buffer_destroy(buffer); }
+
+    const FontFace* Open(const FontLocation& where) {
+        const QString key = where.Path + QLatin1Char('#') + QString::number(where.Index);
+        auto& face = faces[key];
+        if (!face)
+            face = std::make_unique<FontFace>(where.Path, where.Index);
+        return face.get();
+    }
+
+    const FontFace& Primary(const TFont& font) {
+        const StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
+        if (const FontFace* face = byStyle.value(key))
+            return *face;
+        const FontLocation where = FontLookup::Find(font.Name, font.Style.Bold, font.Style.Italic);
+        if (!where.Valid())
+            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(font.Name));
+        const FontFace* face = Open(where);
+        byStyle.insert(key, face);
+        return *face;
+    }
+
+    // The face that draws a character the font's own face lacks; the own face (its empty-box
+    // glyph) only when no installed font has the character.
+    const FontFace* Fallback(const TFont& font, const FontFace& primary, char32_t cp) {
+        const StyleKey key{font.Name, font.Style.Bold, font.Style.Italic, cp};
+        if (auto it = byStyle.constFind(key); it != byStyle.cend())
+            return *it;
+        const FontLocation where =
+            FontLookup::FindCovering(font.Name, font.Style.Bold, font.Style.Italic, cp);
+        const FontFace* face = where.Valid() ? Open(where) : &primary;
+        if (!face->HasGlyph(cp))
+            face = &primary;
+        byStyle.insert(key, face);
+        return face;
+    }
+
+    // Splits the text into pieces of one face each.
+    std::vector<Piece> Split(const TFont& font, const FontFace& primary, const QString& text) {
+        std::vector<Piece> pieces;
+        const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n;) {
+            char32_t cp = s[i];
+            qsizetype len = 1;
+            if (QChar::isHighSurrogate(cp) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+                cp = QChar::surrogateToUcs4(s[i], s[i + 1]);
+                len = 2;
+            }
+            const FontFace* face = &primary;
+            if (!IsInvisible(cp) && !primary.HasGlyph(cp))
+                face = Fallback(font, primary, cp);
+            if (!pieces.empty() && pieces.back().Face == face)
+                pieces.back().Length += len;
+            else
+                pieces.push_back({face, i, len});
+            i += len;
+        }
+        return pieces;
+    }
+
+    ShapedRun ShapePiece(const QString& text, const Piece& piece, double pixelSize) {
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()),
+                            int(text.size()), unsigned(piece.Start), int(piece.Length));
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(piece.Face->HbFont(), buffer, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+        const double scale = pixelSize / piece.Face->UnitsPerEm();
+        ShapedRun run;
+        run.Face = piece.Face;
+        run.Text = text.mid(piece.Start, piece.Length);
+        run.Glyphs.reserve(count);
+        run.Advances.reserve(count);
+        run.Clusters.reserve(count);
+        for (unsigned g = 0; g < count; ++g) {
+            run.Glyphs.push_back(info[g].codepoint);
+            run.Advances.push_back(pos[g].x_advance * scale);
+            run.Clusters.push_back(info[g].cluster - uint32_t(piece.Start));
+        }
+        return run;
+    }
+
+    ShapedText ShapeUncached(const TFont& font, const FontFace& primary, const QString& text) {
+        ShapedText shaped;
+        const double pixelSize = font.PixelSize();
+        for (const Piece& piece : Split(font, primary, text)) {
+            ShapedRun run = ShapePiece(text, piece, pixelSize);
+            for (double advance : run.Advances)
+                shaped.Width += advance;
+            shaped.Runs.push_back(std::move(run));
+        }
+        return shaped;
+    }
+};
+
+TextShaper& TextShaper::Instance() {
+    static TextShaper shaper;
+    return shaper;
+}
+
+TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {}
+TextShaper::~TextShaper() = default;
+
+const ShapedText& TextShaper::Shape(const TFont& font, const QString& text) {
+    const FontFace& primary = impl_->Primary(font);
+    ShapeCache::Key key{&primary, font.PixelSize(), text};
+    if (const ShapedText* cached = impl_->cache.Find(key))
+        return *cached;
+    ++impl_->shapedCount;
+    return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, primary, text));
+}
+
+FontMetrics TextShaper::Metrics(const TFont& font) {
+    return impl_->Primary(font).MetricsAt(font.PixelSize());
+}
+
+const FontFace& TextShaper::Face(const TFont& font) {
+    return impl_->Primary(font);
+}
+
+size_t TextShaper::ShapedCount() const {
+    return impl_->shapedCount;
+}
+
+} // namespace zr

@@ -1,0 +1,133 @@
+#include "platform/pdf/TextShaper.h"
+#include "platform/pdf/FontFace.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <hb.h>
+
+namespace zr {
+namespace {
+
+TFont Font(const QString& name, int size, int ppi = 600) {
+    TFont f;
+    f.Name = name;
+    f.Size = size;
+    f.PixelsPerInch = ppi;
+    return f;
+}
+
+// The advance HarfBuzz gives for the text in the face, in font units.
+int64_t HarfBuzzAdvance(const FontFace& face, const QString& text) {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), int(text.size()),
+                        0, int(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.HbFont(), buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    int64_t sum = 0;
+    for (unsigned i = 0; i < count; ++i)
+        sum += pos[i].x_advance;
+    hb_buffer_destroy(buffer);
+    return sum;
+}
+
+TEST(TextShaper, ResolvesWindowsFontsToLiberation) {
+    struct Case {
+        QString name;
+        bool bold, italic;
+        QString file;
+    } cases[] = {
+        {"Arial", false, false, "LiberationSans-Regular.ttf"},
+        {"Arial", true, false, "LiberationSans-Bold.ttf"},
+        {"Times New Roman", false, false, "LiberationSerif-Regular.ttf"},
+        {"Times New Roman", false, true, "LiberationSerif-Italic.ttf"},
+        {"Courier New", false, false, "LiberationMono-Regular.ttf"},
+        {"Courier New", true, true, "LiberationMono-BoldItalic.ttf"},
+    };
+    for (const Case& c : cases) {
+        TFont font = Font(c.name, 10);
+        font.Style.Bold = c.bold;
+        font.Style.Italic = c.italic;
+        EXPECT_EQ(QFileInfo(TextShaper::Instance().Face(font).Path()).fileName(), c.file)
+            << c.name.toStdString() << " bold " << c.bold << " italic " << c.italic;
+    }
+}
+
+TEST(TextShaper, WidthIsKernedHarfBuzzAdvanceAtPixelSize) {
+    const TFont font = Font("Arial", 10);
+    ASSERT_DOUBLE_EQ(font.PixelSize(), 10 * 600 / 72.0);
+    const FontFace& face = TextShaper::Instance().Face(font);
+    for (const QString& text : {QStringLiteral("Kund 000123 AB"), QStringLiteral("AVATAR Wa To"),
+                                QStringLiteral("åäö ÅÄÖ ¤ €")}) {
+        const double expected = HarfBuzzAdvance(face, text) * font.PixelSize() / face.UnitsPerEm();
+        EXPECT_NEAR(TextShaper::Instance().TextWidth(font, text), expected, 1e-9)
+            << text.toStdString();
+    }
+    // Kerning is applied: "AV" is narrower than "A" and "V" apart.
+    TextShaper& shaper = TextShaper::Instance();
+    EXPECT_LT(shaper.TextWidth(font, "AV"),
+              shaper.TextWidth(font, "A") + shaper.TextWidth(font, "V"));
+}
+
+TEST(TextShaper, MeasuringTwiceHitsTheCache) {
+    TextShaper& shaper = TextShaper::Instance();
+    const TFont font = Font("Arial", 10);
+    const QString text = QStringLiteral("Cached once");
+    const double first = shaper.TextWidth(font, text);
+    const size_t shaped = shaper.ShapedCount();
+    EXPECT_EQ(shaper.TextWidth(font, text), first);
+    EXPECT_EQ(&shaper.Shape(font, text), &shaper.Shape(font, text));
+    EXPECT_EQ(shaper.ShapedCount(), shaped);
+    // Another size is another entry.
+    shaper.TextWidth(Font("Arial", 12), text);
+    EXPECT_EQ(shaper.ShapedCount(), shaped + 1);
+}
+
+TEST(TextShaper, CachedResultsSurviveManyLaterTexts) {
+    TextShaper& shaper = TextShaper::Instance();
+    const TFont font = Font("Arial", 9);
+    const ShapedText& kept = shaper.Shape(font, "kept");
+    const double width = kept.Width;
+    for (int i = 0; i < 10000; ++i)
+        shaper.TextWidth(font, QString::number(i));
+    EXPECT_EQ(kept.Width, width);
+    EXPECT_EQ(kept.Runs.at(0).Text, "kept");
+}
+
+TEST(TextShaper, MetricsOfLiberationSans) {
+    const TFont font = Font("Arial", 10);
+    const FontMetrics m = TextShaper::Instance().Metrics(font);
+    const double px = font.PixelSize();
+    EXPECT_NEAR(m.Ascent, px * 1854 / 2048, 1e-9);
+    EXPECT_NEAR(m.Descent, px * 434 / 2048, 1e-9);
+    EXPECT_DOUBLE_EQ(m.Height, m.Ascent + m.Descent);
+    EXPECT_GT(m.UnderlinePosition, 0);
+    EXPECT_GT(m.UnderlineThickness, 0);
+    EXPECT_GT(m.StrikeoutPosition, 0);
+    EXPECT_LT(m.StrikeoutPosition, m.Ascent);
+}
+
+TEST(TextShaper, MissingCharactersComeFromAFallbackFace) {
+    TextShaper& shaper = TextShaper::Instance();
+    const TFont font = Font("Arial", 10);
+    // U+2603 (snowman) is not in Liberation Sans but is in DejaVu Sans.
+    const QString text = QStringLiteral("A\u2603B");
+    ASSERT_FALSE(shaper.Face(font).HasGlyph(0x2603));
+    const ShapedText& shaped = shaper.Shape(font, text);
+    ASSERT_EQ(shaped.Runs.size(), 3u);
+    EXPECT_EQ(shaped.Runs[0].Face, &shaper.Face(font));
+    EXPECT_NE(shaped.Runs[1].Face, &shaper.Face(font));
+    EXPECT_EQ(shaped.Runs[1].Text, QStringLiteral("\u2603"));
+    EXPECT_NE(shaped.Runs[1].Glyphs.at(0), 0u); // a real glyph, not the empty box
+    EXPECT_EQ(shaped.Runs[2].Face, &shaper.Face(font));
+    EXPECT_EQ(shaped.Runs[2].Clusters.at(0), 0u); // clusters count from the run's own text
+}
+
+TEST(TextShaper, UnknownFamilyStillGetsAFace) {
+    const TFont font = Font("No Such Family 123", 10);
+    EXPECT_GT(TextShaper::Instance().TextWidth(font, "abc"), 0);
+}
+
+} // namespace
+} // namespace zr
