@@ -49,6 +49,11 @@ public:
     void PrintRowSection(const TStringList& section);
     void PrintTotals(const TStringList& section);
     void PrintGroupLevel(int level, TADOQuery* parent);
+    // After a record or totals block: CurrentRow moves down RowAdvance rows and, when it
+    // reaches MaxRow, a new page begins with the given page sections.
+    void EndRow(void (TZRPrinterData::*printPageSections)());
+    // The totals block of a grouped level, on the level's query once its rows are done.
+    void PrintGroupTotals(TADOQuery& query, const TStringList& section, TADOQuery* parent);
 
     // --- fields
     QString TemplatePath;
