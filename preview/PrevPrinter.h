@@ -60,7 +60,10 @@ public:
     bool ShowGrid = false;
     TZoomOption ZoomOption = TZoomOption::zoFitToPage;
     int ZoomVal = 100;
-    TStatusProc OnStatus;
+    // The OnStatus a preview printer starts with. Report jobs create their preview printers
+    // in code, so the command line sets this for its progress line.
+    inline static TStatusProc DefaultOnStatus;
+    TStatusProc OnStatus = DefaultOnStatus;
 
     void BeginDoc();
     void NewPage();                // EAssertionFailed "Assertion failure", PrevPrinter, 414
