@@ -36,8 +36,16 @@ public:
     // --- shared by the passes and items
     int MmToDeviceX(int mm) const;
     int MmToDeviceY(int mm) const;
-    QString ExpandParams(const QString& text) const;
-    QString ExpandFields(const QString& text, const TADOQuery* fields) const;
+    // An item's x or y: the offset (OffsetX, OffsetY) added, in device pixels.
+    int PageX(int mm) const;
+    int PageY(int mm) const;
+    // How a value goes into a text: as it stands, or into an SQL statement, where a value
+    // that lands inside a '...' literal has its quotes doubled.
+    enum class TExpandTarget { PlainText, SqlStatement };
+    QString ExpandParams(const QString& text,
+                         TExpandTarget target = TExpandTarget::SqlStatement) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields,
+                         TExpandTarget target = TExpandTarget::SqlStatement) const;
 
     void PrintPageSections();
     void PrintGroupPageSections();
