@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 namespace zr {
 
 // Days since 1899-12-30, the time of day as the fraction.
@@ -48,13 +50,15 @@ TDateTime StrToDateTime(const QString& text, // "'%s' is not a valid date and ti
 QString DateToStr(TDateTime value, const FormatSettings& fs = CurrentFormatSettings());
 QString DateTimeToStr(TDateTime value, const FormatSettings& fs = CurrentFormatSettings());
 TDateTime Now();
-class QDateTime;
+// The date and wall-clock time of a QDateTime, whatever its time zone.
 TDateTime ToDateTime(const QDateTime& value);
+// The wall-clock time as a UTC QDateTime (so that no daylight-saving gap moves it); invalid
+// outside the years 1 to 9999. DateToStr and DateTimeToStr raise EConvertError there.
 QDateTime FromDateTime(TDateTime value);
 
 // --- texts
-QString AnsiUpperCase(const QString& text);          // as the locale upper-cases
-QString UpperCase(const QString& text);              // ASCII letters only
+QString AnsiUpperCase(const QString& text);              // as the locale upper-cases
+QString UpperCase(const QString& text);                  // ASCII letters only
 int AnsiCompareText(const QString& a, const QString& b); // case-insensitive, locale
 bool AnsiSameText(const QString& a, const QString& b);
 QString Trim(const QString& text); // blanks and control characters at both ends

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <QString>
 #include <QStringList>
 
 class QIODevice;
 
 namespace zr {
-
-enum class TTextEncoding { Windows1252, Utf8, Utf8Bom };
 
 // A list of text lines with the original platform's text semantics.
 class TStringList {
@@ -40,7 +40,9 @@ public:
     // non-ASCII bytes. Raises EFOpenError naming the file when it cannot be read.
     virtual void LoadFromFile(const QString& fileName);
     virtual void LoadFromStream(QIODevice& stream);
-    // Writes the encoding the list was read with (Windows-1252 for new lists).
+    // Writes the encoding the list was read with (Windows-1252 for new lists); UTF-8 when
+    // Windows-1252 cannot hold every character, so that no text is lost. Raises EFOpenError
+    // naming the file when it cannot be written.
     virtual void SaveToFile(const QString& fileName) const;
     virtual void SaveToStream(QIODevice& stream) const;
 
@@ -49,6 +51,9 @@ public:
     TTextEncoding Encoding() const { return encoding_; }
 
 private:
+    void SetBytes(const QByteArray& bytes);
+    QByteArray Bytes() const;
+
     QStringList lines_;
     TTextEncoding encoding_ = TTextEncoding::Windows1252;
 };

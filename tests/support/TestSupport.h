@@ -15,3 +15,8 @@ bool HaveProgram(const QString& name);
 QString RunProgram(const QString& program, const QStringList& args, int* exitCode = nullptr);
 
 } // namespace zr::test
+
+#include <ostream>
+
+// Lets gtest show a QString as its text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

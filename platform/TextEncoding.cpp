@@ -1,0 +1,63 @@
+#include "TextEncoding.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+
+namespace zr {
+
+namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const char* const Windows1252 = "windows-1252";
+
+bool IsValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(bytes); // decoding happens on conversion
+    return !decoder.hasError();
+}
+
+} // namespace
+
+TTextEncoding DetectEncoding(const QByteArray& bytes) {
+    if (bytes.startsWith(Utf8Bom))
+        return TTextEncoding::Utf8Bom;
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0x80) == 0;
+    });
+    return !ascii && IsValidUtf8(bytes) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+}
+
+QString DecodeText(const QByteArray& bytes, TTextEncoding encoding) {
+    switch (encoding) {
+    case TTextEncoding::Utf8Bom:
+        return QString::fromUtf8(bytes.startsWith(Utf8Bom) ? bytes.mid(Utf8Bom.size()) : bytes);
+    case TTextEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TTextEncoding::Windows1252:
+        break;
+    }
+    QStringDecoder decoder(Windows1252);
+    return QString(decoder.decode(bytes));
+}
+
+bool EncodeText(const QString& text, TTextEncoding encoding, QByteArray& bytes) {
+    switch (encoding) {
+    case TTextEncoding::Utf8Bom:
+        bytes = Utf8Bom + text.toUtf8();
+        return true;
+    case TTextEncoding::Utf8:
+        bytes = text.toUtf8();
+        return true;
+    case TTextEncoding::Windows1252:
+        break;
+    }
+    QStringEncoder encoder(Windows1252);
+    QByteArray encoded(encoder.encode(text));
+    if (encoder.hasError())
+        return false;
+    bytes = std::move(encoded);
+    return true;
+}
+
+} // namespace zr

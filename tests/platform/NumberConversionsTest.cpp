@@ -1,0 +1,234 @@
+#include "platform/Exception.h"
+#include "platform/SysUtils.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+using namespace zr;
+
+namespace {
+
+FormatSettings Swedish() {
+    FormatSettings fs;
+    fs.DecimalSeparator = u',';
+    fs.ThousandSeparator = u' ';
+    return fs;
+}
+
+const FormatSettings Point; // "." and ","
+
+} // namespace
+
+TEST(IntegerReading, AcceptsOnlyTheIntegerForms) {
+    struct Row {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Row rows[] = {
+        {"12", 12},
+        {"  12", 12},
+        {"-12", -12},
+        {"+7", 7},
+        {"$1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$100000000", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"1.0", std::nullopt},
+        {"12abc", std::nullopt},
+        {"\t12", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        int value = -777;
+        EXPECT_EQ(TryStrToInt(QString::fromUtf8(row.text), value), row.value.has_value());
+        if (row.value) {
+            EXPECT_EQ(value, *row.value);
+        } else {
+            EXPECT_EQ(value, -777) << "a failed read leaves the value";
+        }
+        EXPECT_EQ(StrToIntDef(QString::fromUtf8(row.text), 5), row.value.value_or(5));
+    }
+}
+
+TEST(IntegerReading, StrToIntNamesTheTextInItsError) {
+    try {
+        StrToInt(QStringLiteral("12x"));
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'12x' is not a valid integer value"));
+    }
+}
+
+TEST(FloatReading, UsesTheDecimalSeparatorOfTheSettings) {
+    struct Row {
+        const char* text;
+        bool swedish;
+        std::optional<double> value;
+    };
+    const Row rows[] = {
+        {"1234,5", true, 1234.5},
+        {"1234.5", true, std::nullopt},
+        {"1234.5", false, 1234.5},
+        {"1234,5", false, std::nullopt},
+        {" -1,5 ", true, -1.5},
+        {"+2", true, 2},
+        {",5", true, 0.5},
+        {"5,", true, 5},
+        {"1E3", false, 1000},
+        {"1,5e-2", true, 0.015},
+        {"2e+2", false, 200},
+        {"1 234,5", true, std::nullopt},
+        {"1,234.5", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"  ", false, std::nullopt},
+        {".", false, std::nullopt},
+        {"e5", false, std::nullopt},
+        {"1e", false, std::nullopt},
+        {"1e+", false, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"inf", false, std::nullopt},
+        {"nan", false, std::nullopt},
+        {"1e999", false, std::nullopt},
+        {"--1", false, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        double value = -777;
+        EXPECT_EQ(
+            TryStrToFloat(QString::fromUtf8(row.text), value, row.swedish ? Swedish() : Point),
+            row.value.has_value());
+        if (row.value) {
+            EXPECT_DOUBLE_EQ(value, *row.value);
+        }
+    }
+    try {
+        StrToFloat(QStringLiteral("1,5"), Point);
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'1,5' is not a valid floating point value"));
+    }
+}
+
+TEST(FloatToStr, WritesFifteenSignificantDigitsInTheGeneralForm) {
+    struct Row {
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-2.5, "-2,5"},
+        {1234.5, "1234,5"},
+        {0.1, "0,1"},
+        {0.1 + 0.2, "0,3"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1234567890123456.0, "1,23456789012346E15"},
+        {0.00001, "0,00001"},
+        {0.0000123, "0,0000123"},
+        {0.000001, "1E-6"},
+        {-1.5e-7, "-1,5E-7"},
+        {1e100, "1E100"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {std::nan(""), "NAN"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(FloatToStr(row.value, Swedish()), QString::fromUtf8(row.text));
+    }
+}
+
+TEST(FloatToStr, ReadsBackWhatItWrites) {
+    for (double value : {1.0 / 3, -1234.5678, 1e-7, 6.02214076e23, 2147483647.0}) {
+        const double back = StrToFloat(FloatToStr(value, Swedish()), Swedish());
+        EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << value;
+    }
+}
+
+TEST(FixedFormats, RoundHalvesAwayFromZeroAndNeverWriteMinusZero) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* fixed;
+        const char* number;
+    };
+    const Row rows[] = {
+        {1234.5, 2, "1234,50", "1 234,50"},
+        {0, 2, "0,00", "0,00"},
+        {0.125, 2, "0,13", "0,13"},
+        {-0.125, 2, "-0,13", "-0,13"},
+        {2.5, 0, "3", "3"},
+        {-2.5, 0, "-3", "-3"},
+        {0.5, 0, "1", "1"},
+        {0.05, 1, "0,1", "0,1"},
+        {9.995, 2, "9,99", "9,99"},  // the double lies below the half
+        {1.005, 2, "1,00", "1,00"},  // likewise
+        {-0.001, 2, "0,00", "0,00"}, // rounds to zero: no sign
+        {-0.0, 0, "0", "0"},
+        {999.999, 2, "1000,00", "1 000,00"},
+        {-1234567.891, 1, "-1234567,9", "-1 234 567,9"},
+        {100, 0, "100", "100"},
+        {1000, 0, "1000", "1 000"},
+        {123456, 4, "123456,0000", "123 456,0000"},
+        {1e-30, 2, "0,00", "0,00"},
+        {0.1 + 0.2, 18, "0,300000000000000044", "0,300000000000000044"},
+        {1.5, -3, "2", "2"}, // negative decimals count as none
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fixed);
+        EXPECT_EQ(FloatToStrFixed(row.value, row.decimals, Swedish()),
+                  QString::fromUtf8(row.fixed));
+        EXPECT_EQ(FormatNumber(row.value, row.decimals, Swedish()), QString::fromUtf8(row.number));
+    }
+    EXPECT_EQ(FormatNumber(1234567.5, 2, Point), QStringLiteral("1,234,567.50"));
+}
+
+TEST(FixedFormats, ValuesBeyondEighteenDigitsUseTheExponentForm) {
+    EXPECT_EQ(FloatToStrFixed(1e20, 2, Point), QStringLiteral("1E20"));
+    EXPECT_EQ(FloatToStrFixed(123456789012345678.0, 0, Point),
+              QStringLiteral("123456789012345680"));
+}
+
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
+    struct Row {
+        double value;
+        int rounded;
+    };
+    const Row rows[] = {{0.5, 0},
+                        {1.5, 2},
+                        {2.5, 2},
+                        {-0.5, 0},
+                        {-1.5, -2},
+                        {-2.5, -2},
+                        {2.4999, 2},
+                        {2.5001, 3},
+                        {-2147483648.0, -2147483647 - 1},
+                        {2147483647.0, 2147483647}};
+    for (const Row& row : rows)
+        EXPECT_EQ(RoundHalfEven(row.value), row.rounded) << row.value;
+    for (double bad :
+         {2147483647.5, -2147483649.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(RoundHalfEven(bad), EConvertError) << bad;
+}
