@@ -7,7 +7,10 @@ namespace zr {
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
 // the driver: SQLite (the default when Provider is absent and Data Source is given),
-// PostgreSQL, MSDASQL (ODBC) and SQLOLEDB / SQLOLEDB.1 (SQL Server through ODBC).
+// PostgreSQL, MSDASQL (ODBC; the default when Provider is absent and DSN or Driver is given)
+// and SQLOLEDB / SQLOLEDB.1 (SQL Server through ODBC). DriverSetup.h has the items each
+// provider reads. An SQLite file must exist: a mistyped path is an error, not a new database.
+// Each connection has its own Qt connection name, removed when it closes.
 class TADOConnection {
 public:
     TADOConnection();
@@ -28,6 +31,8 @@ public:
 
     // The Qt connection name of the open database (for TADOQuery).
     QString DatabaseName() const;
+    // A driver's message with the connection's password taken out.
+    QString WithoutSecrets(const QString& message) const;
 
 private:
     struct Impl;

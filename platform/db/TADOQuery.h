@@ -27,15 +27,17 @@ enum class TFieldType {
 };
 
 class TADOQuery;
+class ResultColumn;
 
-// One column of the current record.
+// One column of the current record. Without a record (an empty result) it reads as NULL.
 class TField {
 public:
     // The field's text by its data type: NULL empty, integers decimal, floating point in the
     // general format, decimals without loss, dates in the short date format, date-times with
     // the long time (left out at midnight), booleans "True" / "False".
     QString AsString() const;
-    // Raises EConvertError when the text is no number.
+    // Raises EConvertError when the text is no number. NULL reads as 0, a date as its day
+    // count from 1899-12-30, a boolean as 1 or 0.
     double AsFloat() const;
     bool IsNull() const;
     TFieldType DataType() const;
@@ -44,6 +46,8 @@ public:
 private:
     friend class TADOQuery;
     TField(const TADOQuery& query, int index) : query_(&query), index_(index) {}
+    const ResultColumn& Column() const;
+    qsizetype Row() const; // -1 without a record
     const TADOQuery* query_;
     int index_;
 };
@@ -67,13 +71,15 @@ public:
     void Close();
     bool Active() const;
 
+    // As the original cursor moves: First and Last make that record current; Last and a Next
+    // from the last record set Eof, the last record staying current. An empty result is Eof.
     void First();
     void Last();
     void Next();
     bool Eof() const;
     int RecordCount() const;
     int FieldCount() const;
-    // Raises EListError for an index outside 0 .. FieldCount() - 1.
+    // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
 
 private:

@@ -1,0 +1,116 @@
+#include "DriverSetup.h"
+
+#include "../Exception.h"
+#include "ConnectionString.h"
+#include "OdbcConnectString.h"
+
+namespace zr {
+
+namespace {
+
+int ConnectTimeout(const ConnectionString& items) {
+    const QString text = items.FirstValue({u"Connect Timeout", u"Connection Timeout"});
+    if (text.isEmpty())
+        return DefaultConnectTimeoutSeconds;
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 1)
+        throw EDatabaseError(
+            QStringLiteral("Invalid connection string: Connect Timeout '%1' is not a number of "
+                           "seconds")
+                .arg(text));
+    return seconds;
+}
+
+DriverSetup SqliteSetup(const ConnectionString& items) {
+    DriverSetup setup;
+    setup.Driver = QStringLiteral("QSQLITE");
+    setup.DatabaseName = items.Value(u"Data Source");
+    if (setup.DatabaseName.isEmpty())
+        throw EDatabaseError(QStringLiteral("SQLite connection string has no Data Source"));
+    return setup;
+}
+
+DriverSetup PostgresSetup(const ConnectionString& items, int timeout) {
+    DriverSetup setup;
+    setup.Driver = QStringLiteral("QPSQL");
+    setup.HostName = items.FirstValue({u"Host", u"Server", u"Data Source"});
+    setup.DatabaseName = items.FirstValue({u"Initial Catalog", u"Database"});
+    setup.UserName = items.FirstValue({u"User ID", u"UID", u"User"});
+    setup.Password = items.FirstValue({u"Password", u"PWD"});
+    const QString port = items.Value(u"Port");
+    if (!port.isEmpty()) {
+        bool ok = false;
+        setup.Port = port.toInt(&ok);
+        if (!ok || setup.Port < 1 || setup.Port > 65535)
+            throw EDatabaseError(
+                QStringLiteral("Invalid connection string: Port '%1' is not a port number")
+                    .arg(port));
+    }
+    setup.ConnectOptions = QStringLiteral("connect_timeout=%1").arg(timeout);
+    setup.Secrets << setup.Password;
+    return setup;
+}
+
+// Qt's ODBC driver puts "DSN=" in front of a string that names neither DRIVER= nor SERVER=;
+// give it such a string without its own "DSN=".
+QString ForQtOdbc(const QString& odbcString) {
+    const bool taken = odbcString.contains(u"DRIVER=", Qt::CaseInsensitive) ||
+                       odbcString.contains(u"SERVER=", Qt::CaseInsensitive);
+    if (!taken && odbcString.startsWith(u"DSN=", Qt::CaseInsensitive))
+        return odbcString.mid(4);
+    return odbcString;
+}
+
+DriverSetup OdbcSetup(const QString& odbcString, const ConnectionString& items, int timeout) {
+    DriverSetup setup;
+    setup.Driver = QStringLiteral("QODBC");
+    setup.DatabaseName = ForQtOdbc(odbcString);
+    setup.ConnectOptions =
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(timeout);
+    setup.Secrets << items.FirstValue({u"Password", u"PWD"});
+    return setup;
+}
+
+} // namespace
+
+DriverSetup DriverSetupFor(const QString& connectionString) {
+    if (connectionString.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No connection string"));
+    const ConnectionString items = ConnectionString::Parse(connectionString);
+    const int timeout = ConnectTimeout(items);
+
+    QString provider = items.Value(u"Provider");
+    if (!items.Contains(u"Provider")) {
+        if (items.Contains(u"Data Source"))
+            provider = QStringLiteral("SQLite");
+        else if (items.Contains(u"DSN") || items.Contains(u"Driver"))
+            provider = QStringLiteral("MSDASQL");
+    }
+    const auto is = [&](const char* name) {
+        return provider.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (provider.isEmpty())
+        throw EDatabaseError(QStringLiteral("The connection string names no Provider"));
+    DriverSetup setup;
+    if (is("SQLite"))
+        setup = SqliteSetup(items);
+    else if (is("PostgreSQL"))
+        setup = PostgresSetup(items, timeout);
+    else if (is("MSDASQL") || is("MSDASQL.1"))
+        setup = OdbcSetup(MsdasqlOdbcString(items), items, timeout);
+    else if (is("SQLOLEDB") || is("SQLOLEDB.1"))
+        setup = OdbcSetup(SqlServerOdbcString(items, SqlServerOdbcDriver()), items, timeout);
+    else
+        throw EDatabaseError(QStringLiteral("Unknown provider '%1'").arg(provider));
+    setup.Secrets.removeAll(QString());
+    return setup;
+}
+
+QString HideSecrets(QString message, const QStringList& secrets) {
+    for (const QString& secret : secrets)
+        message.replace(secret, QStringLiteral("***"));
+    return message;
+}
+
+} // namespace zr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "../FormatSettings.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace zr {
+
+class ResultColumn;
+
+// The text of a field, one rule per data type, in the given locale settings.
+QString IntegerText(qint64 value);
+QString FloatText(double value, const FormatSettings& fs);
+// A decimal without loss: the server's digits, only the decimal separator changed.
+QString DecimalText(QStringView text, const FormatSettings& fs);
+QString DateText(const QDate& date, const FormatSettings& fs);
+QString TimeText(const QTime& time, const FormatSettings& fs);
+// The date and the long time; the time left out at midnight.
+QString DateTimeText(const QDate& date, const QTime& time, const FormatSettings& fs);
+QString BooleanText(bool value);
+
+// A kept value as text (NULL is empty) and as a number (NULL is 0, a date its day count,
+// a boolean 1 or 0); raises EConvertError for a text that is no number.
+QString CellText(const ResultColumn& column, qsizetype row, const FormatSettings& fs);
+double CellFloat(const ResultColumn& column, qsizetype row, const FormatSettings& fs);
+
+} // namespace zr

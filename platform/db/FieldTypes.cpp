@@ -1,0 +1,99 @@
+#include "FieldTypes.h"
+
+#include <QSqlField>
+
+namespace zr {
+
+namespace {
+
+// Native type codes: PostgreSQL type OIDs and ODBC SQL types.
+constexpr int PgNumericOid = 1700;
+constexpr int OdbcNumeric = 2;
+constexpr int OdbcDecimal = 3;
+
+bool IsDecimal(const QSqlField& field, const QString& driverName) {
+    if (driverName == u"QPSQL")
+        return field.typeID() == PgNumericOid;
+    if (driverName == u"QODBC")
+        return field.typeID() == OdbcNumeric || field.typeID() == OdbcDecimal;
+    return false;
+}
+
+TFieldType FromMetaType(int typeId) {
+    switch (typeId) {
+    case QMetaType::Bool:
+        return TFieldType::ftBoolean;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return TFieldType::ftSmallint;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return TFieldType::ftInteger;
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return TFieldType::ftLargeint;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return TFieldType::ftFloat;
+    case QMetaType::QDate:
+        return TFieldType::ftDate;
+    case QMetaType::QTime:
+        return TFieldType::ftTime;
+    case QMetaType::QDateTime:
+        return TFieldType::ftDateTime;
+    case QMetaType::QByteArray:
+        return TFieldType::ftBlob;
+    case QMetaType::QString:
+        return TFieldType::ftString;
+    default:
+        return TFieldType::ftUnknown;
+    }
+}
+
+} // namespace
+
+TFieldType SqliteDeclaredType(const QString& declaredType) {
+    // SQLite's affinity rules, in their order, then the date names it leaves to the caller.
+    const QString type = declaredType.toUpper();
+    if (type.isEmpty())
+        return TFieldType::ftUnknown;
+    if (type.contains(u"INT"))
+        return TFieldType::ftLargeint;
+    if (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"))
+        return TFieldType::ftString;
+    if (type.contains(u"BLOB"))
+        return TFieldType::ftBlob;
+    if (type.contains(u"REAL") || type.contains(u"FLOA") || type.contains(u"DOUB"))
+        return TFieldType::ftFloat;
+    if (type.startsWith(u"DATETIME") || type.startsWith(u"TIMESTAMP"))
+        return TFieldType::ftDateTime;
+    if (type.startsWith(u"DATE"))
+        return TFieldType::ftDate;
+    if (type.startsWith(u"TIME"))
+        return TFieldType::ftTime;
+    if (type.startsWith(u"BOOL"))
+        return TFieldType::ftBoolean;
+    if (type.startsWith(u"DECIMAL") || type.startsWith(u"NUMERIC"))
+        return TFieldType::ftBCD;
+    return TFieldType::ftUnknown;
+}
+
+TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName,
+                        const QString& declaredType) {
+    if (driverName == u"QSQLITE") {
+        const TFieldType declared = SqliteDeclaredType(declaredType);
+        if (declared != TFieldType::ftUnknown)
+            return declared;
+    }
+    const TFieldType type = FromMetaType(field.metaType().id());
+    if (type == TFieldType::ftFloat && IsDecimal(field, driverName))
+        return TFieldType::ftBCD;
+    return type;
+}
+
+} // namespace zr

@@ -1,0 +1,161 @@
+#include "ResultColumn.h"
+
+#include <QDateTime>
+#include <QVariant>
+#include <bit>
+#include <limits>
+
+namespace zr {
+
+namespace {
+
+constexpr qint64 MsecsPerDay = 86400000;
+
+} // namespace
+
+void ResultColumn::Add(CellKind kind, qint64 value) {
+    kinds_.push_back(kind);
+    values_.push_back(value);
+}
+
+void ResultColumn::AddText(CellKind kind, QStringView text) {
+    chars_.append(text);
+    textEnds_.push_back(chars_.size());
+    Add(kind, qint64(textEnds_.size() - 1));
+}
+
+void ResultColumn::AddDateTime(const QDate& date, const QTime& time) {
+    // Wall-clock time: the day and the milliseconds of it, free of any time zone.
+    Add(CellKind::DateTime, date.toJulianDay() * MsecsPerDay + time.msecsSinceStartOfDay());
+}
+
+// SQLite keeps dates as ISO text in columns declared DATE, TIME, DATETIME or TIMESTAMP.
+bool ResultColumn::AddDateText(const QString& text) {
+    if (type_ == TFieldType::ftDate) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            Add(CellKind::Date, date.toJulianDay());
+        return date.isValid();
+    }
+    if (type_ == TFieldType::ftTime) {
+        const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
+        if (time.isValid())
+            Add(CellKind::Time, time.msecsSinceStartOfDay());
+        return time.isValid();
+    }
+    QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dateTime.isValid()) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        dateTime = date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+    }
+    if (dateTime.isValid())
+        AddDateTime(dateTime.date(), dateTime.time());
+    return dateTime.isValid();
+}
+
+void ResultColumn::AppendNull() {
+    Add(CellKind::Null, 0);
+}
+
+void ResultColumn::Append(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        Add(CellKind::Boolean, value.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        if (type_ == TFieldType::ftBoolean) // SQLite keeps booleans as 0 and 1
+            Add(CellKind::Boolean, value.toLongLong() != 0 ? 1 : 0);
+        else
+            Add(CellKind::Integer, value.toLongLong());
+        return;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
+            Add(CellKind::Integer, value.toLongLong());
+        else
+            AddText(CellKind::Decimal, value.toString());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        Add(CellKind::Float, std::bit_cast<qint64>(value.toDouble()));
+        return;
+    case QMetaType::QDate:
+        Add(CellKind::Date, value.toDate().toJulianDay());
+        return;
+    case QMetaType::QTime:
+        Add(CellKind::Time, value.toTime().msecsSinceStartOfDay());
+        return;
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        AddDateTime(dateTime.date(), dateTime.time());
+        return;
+    }
+    case QMetaType::QByteArray:
+        AddText(CellKind::Blob, QString::fromLatin1(value.toByteArray()));
+        return;
+    default:
+        break;
+    }
+    // Text: a decimal or floating-point value kept exactly by the driver, a date of SQLite, or
+    // plain text.
+    const QString text = value.toString();
+    switch (type_) {
+    case TFieldType::ftBCD:
+        AddText(CellKind::Decimal, text);
+        return;
+    case TFieldType::ftFloat: {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok)
+            Add(CellKind::Float, std::bit_cast<qint64>(number));
+        else
+            AddText(CellKind::Text, text);
+        return;
+    }
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime:
+        if (!AddDateText(text))
+            AddText(CellKind::Text, text);
+        return;
+    default:
+        AddText(CellKind::Text, text);
+    }
+}
+
+double ResultColumn::Float(qsizetype row) const {
+    return std::bit_cast<double>(values_[std::size_t(row)]);
+}
+
+QStringView ResultColumn::Text(qsizetype row) const {
+    const auto index = std::size_t(values_[std::size_t(row)]);
+    const qsizetype start = index == 0 ? 0 : textEnds_[index - 1];
+    return QStringView(chars_).sliced(start, textEnds_[index] - start);
+}
+
+QDate ResultColumn::Date(qsizetype row) const {
+    const qint64 value = values_[std::size_t(row)];
+    return QDate::fromJulianDay(Kind(row) == CellKind::DateTime ? value / MsecsPerDay : value);
+}
+
+QTime ResultColumn::Time(qsizetype row) const {
+    const qint64 value = values_[std::size_t(row)];
+    return QTime::fromMSecsSinceStartOfDay(
+        int(Kind(row) == CellKind::DateTime ? value % MsecsPerDay : value));
+}
+
+std::size_t ResultColumn::MemoryBytes() const {
+    return kinds_.capacity() * sizeof(CellKind) + values_.capacity() * sizeof(qint64) +
+           std::size_t(chars_.capacity()) * sizeof(QChar) +
+           textEnds_.capacity() * sizeof(qsizetype);
+}
+
+} // namespace zr

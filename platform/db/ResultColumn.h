@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TADOQuery.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+#include <vector>
+
+class QVariant;
+
+namespace zr {
+
+// What one kept value is; a column may mix them (SQLite types its values, not its columns).
+enum class CellKind : std::uint8_t {
+    Null,
+    Integer,
+    Float,
+    Decimal, // the exact text the server gave, "." as decimal separator
+    Text,
+    Blob, // the bytes, one character each
+    Date,
+    Time,
+    DateTime,
+    Boolean
+};
+
+// One column of a kept result, stored compactly: a kind byte and an 8-byte value per row,
+// texts in one shared character buffer with their end offsets.
+class ResultColumn {
+public:
+    ResultColumn(QString name, TFieldType type) : name_(std::move(name)), type_(type) {}
+
+    const QString& Name() const { return name_; }
+    TFieldType Type() const { return type_; }
+    void SetType(TFieldType type) { type_ = type; }
+
+    // Appends a driver's value; the column's type tells a decimal's text from a plain text
+    // and a date text of SQLite from other text.
+    void Append(const QVariant& value);
+    void AppendNull();
+
+    qsizetype Count() const { return qsizetype(kinds_.size()); }
+    CellKind Kind(qsizetype row) const { return kinds_[std::size_t(row)]; }
+    qint64 Integer(qsizetype row) const { return values_[std::size_t(row)]; }
+    double Float(qsizetype row) const;
+    QStringView Text(qsizetype row) const;
+    QDate Date(qsizetype row) const;
+    QTime Time(qsizetype row) const;
+    bool Boolean(qsizetype row) const { return values_[std::size_t(row)] != 0; }
+
+    // The bytes the column holds, buffers' spare capacity included.
+    std::size_t MemoryBytes() const;
+
+private:
+    void Add(CellKind kind, qint64 value);
+    void AddText(CellKind kind, QStringView text);
+    void AddDateTime(const QDate& date, const QTime& time);
+    bool AddDateText(const QString& text);
+
+    QString name_;
+    TFieldType type_;
+    std::vector<CellKind> kinds_;
+    std::vector<qint64> values_; // integer, double bits, text index, day or milliseconds
+    QString chars_;
+    std::vector<qsizetype> textEnds_;
+};
+
+} // namespace zr

@@ -1,0 +1,107 @@
+#include "TADOConnection.h"
+
+#include "../Exception.h"
+#include "DriverSetup.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <atomic>
+
+namespace zr {
+
+namespace {
+
+QString UniqueConnectionName() {
+    static std::atomic<int> next{0};
+    return QStringLiteral("zr.connection.%1").arg(++next);
+}
+
+void RequireSqliteFile(const DriverSetup& setup) {
+    if (setup.Driver == u"QSQLITE" && setup.DatabaseName != u":memory:" &&
+        !QFileInfo(setup.DatabaseName).isFile())
+        throw EDatabaseError(QStringLiteral("Cannot connect to the database: SQLite file '%1' "
+                                            "does not exist")
+                                 .arg(setup.DatabaseName));
+}
+
+} // namespace
+
+struct TADOConnection::Impl {
+    QString connectionString;
+    QString name = UniqueConnectionName();
+    QStringList secrets;
+    bool open = false;
+};
+
+TADOConnection::TADOConnection() : impl_(std::make_unique<Impl>()) {}
+
+TADOConnection::~TADOConnection() {
+    Close();
+}
+
+QString TADOConnection::ConnectionString() const {
+    return impl_->connectionString;
+}
+
+void TADOConnection::SetConnectionString(const QString& connectionString) {
+    if (connectionString == impl_->connectionString)
+        return;
+    if (impl_->open)
+        throw EDatabaseError(
+            QStringLiteral("Cannot change the connection string of an open connection"));
+    impl_->connectionString = connectionString;
+}
+
+void TADOConnection::Open() {
+    if (impl_->open)
+        return;
+    const DriverSetup setup = DriverSetupFor(impl_->connectionString);
+    impl_->secrets = setup.Secrets;
+    RequireSqliteFile(setup);
+    if (!QSqlDatabase::isDriverAvailable(setup.Driver))
+        throw EDatabaseError(
+            QStringLiteral("Cannot connect to the database: the Qt driver %1 is not installed")
+                .arg(setup.Driver));
+
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(setup.Driver, impl_->name);
+        db.setDatabaseName(setup.DatabaseName);
+        db.setHostName(setup.HostName);
+        db.setPort(setup.Port);
+        db.setUserName(setup.UserName);
+        db.setPassword(setup.Password);
+        db.setConnectOptions(setup.ConnectOptions);
+        if (!db.open())
+            error = db.lastError().text();
+    }
+    if (!error.isNull()) {
+        QSqlDatabase::removeDatabase(impl_->name);
+        throw EDatabaseError(
+            WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error.trimmed()));
+    }
+    impl_->open = true;
+}
+
+void TADOConnection::Close() {
+    if (!impl_->open)
+        return;
+    QSqlDatabase::database(impl_->name, false).close();
+    QSqlDatabase::removeDatabase(impl_->name);
+    impl_->open = false;
+}
+
+bool TADOConnection::Connected() const {
+    return impl_->open;
+}
+
+QString TADOConnection::DatabaseName() const {
+    return impl_->name;
+}
+
+QString TADOConnection::WithoutSecrets(const QString& message) const {
+    return HideSecrets(message, impl_->secrets);
+}
+
+} // namespace zr

@@ -1,0 +1,207 @@
+#include "TADOQuery.h"
+
+#include "../Exception.h"
+#include "FieldText.h"
+#include "FieldTypes.h"
+#include "ResultColumn.h"
+#include "SqliteColumnDeclaration.h"
+#include "TADOConnection.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <vector>
+
+namespace zr {
+
+namespace {
+
+// A column whose type neither the driver nor a declaration gave takes its first value's.
+TFieldType TypeOfValues(const ResultColumn& column) {
+    for (qsizetype row = 0; row < column.Count(); ++row) {
+        switch (column.Kind(row)) {
+        case CellKind::Null:
+            continue;
+        case CellKind::Integer:
+            return TFieldType::ftLargeint;
+        case CellKind::Float:
+            return TFieldType::ftFloat;
+        case CellKind::Decimal:
+            return TFieldType::ftBCD;
+        case CellKind::Text:
+            return TFieldType::ftString;
+        case CellKind::Blob:
+            return TFieldType::ftBlob;
+        case CellKind::Date:
+            return TFieldType::ftDate;
+        case CellKind::Time:
+            return TFieldType::ftTime;
+        case CellKind::DateTime:
+            return TFieldType::ftDateTime;
+        case CellKind::Boolean:
+            return TFieldType::ftBoolean;
+        }
+    }
+    return TFieldType::ftString;
+}
+
+} // namespace
+
+struct TADOQuery::Impl {
+    TADOConnection* connection = nullptr;
+    TStringList sql;
+    std::vector<ResultColumn> columns;
+    qsizetype recordCount = 0;
+    qsizetype current = 0;
+    bool eof = true;
+    bool active = false;
+
+    void Fetch(QSqlQuery& query, const QString& driverName);
+    // The current row, or -1 without a record.
+    qsizetype Row() const { return recordCount == 0 ? -1 : current; }
+};
+
+void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString declared =
+            driverName == u"QSQLITE" ? SqliteColumnDeclaration(query, i) : QString();
+        columns.emplace_back(record.fieldName(i),
+                             FieldTypeFor(record.field(i), driverName, declared));
+    }
+    const int count = int(columns.size());
+    while (query.next()) {
+        for (int i = 0; i < count; ++i) {
+            if (query.isNull(i))
+                columns[std::size_t(i)].AppendNull();
+            else
+                columns[std::size_t(i)].Append(query.value(i));
+        }
+        ++recordCount;
+    }
+    for (ResultColumn& column : columns)
+        if (column.Type() == TFieldType::ftUnknown)
+            column.SetType(TypeOfValues(column));
+}
+
+TADOQuery::TADOQuery() : impl_(std::make_unique<Impl>()) {}
+
+TADOQuery::~TADOQuery() = default;
+
+TADOConnection* TADOQuery::Connection() const {
+    return impl_->connection;
+}
+
+void TADOQuery::SetConnection(TADOConnection* connection) {
+    impl_->connection = connection;
+}
+
+TStringList& TADOQuery::SQL() {
+    return impl_->sql;
+}
+
+void TADOQuery::Open() {
+    if (impl_->active)
+        return;
+    TADOConnection* connection = impl_->connection;
+    if (!connection)
+        throw EDatabaseError(QStringLiteral("The query has no connection"));
+    connection->Open();
+
+    QSqlQuery query(QSqlDatabase::database(connection->DatabaseName(), false));
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    const auto failure = [&] {
+        const QString message = QStringLiteral("Query failed: ") + query.lastError().text();
+        Close();
+        return EDatabaseError(connection->WithoutSecrets(message.trimmed()));
+    };
+    if (!query.exec(impl_->sql.Text()))
+        throw failure();
+    impl_->Fetch(query, QSqlDatabase::database(connection->DatabaseName(), false).driverName());
+    if (query.lastError().isValid())
+        throw failure();
+    impl_->active = true;
+    First();
+}
+
+void TADOQuery::Close() {
+    impl_->columns.clear();
+    impl_->recordCount = 0;
+    impl_->current = 0;
+    impl_->eof = true;
+    impl_->active = false;
+}
+
+bool TADOQuery::Active() const {
+    return impl_->active;
+}
+
+void TADOQuery::First() {
+    impl_->current = 0;
+    impl_->eof = impl_->recordCount == 0;
+}
+
+void TADOQuery::Last() {
+    impl_->current = impl_->recordCount == 0 ? 0 : impl_->recordCount - 1;
+    impl_->eof = true;
+}
+
+void TADOQuery::Next() {
+    if (impl_->current + 1 < impl_->recordCount)
+        ++impl_->current;
+    else
+        impl_->eof = true;
+}
+
+bool TADOQuery::Eof() const {
+    return impl_->eof;
+}
+
+int TADOQuery::RecordCount() const {
+    return int(impl_->recordCount);
+}
+
+int TADOQuery::FieldCount() const {
+    return int(impl_->columns.size());
+}
+
+TField TADOQuery::Fields(int index) const {
+    if (index < 0 || index >= FieldCount())
+        throw EListError(QStringLiteral("Field index %1 out of range: the result has %2 fields")
+                             .arg(index)
+                             .arg(FieldCount()));
+    return TField(*this, index);
+}
+
+const ResultColumn& TField::Column() const {
+    return query_->impl_->columns[std::size_t(index_)];
+}
+
+qsizetype TField::Row() const {
+    return query_->impl_->Row();
+}
+
+QString TField::AsString() const {
+    return Row() < 0 ? QString() : CellText(Column(), Row(), CurrentFormatSettings());
+}
+
+double TField::AsFloat() const {
+    return Row() < 0 ? 0.0 : CellFloat(Column(), Row(), CurrentFormatSettings());
+}
+
+bool TField::IsNull() const {
+    return Row() < 0 || Column().Kind(Row()) == CellKind::Null;
+}
+
+TFieldType TField::DataType() const {
+    return Column().Type();
+}
+
+QString TField::FieldName() const {
+    return Column().Name();
+}
+
+} // namespace zr
