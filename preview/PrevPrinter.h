@@ -20,8 +20,8 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 using TStatusType = int; // 0 paginating, 1 printing, 2 pagination complete, 3 job complete
 
 class TPreviewPrinter;
-using TStatusProc = std::function<void(TPreviewPrinter& sender, const QString& statMsg,
-                                       int pageNum, TStatusType statusType)>;
+using TStatusProc = std::function<void(TPreviewPrinter& sender, const QString& statMsg, int pageNum,
+                                       TStatusType statusType)>;
 
 // Page text options that the page setup dialog edits.
 class TTextOptions {
@@ -66,9 +66,9 @@ public:
     TStatusProc OnStatus = DefaultOnStatus;
 
     void BeginDoc();
-    void NewPage();                // EAssertionFailed "Assertion failure", PrevPrinter, 414
-    TKelMetaFileCanvas& Canvas();  // EAssertionFailed "Canvas is not available before BeginDoc"
-    void EndDoc();
+    void NewPage();               // EAssertionFailed "Assertion failure", PrevPrinter, 414
+    TKelMetaFileCanvas& Canvas(); // EAssertionFailed "Canvas is not available before BeginDoc"
+    void EndDoc();                // without any BeginDoc before it raises Exception
     int PageCount() const;
     const TMetafile& Pages(int index) const; // EListError outside 0 .. PageCount() - 1
     bool Recording() const;
@@ -92,6 +92,10 @@ public:
     static void SetPreviewHook(PreviewHook hook);
 
 private:
+    void Status(TStatusType type, int pageNum);
+    // The printer when one is installed and can be set up, else the screen.
+    TDeviceMetrics ReferenceMetrics() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

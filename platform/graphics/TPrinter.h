@@ -19,8 +19,12 @@ public:
     static TPrinter& Global();
 
     QStringList Printers() const; // installed printers (CUPS queues) plus a chosen file target
+    // Starts at the default queue, or -1 when there is none; -1 selects no printer. Raises
+    // Exception "Printer index out of range" outside -1 .. Printers().size() - 1.
     int PrinterIndex() const;
     void SetPrinterIndex(int index);
+    // Reads the list of queues again (it is read once, when first needed).
+    void Refresh();
 
     QString Title;
     int Copies = 1;
@@ -33,12 +37,18 @@ public:
     // Raises Exception without a printer.
     TDeviceMetrics Metrics() const;
 
+    // A print job on the current printer. BeginDoc raises "Printing in progress" during a
+    // job; the others raise "Printer is not currently printing" outside one. A job whose
+    // printer fails is over.
     void BeginDoc();
     void NewPage();
     void DrawPage(const TMetafile& page); // at its recorded size, top left at (0, 0)
     void EndDoc();
+    void Abort(); // ends a job without finishing it; the target drops it at its next job
+    bool Printing() const;
 
-    // Replaces the current printer by a file target (PDF, PNG, SVG or JSON by extension).
+    // Makes a file target (PDF, PNG, SVG or JSON by extension, see FileTarget) the current
+    // printer, listed after the queues; nullptr removes it and selects the default queue.
     void SetTarget(std::unique_ptr<PrintTarget> target);
     PrintTarget* Target() const;
 
@@ -46,6 +56,9 @@ public:
 
 private:
     TPrinter();
+    void ReadQueues() const;
+    PrintTarget* Current() const;
+    PrintTarget& Chosen() const; // raises without a printer
     TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;
     struct Impl;
     std::unique_ptr<Impl> impl_;

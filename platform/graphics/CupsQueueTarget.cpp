@@ -1,0 +1,95 @@
+#include "CupsQueueTarget.h"
+
+#include "../Exception.h"
+#include "../pdf/PdfWriter.h"
+
+#include <QDir>
+#include <cups/cups.h>
+
+namespace zr {
+
+QStringList CupsQueueTarget::Queues(int* defaultIndex) {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    QStringList names;
+    *defaultIndex = -1;
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance)
+            continue;
+        if (dests[i].is_default)
+            *defaultIndex = int(names.size());
+        names << QString::fromUtf8(dests[i].name);
+    }
+    cupsFreeDests(count, dests);
+    return names;
+}
+
+CupsQueueTarget::CupsQueueTarget(const QString& queue) : queue_(queue) {
+    const QByteArray name = queue.toUtf8();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    if (!dest)
+        throw Exception(QStringLiteral("Printer \"%1\" is not available: %2")
+                            .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+    const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
+    canCopy_ = type && (QByteArray(type).toUInt() & CUPS_PRINTER_COPIES);
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 &&
+            size.length > 0)
+            paper_.Size =
+                QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+}
+
+CupsQueueTarget::~CupsQueueTarget() = default;
+
+TDeviceMetrics CupsQueueTarget::Metrics(TPrinterOrientation orientation) const {
+    return paper_.Metrics(orientation);
+}
+
+void CupsQueueTarget::BeginDoc(const PrintJob& job) {
+    writer_.reset();
+    job_ = job;
+    file_ =
+        std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zreport-XXXXXX.pdf"));
+    if (!file_->open())
+        throw Exception(QStringLiteral("Cannot create the print file for \"%1\": %2")
+                            .arg(queue_, file_->errorString()));
+    writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
+}
+
+void CupsQueueTarget::AddPage(const TMetafile& page) {
+    if (!writer_)
+        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
+    writer_->AddPage(page);
+}
+
+void CupsQueueTarget::EndDoc() {
+    if (!writer_)
+        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
+    writer_->Finish();
+    writer_.reset();
+    file_->close();
+
+    cups_option_t* options = nullptr;
+    int count = 0;
+    if (job_.Copies > 1) {
+        count =
+            cupsAddOption("copies", QByteArray::number(job_.Copies).constData(), count, &options);
+        count = cupsAddOption("collate", job_.Collate ? "true" : "false", count, &options);
+    }
+    const QByteArray queue = queue_.toUtf8();
+    const QByteArray path = QFile::encodeName(file_->fileName());
+    const QByteArray title = job_.Title.toUtf8();
+    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), path.constData(),
+                                     title.constData(), count, options);
+    cupsFreeOptions(count, options);
+    file_.reset();
+    if (jobId == 0)
+        throw Exception(QStringLiteral("Printing on \"%1\" failed: %2")
+                            .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+}
+
+} // namespace zr

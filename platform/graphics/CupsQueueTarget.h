@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PaperSetup.h"
+#include "PrintTarget.h"
+
+#include <QTemporaryFile>
+#include <memory>
+
+namespace zr {
+
+namespace pdf {
+class PdfWriter;
+}
+
+// A CUPS queue: a job is written as one PDF document and handed to the queue through libcups,
+// so that paper and PDF file are the same document. Pages are recorded at 600 pixels per inch
+// on the queue's default paper.
+class CupsQueueTarget : public PrintTarget {
+public:
+    explicit CupsQueueTarget(const QString& queue);
+    ~CupsQueueTarget() override;
+
+    // The queues of the scheduler that CUPS_SERVER (or the client configuration) names, with
+    // the index of the default one in *defaultIndex (-1 when there is none).
+    static QStringList Queues(int* defaultIndex);
+
+    QString Name() const override { return queue_; }
+    TDeviceMetrics Metrics(TPrinterOrientation orientation) const override;
+    bool CanCopy() const override { return canCopy_; }
+
+    void BeginDoc(const PrintJob& job) override;
+    void AddPage(const TMetafile& page) override;
+    void EndDoc() override;
+
+private:
+    QString queue_;
+    PaperSetup paper_;
+    bool canCopy_ = false;
+    PrintJob job_;
+    std::unique_ptr<QTemporaryFile> file_;
+    std::unique_ptr<pdf::PdfWriter> writer_;
+};
+
+} // namespace zr

@@ -1,0 +1,68 @@
+#include "TMetafileCanvas.h"
+
+#include "../pdf/TextShaper.h"
+#include "TBitmap.h"
+
+#include <cmath>
+
+namespace zr {
+
+TMetafileCanvas::TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& reference)
+    : metafile_(metafile) {
+    metafile_.Metrics = reference;
+    font_.PixelsPerInch = reference.PixelsPerInchY > 0 ? reference.PixelsPerInchY : 96;
+}
+
+TMetafileCanvas::~TMetafileCanvas() = default;
+
+std::shared_ptr<const TFont> TMetafileCanvas::SharedFont() {
+    if (!lastFont_ || *lastFont_ != font_) {
+        lastFont_ = std::make_shared<const TFont>(font_);
+        FontChanged();
+    }
+    return lastFont_;
+}
+
+void TMetafileCanvas::TextOut(int x, int y, const QString& text) {
+    metafile_.Ops.emplace_back(TTextOp{x, y, TextWidth(text), text, SharedFont()});
+}
+
+int TMetafileCanvas::TextWidth(const QString& text) {
+    return int(std::lround(TextShaper::Instance().TextWidth(font_, text)));
+}
+
+int TMetafileCanvas::TextHeight(const QString&) {
+    // The text box is ascent plus descent, rounded up so that no glyph pokes out of it; a
+    // tiny allowance keeps an exact height from being pushed up by rounding noise.
+    return int(std::ceil(TextShaper::Instance().Metrics(font_).Height - 1e-6));
+}
+
+void TMetafileCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void TMetafileCanvas::LineTo(int x, int y) {
+    metafile_.Ops.emplace_back(TLineOp{penX_, penY_, x, y, pen_});
+    MoveTo(x, y);
+}
+
+void TMetafileCanvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth,
+                                int ellipseHeight) {
+    metafile_.Ops.emplace_back(
+        TRoundRectOp{x1, y1, x2, y2, ellipseWidth, ellipseHeight, pen_, brush_});
+}
+
+void TMetafileCanvas::FillRect(const QRect& rect) {
+    metafile_.Ops.emplace_back(TFillOp{rect.left(), rect.top(), rect.left() + rect.width(),
+                                       rect.top() + rect.height(), brush_.Color});
+}
+
+void TMetafileCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap) {
+    if (!bitmap.Image())
+        return;
+    metafile_.Ops.emplace_back(TImageOp{rect.left(), rect.top(), rect.left() + rect.width(),
+                                        rect.top() + rect.height(), bitmap.Image()});
+}
+
+} // namespace zr

@@ -1,0 +1,158 @@
+#include "TPrinter.h"
+
+#include "../Exception.h"
+#include "CupsQueueTarget.h"
+#include "PrintTarget.h"
+
+namespace zr {
+
+struct TPrinter::Impl {
+    bool queuesRead = false;
+    QStringList queues;
+    int defaultQueue = -1;
+    int index = -1;
+    std::unique_ptr<PrintTarget> fileTarget;
+    std::unique_ptr<PrintTarget> queueTarget; // of the chosen queue, made when first needed
+    bool printing = false;
+};
+
+TPrinter& TPrinter::Global() {
+    static TPrinter printer;
+    return printer;
+}
+
+TPrinter::TPrinter() : impl_(std::make_unique<Impl>()) {}
+TPrinter::~TPrinter() = default;
+
+void TPrinter::ReadQueues() const {
+    if (impl_->queuesRead)
+        return;
+    impl_->queuesRead = true;
+    impl_->queues = CupsQueueTarget::Queues(&impl_->defaultQueue);
+    if (!impl_->fileTarget)
+        impl_->index = impl_->defaultQueue;
+}
+
+void TPrinter::Refresh() {
+    const QString chosen =
+        impl_->fileTarget || impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
+    impl_->queuesRead = false;
+    impl_->queueTarget.reset();
+    ReadQueues();
+    if (impl_->fileTarget)
+        impl_->index = int(impl_->queues.size());
+    else if (!chosen.isEmpty())
+        impl_->index = int(impl_->queues.indexOf(chosen));
+}
+
+QStringList TPrinter::Printers() const {
+    ReadQueues();
+    QStringList names = impl_->queues;
+    if (impl_->fileTarget)
+        names << impl_->fileTarget->Name();
+    return names;
+}
+
+int TPrinter::PrinterIndex() const {
+    ReadQueues();
+    return impl_->index;
+}
+
+void TPrinter::SetPrinterIndex(int index) {
+    ReadQueues();
+    const int count = int(impl_->queues.size()) + (impl_->fileTarget ? 1 : 0);
+    if (index < -1 || index >= count)
+        throw Exception(QStringLiteral("Printer index out of range"));
+    if (index != impl_->index)
+        impl_->queueTarget.reset();
+    impl_->index = index;
+}
+
+PrintTarget* TPrinter::Current() const {
+    ReadQueues();
+    const int queueCount = int(impl_->queues.size());
+    if (impl_->fileTarget && impl_->index == queueCount)
+        return impl_->fileTarget.get();
+    if (impl_->index < 0 || impl_->index >= queueCount)
+        return nullptr;
+    if (!impl_->queueTarget)
+        impl_->queueTarget = std::make_unique<CupsQueueTarget>(impl_->queues[impl_->index]);
+    return impl_->queueTarget.get();
+}
+
+PrintTarget& TPrinter::Chosen() const {
+    PrintTarget* target = Current();
+    if (!target)
+        throw Exception(QStringLiteral("There is no default printer currently selected"));
+    return *target;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+    Chosen();
+    orientation_ = orientation;
+}
+
+bool TPrinter::CanCopy() const {
+    const PrintTarget* target = Current();
+    return target && target->CanCopy();
+}
+
+TDeviceMetrics TPrinter::Metrics() const {
+    return Chosen().Metrics(orientation_);
+}
+
+void TPrinter::Abort() {
+    impl_->printing = false;
+}
+
+bool TPrinter::Printing() const {
+    return impl_->printing;
+}
+
+void TPrinter::BeginDoc() {
+    if (impl_->printing)
+        throw Exception(QStringLiteral("Printing in progress"));
+    PrintTarget& target = Chosen();
+    target.BeginDoc(PrintJob{Title, orientation_, target.CanCopy() ? Copies : 1});
+    impl_->printing = true;
+}
+
+// A failing target ends the job, so that the next BeginDoc can start afresh.
+template <typename Step> static void EndJobOnError(bool& printing, Step step) {
+    if (!printing)
+        throw Exception(QStringLiteral("Printer is not currently printing"));
+    try {
+        step();
+    } catch (...) {
+        printing = false;
+        throw;
+    }
+}
+
+void TPrinter::NewPage() {
+    EndJobOnError(impl_->printing, [] {});
+}
+
+void TPrinter::DrawPage(const TMetafile& page) {
+    EndJobOnError(impl_->printing, [&] { Chosen().AddPage(page); });
+}
+
+void TPrinter::EndDoc() {
+    EndJobOnError(impl_->printing, [&] { Chosen().EndDoc(); });
+    impl_->printing = false;
+}
+
+void TPrinter::SetTarget(std::unique_ptr<PrintTarget> target) {
+    if (impl_->printing)
+        throw Exception(QStringLiteral("Printing in progress"));
+    ReadQueues();
+    impl_->fileTarget = std::move(target);
+    impl_->queueTarget.reset();
+    impl_->index = impl_->fileTarget ? int(impl_->queues.size()) : impl_->defaultQueue;
+}
+
+PrintTarget* TPrinter::Target() const {
+    return impl_->fileTarget.get();
+}
+
+} // namespace zr

@@ -1,0 +1,230 @@
+#include "PrevPrinter.h"
+
+#include "../platform/Exception.h"
+#include "../platform/graphics/ScreenMetrics.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace zr {
+
+namespace {
+
+constexpr auto kUnit = "PrevPrinter";
+
+TPreviewPrinter::PreviewHook& InstalledPreviewHook() {
+    static TPreviewPrinter::PreviewHook hook;
+    return hook;
+}
+
+// The hourglass for the length of a print job, on every way out.
+class BusyCursor {
+public:
+    BusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (shown_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor() {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool shown_;
+};
+
+} // namespace
+
+struct TPreviewPrinter::Impl {
+    bool recording = false;
+    bool documentBegun = false;
+    std::vector<std::unique_ptr<TMetafile>> pages;
+    std::unique_ptr<TKelMetaFileCanvas> currentCanvas;
+    TDeviceMetrics metrics;
+    bool pageUsed = false;
+    TTextOptions textOptions;
+    TUnits units = TUnits::unInches;
+};
+
+TPreviewPrinter::TPreviewPrinter() : impl_(std::make_unique<Impl>()) {}
+TPreviewPrinter::~TPreviewPrinter() = default;
+
+void TPreviewPrinter::Status(TStatusType type, int pageNum) {
+    if (!OnStatus)
+        return;
+    static const char* const kMessages[] = {"Paginating page %1", "Printing page %1",
+                                            "Pagination Complete", "Print Job Complete"};
+    QString message = QString::fromLatin1(kMessages[type]);
+    if (type <= 1)
+        message = message.arg(pageNum);
+    OnStatus(*this, message, pageNum, type);
+}
+
+TDeviceMetrics TPreviewPrinter::ReferenceMetrics() const {
+    TPrinter& printer = TPrinter::Global();
+    if (!printer.Printers().isEmpty()) {
+        // A printer that cannot be set up leaves the page to the screen, without a message.
+        try {
+            printer.SetOrientation(Orientation);
+            return printer.Metrics();
+        } catch (const std::exception&) {
+        }
+    }
+    return ScreenMetrics::Current();
+}
+
+void TPreviewPrinter::BeginDoc() {
+    impl_->recording = true;
+    impl_->documentBegun = true;
+    impl_->currentCanvas.reset();
+    impl_->pages.clear();
+    NewPage();
+}
+
+void TPreviewPrinter::NewPage() {
+    if (!impl_->recording)
+        throw EAssertionFailed(QStringLiteral("Assertion failure"), kUnit, 414);
+    impl_->pages.push_back(std::make_unique<TMetafile>());
+    impl_->metrics = ReferenceMetrics();
+    auto canvas = std::make_unique<TKelMetaFileCanvas>(*impl_->pages.back(), impl_->metrics);
+    if (TKelMetaFileCanvas* previous = impl_->currentCanvas.get()) {
+        canvas->Font() = previous->Font();
+        canvas->Brush() = previous->Brush();
+        canvas->Pen() = previous->Pen();
+    } else {
+        canvas->Font().Name = QStringLiteral("Arial");
+        canvas->Font().Size = 10;
+        canvas->Brush().Style = TBrushStyle::bsClear;
+    }
+    // Points mean points on the reference device.
+    canvas->Font().PixelsPerInch = impl_->metrics.PixelsPerInchY;
+    impl_->currentCanvas = std::move(canvas);
+    impl_->pageUsed = false;
+    Status(0, PageCount());
+}
+
+TKelMetaFileCanvas& TPreviewPrinter::Canvas() {
+    if (!impl_->recording)
+        throw EAssertionFailed(QStringLiteral("Canvas is not available before BeginDoc"), kUnit,
+                               645);
+    impl_->pageUsed = true;
+    return *impl_->currentCanvas;
+}
+
+void TPreviewPrinter::EndDoc() {
+    if (!impl_->recording) {
+        // Only the end of a recording drops its unused last page; a second EndDoc keeps
+        // every page.
+        if (!impl_->documentBegun)
+            throw Exception(QStringLiteral("EndDoc without BeginDoc: there is no document"));
+        return;
+    }
+    impl_->recording = false;
+    impl_->currentCanvas.reset();
+    if (!impl_->pageUsed)
+        impl_->pages.pop_back();
+    Status(2, -1);
+}
+
+int TPreviewPrinter::PageCount() const {
+    return int(impl_->pages.size());
+}
+
+const TMetafile& TPreviewPrinter::Pages(int index) const {
+    if (index < 0 || index >= PageCount())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return *impl_->pages[size_t(index)];
+}
+
+bool TPreviewPrinter::Recording() const {
+    return impl_->recording;
+}
+
+void TPreviewPrinter::Preview() {
+    if (impl_->recording)
+        EndDoc();
+    if (const PreviewHook& hook = InstalledPreviewHook())
+        hook(*this);
+}
+
+void TPreviewPrinter::SetPreviewHook(PreviewHook hook) {
+    InstalledPreviewHook() = std::move(hook);
+}
+
+void TPreviewPrinter::Print() {
+    TPrinter& printer = TPrinter::Global();
+    printer.SetOrientation(Orientation);
+    if (Copies <= 0)
+        return;
+    if (printer.CanCopy()) {
+        printer.Copies = Copies;
+        PrintRange(0, PageCount() - 1);
+        return;
+    }
+    for (int copy = 0; copy < Copies; ++copy)
+        PrintRange(0, PageCount() - 1);
+}
+
+bool TPreviewPrinter::PrintRange(int first, int last) {
+    const BusyCursor busy;
+    TPrinter& printer = TPrinter::Global();
+    printer.SetOrientation(Orientation);
+    printer.Title = Title;
+    printer.BeginDoc();
+    try {
+        impl_->metrics = printer.Metrics();
+        for (int i = first; i <= last; ++i) {
+            Status(1, i);
+            printer.DrawPage(Pages(i));
+            if (i < last)
+                printer.NewPage();
+        }
+        printer.EndDoc();
+    } catch (...) {
+        printer.Abort();
+        throw;
+    }
+    Status(3, -1);
+    return true;
+}
+
+TUnits TPreviewPrinter::Units() const {
+    return impl_->units;
+}
+
+void TPreviewPrinter::SetUnits(TUnits units) {
+    if (units == impl_->units)
+        return;
+    impl_->units = units;
+    const double divisor = units == TUnits::unInches ? 2.54 : 0.3937007874015748;
+    TTextOptions& options = impl_->textOptions;
+    for (double* margin :
+         {&options.MarginLeft, &options.MarginTop, &options.MarginRight, &options.MarginBottom})
+        *margin /= divisor;
+}
+
+TTextOptions& TPreviewPrinter::TextOptions() {
+    return impl_->textOptions;
+}
+
+void TPreviewPrinter::SetTextOptions(const TTextOptions& options) {
+    if (&options != &impl_->textOptions)
+        impl_->textOptions.Assign(options);
+}
+
+int TPreviewPrinter::PixelsPerInchX() const {
+    return impl_->metrics.PixelsPerInchX;
+}
+int TPreviewPrinter::PixelsPerInchY() const {
+    return impl_->metrics.PixelsPerInchY;
+}
+int TPreviewPrinter::PageWidth() const {
+    return impl_->metrics.PageWidth;
+}
+int TPreviewPrinter::PageHeight() const {
+    return impl_->metrics.PageHeight;
+}
+
+} // namespace zr
