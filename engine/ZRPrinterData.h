@@ -63,6 +63,11 @@ public:
     // The totals block of a grouped level, on the level's query once its rows are done.
     void PrintGroupTotals(TADOQuery& query, const TStringList& section, TADOQuery* parent);
 
+    // The start of a document's first page (its canvas, the job font, CurrentRow at
+    // StartRow) and the closing steps of a run (EndDoc, then Preview or Print).
+    void StartDocument();
+    void EndDocument();
+
     // --- fields
     QString TemplatePath;
     std::unique_ptr<TPreviewPrinter> PreviewPrinter;
