@@ -10,6 +10,7 @@ namespace {
 constexpr int PgNumericOid = 1700;
 constexpr int OdbcNumeric = 2;
 constexpr int OdbcDecimal = 3;
+constexpr int OdbcBit = -7;
 
 bool IsDecimal(const QSqlField& field, const QString& driverName) {
     if (driverName == u"QPSQL")
@@ -62,8 +63,13 @@ TFieldType SqliteDeclaredType(const QString& declaredType) {
     const QString type = declaredType.toUpper();
     if (type.isEmpty())
         return TFieldType::ftUnknown;
-    if (type.contains(u"INT"))
-        return TFieldType::ftLargeint;
+    if (type.contains(u"INT")) {
+        if (type.contains(u"BIGINT"))
+            return TFieldType::ftLargeint;
+        if (type.contains(u"SMALLINT") || type.contains(u"TINYINT"))
+            return TFieldType::ftSmallint;
+        return TFieldType::ftInteger;
+    }
     if (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"))
         return TFieldType::ftString;
     if (type.contains(u"BLOB"))
@@ -90,6 +96,8 @@ TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName,
         if (declared != TFieldType::ftUnknown)
             return declared;
     }
+    if (driverName == u"QODBC" && field.typeID() == OdbcBit)
+        return TFieldType::ftBoolean; // Qt reads bits as integers
     const TFieldType type = FromMetaType(field.metaType().id());
     if (type == TFieldType::ftFloat && IsDecimal(field, driverName))
         return TFieldType::ftBCD;

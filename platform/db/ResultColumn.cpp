@@ -71,7 +71,7 @@ void ResultColumn::Append(const QVariant& value) {
     case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        if (type_ == TFieldType::ftBoolean) // SQLite keeps booleans as 0 and 1
+        if (type_ == TFieldType::ftBoolean) // SQLite and ODBC give booleans as 0 and 1
             Add(CellKind::Boolean, value.toLongLong() != 0 ? 1 : 0);
         else
             Add(CellKind::Integer, value.toLongLong());

@@ -1,0 +1,27 @@
+#include "Backends.h"
+
+#include <QFile>
+
+namespace zr::test {
+
+QString ConnectStringOf(const Backend& backend, const QTemporaryDir& dir) {
+    if (backend.ConnectVariable)
+        return qEnvironmentVariable(backend.ConnectVariable);
+    const QString file = dir.filePath(QStringLiteral("test.sqlite"));
+    QFile(file).open(QIODevice::WriteOnly); // an empty file is an empty database
+    return QStringLiteral("Provider=SQLite;Data Source=\"%1\"").arg(file);
+}
+
+void Execute(TADOConnection& connection, const QString& statement) {
+    OpenQuery(connection, statement);
+}
+
+std::unique_ptr<TADOQuery> OpenQuery(TADOConnection& connection, const QString& statement) {
+    auto query = std::make_unique<TADOQuery>();
+    query->SetConnection(&connection);
+    query->SQL().Add(statement);
+    query->Open();
+    return query;
+}
+
+} // namespace zr::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/TADOConnection.h"
+#include "platform/db/TADOQuery.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+namespace zr::test {
+
+// A database the query tests run on: an SQLite file of its own, or the PostgreSQL server
+// that tools/services starts (through Qt's driver or through ODBC).
+struct Backend {
+    const char* Name;
+    const char* ConnectVariable; // environment variable with the connection string, or null
+    const char* CreateTable;     // the typed columns of the test table
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Backend& backend) {
+    return out << backend.Name;
+}
+
+inline const Backend Backends[] = {
+    {"SQLite", nullptr,
+     "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
+     "day DATE, stamp DATETIME, flag BOOLEAN)"},
+    {"PostgreSQL", "ZR_PG_CONNECT",
+     "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
+     "price numeric(10,2), day date, stamp timestamp, flag boolean)"},
+    {"ODBC", "ZR_ODBC_CONNECT",
+     "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
+     "price numeric(10,2), day date, stamp timestamp, flag boolean)"},
+};
+
+// The connection string of a backend; empty when its server is not running here.
+QString ConnectStringOf(const Backend& backend, const QTemporaryDir& dir);
+
+// Runs a statement that returns no rows (table set-up).
+void Execute(TADOConnection& connection, const QString& statement);
+
+// Opens a new query on the connection with the given statement.
+std::unique_ptr<TADOQuery> OpenQuery(TADOConnection& connection, const QString& statement);
+
+} // namespace zr::test
