@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/graphics/PrintTarget.h"
+#include "platform/graphics/TPrinter.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace zr::test {
+
+// What a job handed to a target looked like.
+struct ReceivedJob {
+    PrintJob Job;
+    int Pages = 0;
+    bool Ended = false;
+};
+
+// A target that keeps what it receives, for tests of what is sent where; it records at its
+// given metrics and makes copies itself when told so.
+class ReceivingTarget : public PrintTarget {
+public:
+    ReceivingTarget(std::vector<ReceivedJob>& jobs, bool canCopy, TDeviceMetrics metrics)
+        : jobs_(jobs), canCopy_(canCopy), metrics_(metrics) {}
+    QString Name() const override { return QStringLiteral("receiver"); }
+    TDeviceMetrics Metrics(TPrinterOrientation orientation) const override {
+        TDeviceMetrics m = metrics_;
+        if (orientation == TPrinterOrientation::poLandscape)
+            std::swap(m.PageWidth, m.PageHeight);
+        return m;
+    }
+    bool CanCopy() const override { return canCopy_; }
+    void BeginDoc(const PrintJob& job) override { jobs_.push_back({job}); }
+    void AddPage(const TMetafile&) override { ++jobs_.back().Pages; }
+    void EndDoc() override { jobs_.back().Ended = true; }
+
+private:
+    std::vector<ReceivedJob>& jobs_;
+    bool canCopy_;
+    TDeviceMetrics metrics_;
+};
+
+// Every test starts and ends with no printer chosen, whatever queues this machine has.
+class PrinterFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        TPrinter::Global().SetTarget(nullptr);
+        TPrinter::Global().SetPrinterIndex(-1);
+        TPrinter::Global().Copies = 1;
+    }
+};
+
+} // namespace zr::test
