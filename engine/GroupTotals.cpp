@@ -1,0 +1,41 @@
+#include "GroupTotals.h"
+
+#include "../platform/Exception.h"
+#include "../platform/SysUtils.h"
+#include "../platform/db/TADOQuery.h"
+
+namespace zr {
+
+TGroupTotals::TGroupTotals(const TADOQuery& query) {
+    elements_.resize(query.FieldCount());
+    for (int i = 0; i < Count(); ++i)
+        elements_[i].IsText = query.Fields(i).DataType() == TFieldType::ftString;
+}
+
+void TGroupTotals::Add(const TADOQuery& query) {
+    for (int i = 0; i < Count(); ++i) {
+        const TField field = query.Fields(i);
+        Element& element = elements_[i];
+        if (element.IsText) {
+            element.Text = field.AsString();
+        } else if (!field.IsNull()) {
+            try {
+                element.Sum += field.AsFloat();
+            } catch (const EConvertError& error) {
+                throw EConvertError(
+                    QStringLiteral("Column %1 (%2) of the totals query holds no number: %3")
+                        .arg(i + 1)
+                        .arg(field.FieldName(), error.Message()));
+            }
+        }
+    }
+}
+
+QString TGroupTotals::Text(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    const Element& element = elements_[index];
+    return element.IsText ? element.Text : FloatToStr(element.Sum);
+}
+
+} // namespace zr

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace zr {
+
+class TADOQuery;
+
+// The totals of a group: one element per column of the totals query. A text column
+// (ftString) keeps the text of the last record added; every other column sums its values as
+// floating point, a NULL counting as 0.
+class TGroupTotals {
+public:
+    // One element per field of the query, empty text or 0 by the field's type.
+    explicit TGroupTotals(const TADOQuery& query);
+
+    // Adds the query's current record. A number column that does not read as a number raises
+    // EConvertError naming the column.
+    void Add(const TADOQuery& query);
+
+    int Count() const { return int(elements_.size()); }
+    // The element as text: the text itself, or the sum in the general number format. Raises
+    // EListError outside 0 .. Count() - 1.
+    QString Text(int index) const;
+
+private:
+    struct Element {
+        bool IsText = false;
+        QString Text;
+        double Sum = 0;
+    };
+    std::vector<Element> elements_;
+};
+
+} // namespace zr

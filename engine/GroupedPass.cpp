@@ -1,0 +1,92 @@
+#include "GroupTotals.h"
+#include "ItemLine.h"
+#include "PassQuery.h"
+#include "RowMarkers.h"
+#include "ZRPrinterData.h"
+
+#include "../platform/Exception.h"
+#include "../platform/db/TADOQuery.h"
+
+namespace zr {
+
+namespace {
+
+struct LevelSections {
+    const TStringList& Rows;
+    const TStringList& Totals;
+};
+
+LevelSections SectionsOfLevel(const TZRPrinterData& job, int level) {
+    switch (level) {
+    case 1:
+        return {job.Row1Section, job.RowTotal1Section};
+    case 2:
+        return {job.Row2Section, job.RowTotal2Section};
+    case 3:
+        return {job.Row3Section, job.RowTotal3Section};
+    case 4:
+        return {job.Row4Section, job.RowTotal4Section};
+    }
+    throw Exception(QStringLiteral("There is no grouping level %1").arg(level));
+}
+
+} // namespace
+
+// One level of a grouped report: a row per record of the level's query, each followed by the
+// rows of the next level for it, then the level's totals block. The level's query stays on
+// its record while the levels below print on their own queries.
+void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
+    const LevelSections sections = SectionsOfLevel(*this, level);
+    if (sections.Rows.Count() == 0)
+        return;
+    TADOQuery* query = LevelQueries[level].get();
+    if (!query)
+        throw Exception(
+            QStringLiteral("The query of grouping level %1 could not be created").arg(level));
+
+    const int records = OpenRecords(*query, ExpandFields(sections.Rows[0], parent));
+    if (records == 0) {
+        query->Close();
+        return;
+    }
+    const ItemValueFn value = QueryColumnValue(*query);
+    const RowMarkerFn markers = ReplaceRowMarkers;
+    for (int record = 0; record < records; ++record) {
+        RowAdvance = 0;
+        for (int k = 1; k < sections.Rows.Count(); ++k)
+            CarryOutItemLine(*this, sections.Rows[k], k, TKeywordSet::GroupRows, value, markers);
+        EndRow(&TZRPrinterData::PrintGroupPageSections);
+        if (level < 4)
+            PrintGroupLevel(level + 1, query);
+        query->Next();
+    }
+    query->Close();
+    PrintGroupTotals(*query, sections.Totals, parent);
+}
+
+// The totals block of a level: the records of the totals query added up, one block.
+void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const TStringList& section,
+                                      TADOQuery* parent) {
+    if (section.Count() == 0)
+        return;
+    const int records = OpenRecords(query, ExpandFields(section[0], parent));
+    if (records == 0) {
+        query.Close();
+        return;
+    }
+    TGroupTotals totals(query);
+    for (int record = 0; record < records; ++record) {
+        totals.Add(query);
+        query.Next();
+    }
+    query.Close();
+
+    const ItemValueFn value = [&totals](int k) { return totals.Text(k - 1); };
+    const RowMarkerFn markers = ReplaceRowMarkers;
+    RowAdvance = 0;
+    for (int k = 1; k < section.Count(); ++k)
+        CarryOutItemLine(*this, section[k], k, TKeywordSet::GroupTotals, value, markers);
+    EndRow(&TZRPrinterData::PrintGroupPageSections);
+}
+
+} // namespace zr
