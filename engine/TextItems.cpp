@@ -1,0 +1,283 @@
+#include "TextItems.h"
+
+#include "ItemArgs.h"
+#include "ZRPrinterData.h"
+
+#include "../platform/SysUtils.h"
+#include "../platform/db/TADOQuery.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace zr {
+
+namespace {
+
+constexpr QChar commaSign(0xA4); // "¤", printed as ","
+
+int ToInt(qint64 value) {
+    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+}
+
+QString Printed(const QString& line) {
+    return QString(line).replace(commaSign, u',');
+}
+
+// The lines of a text: cut at every "#13", each part split further at its line breaks;
+// empty parts add no line.
+QStringList BreakLines(const QString& text) {
+    TStringList lines;
+    QStringView rest = text;
+    while (!rest.isEmpty()) {
+        const auto [part, after] = SplitToken(rest, u"#13");
+        lines.AddText(part.toString());
+        rest = after;
+    }
+    return lines.Lines();
+}
+
+bool IsBreakCharacter(QChar c) {
+    return c == u' ' || c == u',' || c == u'-' || c == u'.';
+}
+
+// The length of the longest start of text that is at most width wide (0 when not even one
+// character fits), found by doubling and then halving the length instead of measuring every
+// start.
+qsizetype FittingLength(TMetafileCanvas& canvas, const QString& text, int width) {
+    const auto fits = [&](qsizetype length) {
+        return canvas.TextWidth(text.first(length)) <= width;
+    };
+    qsizetype good = 0, bad = 1;
+    while (bad < text.size() && fits(bad)) {
+        good = bad;
+        bad *= 2;
+    }
+    if (bad >= text.size()) {
+        if (fits(text.size()))
+            return text.size();
+        bad = text.size();
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
+// Wraps one line: each output line is the longest start that fits and ends in a blank, ",",
+// "-" or ".", or the first character alone when there is none; the rest goes on trimmed.
+void WrapLine(TMetafileCanvas& canvas, const QString& line, int width, QStringList& out) {
+    QString remainder = line;
+    while (!remainder.isEmpty()) {
+        const qsizetype fitting = FittingLength(canvas, remainder, width);
+        if (fitting == remainder.size()) {
+            out.append(remainder);
+            return;
+        }
+        qsizetype cut = fitting;
+        while (cut > 1 && !IsBreakCharacter(remainder[cut - 1]))
+            --cut;
+        cut = std::max<qsizetype>(cut, 1);
+        out.append(remainder.first(cut));
+        remainder = Trim(remainder.mid(cut, 9999));
+    }
+}
+
+// "mall" and "newpage" on a page begun by a wrapped text. When the running pass reads the
+// section query (the totals), they run on a query of their own on the same connection, so
+// the items after the wrapped text still read the pass's record.
+void PrintPageSectionsAtBreak(TZRPrinterData& job) {
+    if (!job.SectionQuery || !job.SectionQuery->Active()) {
+        job.PrintGroupPageSections();
+        return;
+    }
+    TADOQuery own;
+    own.SetConnection(job.SectionQuery->Connection());
+    TADOQuery* const running = std::exchange(job.SectionQuery, &own);
+    const auto restore = qScopeGuard([&] { job.SectionQuery = running; });
+    job.PrintGroupPageSections();
+}
+
+struct TextArgs {
+    int x, y, size;
+    QStringView text;
+    int width;
+};
+
+// x, y, size, text and width, the width being the whole rest of the line.
+TextArgs ReadTextArgs(QStringView line) {
+    ItemArgs args(line);
+    TextArgs read{};
+    read.x = args.Number();
+    read.y = args.Number();
+    read.size = args.Number();
+    read.text = args.Piece();
+    read.width = args.RestNumber();
+    return read;
+}
+
+QString ValueOr(const QString& value, QStringView text) {
+    return value.isEmpty() ? text.toString() : value;
+}
+
+} // namespace
+
+void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
+    const int left = job.PageX(x);
+    qint64 top = job.PageY(y);
+    const int w = job.MmToDeviceX(width);
+    TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
+    canvas.Font().Size = size;
+    const QStringList lines = BreakLines(text);
+    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
+    const int step = job.MmToDeviceY(job.RowHeight);
+    for (const QString& line : lines) {
+        const QString drawn = Printed(line);
+        const int textWidth = canvas.TextWidth(drawn);
+        qint64 at = left;
+        if (w > 0)
+            at = qint64(left) + w - textWidth;
+        else if (w < 0)
+            at = left - RoundHalfEven(textWidth / 2.0);
+        canvas.TextOut(ToInt(at), ToInt(top), drawn);
+        top += step;
+    }
+}
+
+void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
+                     bool mayBeginPage) {
+    const int left = job.PageX(x);
+    qint64 top = job.PageY(y);
+    const int w = job.MmToDeviceX(width);
+    TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
+    canvas.Font().Size = size;
+    QStringList wrapped;
+    for (const QString& line : BreakLines(text))
+        WrapLine(canvas, line, w, wrapped);
+    const int count = int(wrapped.size());
+    job.RowAdvance = std::max(job.RowAdvance, count);
+    const int step = job.MmToDeviceY(job.RowHeight);
+    for (int j = 1; j <= count; ++j) {
+        job.PreviewPrinter->Canvas().TextOut(left, ToInt(top), Printed(wrapped[j - 1]));
+        top += step;
+        if (mayBeginPage && top >= job.MmToDeviceY(job.MaxRow)) {
+            job.RowAdvance = count - j;
+            job.PreviewPrinter->NewPage();
+            job.CurrentRow = job.StartRow;
+            PrintPageSectionsAtBreak(job);
+            top = job.MmToDeviceY(job.StartRow);
+        }
+    }
+}
+
+void TextItem(TZRPrinterData& job, QStringView line, const QString& value) {
+    const TextArgs a = ReadTextArgs(line);
+    DrawTextLines(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size);
+}
+
+void WrapTextItem(TZRPrinterData& job, QStringView line, const QString& value, bool mayBeginPage) {
+    const TextArgs a = ReadTextArgs(line);
+    DrawWrappedText(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size, mayBeginPage);
+}
+
+void FontTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
+    const TextArgs a = ReadTextArgs(line); // the font name stands where the text does
+    if (value.isEmpty())
+        return;
+    TFont& font = job.PreviewPrinter->Canvas().Font();
+    const QString saved = std::exchange(font.Name, a.text.toString());
+    DrawTextLines(job, a.x, a.y, a.width, value, a.size);
+    job.PreviewPrinter->Canvas().Font().Name = saved;
+}
+
+void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
+    ItemArgs args(line);
+    const int x = args.Number();
+    const int y = args.Number();
+    const int size = args.Number();
+    const QStringView text = args.Piece();
+    const int width = args.Number();
+    const QStringView fontName = args.Piece();
+    TFontStyles style;
+    style.Bold = args.Flag();
+    style.Italic = args.Flag();
+    style.Underline = args.Flag();
+    style.StrikeOut = args.Flag();
+
+    TFont& font = job.PreviewPrinter->Canvas().Font();
+    const QString saved = font.Name;
+    if (!fontName.isEmpty())
+        font.Name = fontName.toString();
+    font.Style = style;
+    DrawTextLines(job, x, y, width, ValueOr(value, text), size);
+    TFont& after = job.PreviewPrinter->Canvas().Font();
+    if (!fontName.isEmpty())
+        after.Name = saved;
+    after.Style = TFontStyles{};
+}
+
+void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, int decimals) {
+    const TextArgs a = ReadTextArgs(line);
+    const QString text = ValueOr(value, a.text);
+    if (text == u"0" && !job.DisplayNulls)
+        return;
+    double number = 0;
+    if (!TryStrToFloat(text, number))
+        number = 0;
+    if (!std::isfinite(number))
+        return;
+    DrawTextLines(job, a.x, a.y, a.width, FloatToStrFixed(number, decimals), a.size);
+}
+
+void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {
+    ItemArgs args(line);
+    const int x = args.Number();
+    const int y = args.Number();
+    const int size = args.Number();
+    const int width = args.Number();
+    const QStringView text = args.Piece();
+    QString drawn;
+    if (!value.isEmpty())
+        drawn = DateToStr(StrToDate(value));
+    else if (text.isEmpty())
+        drawn = DateToStr(Now());
+    else
+        drawn = text.toString();
+    DrawTextLines(job, x, y, width, drawn, size);
+}
+
+void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value) {
+    ItemArgs args(line);
+    const int x = args.Number();
+    const int y = args.Number();
+    const int size = args.Number();
+    const int width = args.Number();
+    const QStringView text = args.Piece();
+    QString drawn = value;
+    if (drawn.isEmpty())
+        drawn = text.isEmpty() ? DateTimeToStr(Now()) : text.toString();
+    DrawTextLines(job, x, y, width, drawn, size);
+}
+
+void PageCountItem(TZRPrinterData& job, QStringView line) {
+    ItemArgs args(line);
+    const int x = args.Number();
+    const int y = args.Number();
+    const int size = args.Number();
+    const int width = args.RestNumber();
+    DrawTextLines(job, x, y, width, QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()),
+                  size);
+}
+
+void ZeroRowItem(TZRPrinterData& job, QStringView line) {
+    job.OffsetY = ItemArgs(line).RestNumber();
+}
+
+void ZeroColItem(TZRPrinterData& job, QStringView line) {
+    job.OffsetX = ItemArgs(line).RestNumber();
+}
+
+} // namespace zr

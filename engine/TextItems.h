@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace zr {
+
+class TZRPrinterData;
+
+// The text items. Each reads its arguments from the whole item line (keyword included) and,
+// where it takes one, receives the value of its column; positions are millimetres.
+
+// Draws the lines of text (cut at "#13" and at line breaks) at (x, y): left-aligned for a
+// width of 0, ending at x + width for a positive width, centred on x for a negative one.
+void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size);
+// Draws text wrapped to width, left-aligned. With mayBeginPage a line that reaches MaxRow
+// begins a new page with "mall" and "newpage"; without it the text draws on.
+void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
+                     bool mayBeginPage);
+
+void TextItem(TZRPrinterData& job, QStringView line, const QString& value);
+void WrapTextItem(TZRPrinterData& job, QStringView line, const QString& value, bool mayBeginPage);
+void FontTextItem(TZRPrinterData& job, QStringView line, const QString& value);
+void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value);
+void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, int decimals);
+void DateItem(TZRPrinterData& job, QStringView line, const QString& value);
+void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value);
+void PageCountItem(TZRPrinterData& job, QStringView line);
+void ZeroRowItem(TZRPrinterData& job, QStringView line);
+void ZeroColItem(TZRPrinterData& job, QStringView line);
+
+} // namespace zr

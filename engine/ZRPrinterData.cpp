@@ -1,0 +1,171 @@
+#include "ZRPrinterData.h"
+
+#include "../platform/Exception.h"
+#include "../platform/SysUtils.h"
+#include "../platform/db/TADOQuery.h"
+#include "../platform/graphics/TPrinter.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <exception>
+
+namespace zr {
+
+namespace {
+
+// Device coordinates are held within a billion pixels (some forty kilometres at 600 dpi), so
+// that sums of two of them still fit an int.
+constexpr double deviceLimit = 1e9;
+
+int ToDevice(double mm, double pixelsPerInch) {
+    return RoundHalfEven(std::clamp(mm * pixelsPerInch / 25.4, -deviceLimit, deviceLimit));
+}
+
+// Runs block, then closing, also when block fails. A failure of closing after a failed block
+// is dropped: the block's error is the one the user needs to see.
+template <class Block, class Closing> void RunProtected(Block&& block, Closing&& closing) {
+    try {
+        block();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            closing();
+        } catch (...) {
+        }
+        std::rethrow_exception(failure);
+    }
+    closing();
+}
+
+} // namespace
+
+TZRPrinterData::TZRPrinterData(TPrinter* targetPrinter, TADOQuery* sectionQuery,
+                               TADOQuery* rowQuery)
+    : PreviewPrinter(std::make_unique<TPreviewPrinter>()), SectionQuery(sectionQuery),
+      RowQuery(rowQuery), TargetPrinter(targetPrinter) {
+    PreviewPrinter->Copies = 1;
+    for (int level = 1; level <= 4; ++level) {
+        if (LevelQueries[level] || !SectionQuery)
+            continue;
+        LevelQueries[level] = std::make_unique<TADOQuery>();
+        LevelQueries[level]->SetConnection(SectionQuery->Connection());
+    }
+    if (TargetPrinter) {
+        const TDeviceMetrics metrics = TargetPrinter->Metrics();
+        PixelsPerInchY = metrics.PixelsPerInchY;
+        PixelsPerInchX = metrics.PixelsPerInchX;
+    } else {
+        PixelsPerInchY = PreviewPrinter->PixelsPerInchY();
+        PixelsPerInchX = PreviewPrinter->PixelsPerInchX();
+    }
+}
+
+TZRPrinterData::~TZRPrinterData() {
+    for (auto& query : LevelQueries)
+        if (query)
+            query->Close();
+}
+
+void TZRPrinterData::SetParam(int index, const QString& value) {
+    if (index < 1 || index > 10)
+        throw EVariantError(QStringLiteral("Variant or safe array index out of bounds"));
+    Params[index] = value;
+}
+
+int TZRPrinterData::MmToDeviceX(int mm) const {
+    return ToDevice(mm, PixelsPerInchX);
+}
+int TZRPrinterData::MmToDeviceY(int mm) const {
+    return ToDevice(mm, PixelsPerInchY);
+}
+int TZRPrinterData::PageX(int mm) const {
+    return ToDevice(double(mm) + OffsetX, PixelsPerInchX);
+}
+int TZRPrinterData::PageY(int mm) const {
+    return ToDevice(double(mm) + OffsetY, PixelsPerInchY);
+}
+
+void TZRPrinterData::Run() {
+    if (Version == 0)
+        PrintPlainReport();
+    else if (Version == 1)
+        PrintGroupedReport();
+}
+
+void TZRPrinterData::PrintPlainReport() {
+    PageOrientation =
+        Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
+    PreviewPrinter->Orientation = PageOrientation;
+    PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
+    PreviewPrinter->SetUnits(TUnits::unCentimeters);
+    PreviewPrinter->Copies = Copies;
+    PreviewPrinter->BeginDoc();
+    // From here on the document is ended and shown, and the orientation put back, however
+    // the passes end.
+    const auto restoreOrientation =
+        qScopeGuard([&] { PreviewPrinter->Orientation = savedOrientation; });
+    RunProtected(
+        [&] {
+            StartDocument();
+            PrintPageSections();
+            PrintRowSection(RowDataSection);
+            PrintTotalsSection();
+        },
+        [&] { EndDocument(); });
+}
+
+void TZRPrinterData::PrintGroupedReport() {
+    PageOrientation =
+        Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
+    const auto restoreOrientation =
+        qScopeGuard([&] { PreviewPrinter->Orientation = savedOrientation; });
+    RunProtected(
+        [&] {
+            PreviewPrinter->Orientation = PageOrientation;
+            PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
+            PreviewPrinter->SetUnits(TUnits::unCentimeters);
+            PreviewPrinter->Copies = Copies;
+            PreviewPrinter->BeginDoc();
+            StartDocument();
+            PrintGroupPageSections();
+            PrintGroupLevel(1, nullptr);
+        },
+        [&] { EndDocument(); });
+}
+
+void TZRPrinterData::StartDocument() {
+    PageCanvas = &PreviewPrinter->Canvas();
+    PageCanvas->Font().Name = Font.Name;
+    PageCanvas->Font().Size = Font.Size;
+    CurrentRow = StartRow;
+}
+
+void TZRPrinterData::EndDocument() {
+    PreviewPrinter->EndDoc();
+    PageCanvas = nullptr;
+    if (ShowPreview)
+        PreviewPrinter->Preview();
+    else
+        PreviewPrinter->Print();
+}
+
+void TZRPrinterData::PrintPageSections() {
+    PrintSection(MallSection);
+    PrintSection(LanguageSection);
+    PrintSection(SystemdataSection);
+    PrintSection(HeaderDataSection);
+    PrintSection(NewPageSection);
+}
+
+void TZRPrinterData::PrintGroupPageSections() {
+    PrintSection(MallSection);
+    PrintSection(NewPageSection);
+}
+
+void TZRPrinterData::PrintTotalsSection() {
+    PrintTotals(TotalDataSection);
+}
+
+} // namespace zr

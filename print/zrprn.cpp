@@ -1,0 +1,120 @@
+#include "zrprn.h"
+
+#include "../engine/ZRPrinterData.h"
+#include "../platform/Exception.h"
+#include "../platform/db/TADOConnection.h"
+#include "../platform/db/TADOQuery.h"
+#include "../platform/graphics/TPrinter.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <cstdio>
+#include <memory>
+
+namespace zr {
+
+namespace {
+
+// The data access of the request under way; empty between requests.
+std::unique_ptr<TADOConnection> ReportConnection;
+std::unique_ptr<TADOQuery> SectionQuery;
+std::unique_ptr<TADOQuery> RowQuery;
+
+QString& ConnectionString() {
+    static QString connectionString;
+    return connectionString;
+}
+
+MessageHook& Hook() {
+    static MessageHook hook;
+    return hook;
+}
+
+} // namespace
+
+void SetReportConnectionString(const QString& connectionString) {
+    ConnectionString() = connectionString;
+}
+
+QString ReportConnectionString() {
+    return ConnectionString();
+}
+
+void SetMessageHook(MessageHook hook) {
+    Hook() = std::move(hook);
+}
+
+void ShowMessage(const QString& message) {
+    if (Hook())
+        Hook()(message);
+    else
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+bool CreateDataAccess() {
+    try {
+        ReportConnection = std::make_unique<TADOConnection>();
+        ReportConnection->SetConnectionString(ReportConnectionString());
+        ReportConnection->LoginPrompt = false;
+        SectionQuery = std::make_unique<TADOQuery>();
+        SectionQuery->SetConnection(ReportConnection.get());
+        RowQuery = std::make_unique<TADOQuery>();
+        RowQuery->SetConnection(ReportConnection.get());
+        return true;
+    } catch (const Exception&) {
+        FreeDataAccess();
+        ShowMessage(QStringLiteral("Kunde inte skapa nödvändiga komponenter"));
+        return false;
+    }
+}
+
+void FreeDataAccess() {
+    SectionQuery.reset();
+    RowQuery.reset();
+    ReportConnection.reset();
+}
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview) {
+    if (copies < 1)
+        return;
+    if (!ReportConnection && !CreateDataAccess())
+        return;
+    TPrinter& printer = TPrinter::Global();
+    printer.Title = QStringLiteral("Test av utskrift");
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    printer.CanvasFontName = QStringLiteral("Arial");
+
+    const auto job = std::make_unique<TZRPrinterData>(&printer, SectionQuery.get(), RowQuery.get());
+    job->Font.Name = QStringLiteral("Arial");
+    if (!QFileInfo(templatePath).isFile())
+        throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
+    job->LoadTemplate(templatePath);
+    QString params = paramText;
+    if (!params.isEmpty() && !params.endsWith(u';'))
+        params += u';';
+    for (int i = 1; i <= 9; ++i) {
+        const qsizetype end = params.indexOf(u';');
+        if (end < 0)
+            continue;
+        job->SetParam(i, params.first(end));
+        params.remove(0, end + 1);
+    }
+    job->Copies = copies;
+    job->ShowPreview = showPreview;
+    job->Run();
+}
+
+void PrintReport(const QString& templatePath, int copies, bool showPreview) {
+    if (!CreateDataAccess())
+        return;
+    // Released however the request ends, also when something else than an Exception is thrown.
+    const auto release = qScopeGuard([] { FreeDataAccess(); });
+    try {
+        PrintReportFile(templatePath, QString(), copies, showPreview);
+    } catch (const Exception& e) {
+        ShowMessage(QStringLiteral("Fel i utskrift: ") + e.Message());
+    }
+}
+
+} // namespace zr
