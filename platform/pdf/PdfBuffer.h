@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace zr::pdf {
+
+// Bytes of PDF syntax being assembled, with the number formats PDF needs: integers and
+// decimals without exponent or trailing zeros.
+class PdfBuffer {
+public:
+    PdfBuffer& operator<<(std::string_view text) {
+        bytes_.append(text);
+        return *this;
+    }
+    PdfBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
+    PdfBuffer& operator<<(char c) {
+        bytes_.push_back(c);
+        return *this;
+    }
+    PdfBuffer& operator<<(const QByteArray& bytes) {
+        bytes_.append(bytes.constData(), size_t(bytes.size()));
+        return *this;
+    }
+    template <typename Integer>
+    requires std::is_integral_v<Integer> &&
+        (!std::is_same_v<Integer, char>)&&(!std::is_same_v<Integer, bool>)PdfBuffer&
+        operator<<(Integer value) {
+        AppendInteger(int64_t(value));
+        return *this;
+    }
+
+    // A decimal rounded to the given number of places (at most 6).
+    PdfBuffer& Decimal(double value, int places = 3);
+    // Bytes as a literal string "(...)", escaping what must be escaped.
+    PdfBuffer& LiteralString(std::string_view bytes);
+    // A two-byte big-endian code (a glyph id in an Identity-H string, raw).
+    PdfBuffer& Code16(uint32_t code) {
+        bytes_.push_back(char(code >> 8));
+        bytes_.push_back(char(code & 0xFF));
+        return *this;
+    }
+    // Four hex digits <XXXX>, as in CMaps.
+    PdfBuffer& Hex16(uint32_t code);
+    // UTF-16 code units as one hex string <XXXX...>.
+    PdfBuffer& HexUtf16(const char16_t* units, size_t count);
+    // A text string for document information: literal when plain ASCII, otherwise UTF-16BE
+    // with a byte order mark.
+    PdfBuffer& TextString(QStringView text);
+
+    const std::string& Bytes() const { return bytes_; }
+    size_t Size() const { return bytes_.size(); }
+    bool Empty() const { return bytes_.empty(); }
+    void Clear() { bytes_.clear(); }
+
+private:
+    void AppendInteger(int64_t value);
+    void AppendHexDigits(uint32_t code);
+
+    std::string bytes_;
+};
+
+} // namespace zr::pdf

@@ -1,0 +1,262 @@
+#include "PdfPageContent.h"
+
+#include "PdfFont.h"
+#include "PdfResources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zr::pdf {
+
+namespace {
+
+// How far, in device pixels, the glyphs may run from the shaped positions before a TJ
+// adjustment puts them back.
+constexpr double PositionTolerance = 0.02;
+// Control point distance of a quarter ellipse as cubic Bezier, relative to its radius.
+constexpr double Kappa = 0.5522847498;
+
+// Dash patterns of the pen styles, in pen widths.
+std::vector<int> DashPattern(TPenStyle style) {
+    switch (style) {
+    case TPenStyle::psDash:
+        return {18, 6};
+    case TPenStyle::psDot:
+        return {3, 3};
+    case TPenStyle::psDashDot:
+        return {9, 6, 3, 6};
+    case TPenStyle::psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+// The text a glyph stands for: its cluster's characters for the first glyph of a cluster,
+// nothing for the glyphs after it.
+QStringView ClusterText(const ShapedRun& run, size_t i) {
+    const uint32_t start = run.Clusters[i];
+    if (i > 0 && run.Clusters[i - 1] == start)
+        return {};
+    uint32_t end = uint32_t(run.Text.size());
+    for (uint32_t cluster : run.Clusters)
+        if (cluster > start && cluster < end)
+            end = cluster;
+    return QStringView(run.Text).mid(start, end - start);
+}
+
+} // namespace
+
+PdfPageContent::PdfPageContent(PdfBuffer& out, PdfResources& resources)
+    : out_(out), resources_(resources) {}
+
+void PdfPageContent::Draw(const TMetafile& page) {
+    const TDeviceMetrics& m = page.Metrics;
+    out_ << "q ";
+    out_.Decimal(72.0 / m.PixelsPerInchX, 6) << " 0 0 ";
+    out_.Decimal(-72.0 / m.PixelsPerInchY, 6) << " 0 ";
+    out_.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3) << " cm\n";
+    for (const TMetafileOp& op : page.Ops)
+        std::visit([this](const auto& o) { DrawOp(o); }, op);
+    out_ << "Q\n";
+}
+
+void PdfPageContent::DrawOp(const TTextOp& op) {
+    if (!op.Font || op.Text.isEmpty())
+        return;
+    const TFont& font = *op.Font;
+    const double size = font.PixelSize();
+    if (!(size > 0))
+        return;
+    TextShaper& shaper = TextShaper::Instance();
+    const FontMetrics metrics = shaper.Metrics(font);
+    const ShapedText& shaped = shaper.Shape(font, op.Text);
+    const double baseline = op.Y + metrics.Ascent;
+
+    SetFillColor(font.Color);
+    // Text space is flipped back upright and scaled to the pixel size, so that 1 Tf suffices.
+    out_ << "BT ";
+    out_.Decimal(size, 4) << " 0 0 ";
+    out_.Decimal(-size, 4) << ' ';
+    Point(op.X, baseline);
+    out_ << " Tm";
+    WriteGlyphs(shaped, size);
+    out_ << " ET\n";
+
+    if (font.Style.Underline)
+        FillRect(op.X, baseline + metrics.UnderlinePosition, shaped.Width,
+                 metrics.UnderlineThickness);
+    if (font.Style.StrikeOut)
+        FillRect(op.X, baseline - metrics.StrikeoutPosition, shaped.Width,
+                 metrics.StrikeoutThickness);
+}
+
+void PdfPageContent::WriteGlyphs(const ShapedText& shaped, double pixelSize) {
+    double written = 0; // where the PDF reader's pen is, pixels from the text's start
+    double shapedX = 0; // where the shaper put it
+    for (const ShapedRun& run : shaped.Runs) {
+        PdfFont& font = resources_.Font(*run.Face);
+        if (font_ != &font) {
+            out_ << " /" << font.ResourceName() << " 1 Tf";
+            font_ = &font;
+        }
+        out_ << " [";
+        glyphCodes_.clear();
+        for (size_t i = 0; i < run.Glyphs.size(); ++i) {
+            const uint32_t glyph = run.Glyphs[i];
+            if (!font.Knows(glyph)) {
+                const QStringView text = ClusterText(run, i);
+                font.Use(glyph, text.utf16(), size_t(text.size()));
+            }
+            const double drift = written - shapedX;
+            if (std::fabs(drift) > PositionTolerance) {
+                if (!glyphCodes_.empty())
+                    out_.LiteralString(glyphCodes_);
+                glyphCodes_.clear();
+                const double adjustment = std::round(drift * 100000.0 / pixelSize) / 100.0;
+                out_.Decimal(adjustment, 2);
+                written -= adjustment * pixelSize / 1000.0;
+            }
+            glyphCodes_.push_back(char(glyph >> 8));
+            glyphCodes_.push_back(char(glyph & 0xFF));
+            written += font.Width(glyph) * pixelSize / 1000.0;
+            shapedX += run.Advances[i];
+        }
+        if (!glyphCodes_.empty())
+            out_.LiteralString(glyphCodes_);
+        out_ << "] TJ";
+    }
+}
+
+void PdfPageContent::DrawOp(const TLineOp& op) {
+    if (op.Pen.Style == TPenStyle::psClear || (op.X1 == op.X2 && op.Y1 == op.Y2))
+        return;
+    SetStroke(op.Pen);
+    Point(op.X1, op.Y1);
+    out_ << " m ";
+    Point(op.X2, op.Y2);
+    out_ << " l S\n";
+}
+
+void PdfPageContent::DrawOp(const TRoundRectOp& op) {
+    const bool stroke = op.Pen.Style != TPenStyle::psClear;
+    const bool fill = op.Brush.Style != TBrushStyle::bsClear;
+    if (!stroke && !fill)
+        return;
+    const double x1 = std::min(op.X1, op.X2), x2 = std::max(op.X1, op.X2);
+    const double y1 = std::min(op.Y1, op.Y2), y2 = std::max(op.Y1, op.Y2);
+    const double rx = std::min(std::abs(op.EllipseWidth) / 2.0, (x2 - x1) / 2);
+    const double ry = std::min(std::abs(op.EllipseHeight) / 2.0, (y2 - y1) / 2);
+    if (stroke)
+        SetStroke(op.Pen);
+    if (fill)
+        SetFillColor(op.Brush.Color);
+    RoundRectPath(x1, y1, x2, y2, rx, ry);
+    out_ << (stroke && fill ? " B\n" : stroke ? " S\n" : " f\n");
+}
+
+void PdfPageContent::RoundRectPath(double x1, double y1, double x2, double y2, double rx,
+                                   double ry) {
+    if (rx <= 0 || ry <= 0) {
+        Point(x1, y1);
+        out_ << ' ';
+        Point(x2 - x1, y2 - y1);
+        out_ << " re";
+        return;
+    }
+    const double kx = rx * (1 - Kappa), ky = ry * (1 - Kappa);
+    auto curve = [this](double ax, double ay, double bx, double by, double cx, double cy) {
+        out_ << ' ';
+        Point(ax, ay);
+        out_ << ' ';
+        Point(bx, by);
+        out_ << ' ';
+        Point(cx, cy);
+        out_ << " c";
+    };
+    auto line = [this](double x, double y) {
+        out_ << ' ';
+        Point(x, y);
+        out_ << " l";
+    };
+    Point(x1 + rx, y1);
+    out_ << " m";
+    line(x2 - rx, y1);
+    curve(x2 - kx, y1, x2, y1 + ky, x2, y1 + ry);
+    line(x2, y2 - ry);
+    curve(x2, y2 - ky, x2 - kx, y2, x2 - rx, y2);
+    line(x1 + rx, y2);
+    curve(x1 + kx, y2, x1, y2 - ky, x1, y2 - ry);
+    line(x1, y1 + ry);
+    curve(x1, y1 + ky, x1 + kx, y1, x1 + rx, y1);
+    out_ << " h";
+}
+
+void PdfPageContent::DrawOp(const TFillOp& op) {
+    const double x1 = std::min(op.X1, op.X2), y1 = std::min(op.Y1, op.Y2);
+    const double width = std::abs(op.X2 - op.X1), height = std::abs(op.Y2 - op.Y1);
+    if (width == 0 || height == 0)
+        return;
+    SetFillColor(op.Color);
+    FillRect(x1, y1, width, height);
+}
+
+void PdfPageContent::DrawOp(const TImageOp& op) {
+    if (!op.Image || op.Image->isNull() || op.X1 == op.X2 || op.Y1 == op.Y2)
+        return;
+    const QByteArray& name = resources_.Image(op.Image);
+    // The image's unit square, first row at the top of the rectangle.
+    out_ << "q " << (op.X2 - op.X1) << " 0 0 " << (op.Y1 - op.Y2) << ' ' << op.X1 << ' ' << op.Y2
+         << " cm /" << name << " Do Q\n";
+}
+
+void PdfPageContent::FillRect(double x, double y, double width, double height) {
+    Point(x, y);
+    out_ << ' ';
+    Point(width, height);
+    out_ << " re f\n";
+}
+
+void PdfPageContent::SetFillColor(TColor color) {
+    if (fillColor_ == color)
+        return;
+    fillColor_ = color;
+    Color(color);
+    out_ << " rg\n";
+}
+
+void PdfPageContent::SetStroke(const TPen& pen) {
+    if (strokeColor_ != pen.Color) {
+        strokeColor_ = pen.Color;
+        Color(pen.Color);
+        out_ << " RG\n";
+    }
+    const int width = std::max(pen.Width, 1); // a zero-width pen draws one pixel
+    const bool widthChanged = lineWidth_ != width;
+    if (widthChanged) {
+        out_ << width << " w\n";
+        lineWidth_ = width;
+    }
+    // Dash lengths scale with the pen width.
+    if (dash_ != pen.Style || (widthChanged && pen.Style != TPenStyle::psSolid)) {
+        out_ << '[';
+        for (int length : DashPattern(pen.Style))
+            out_ << length * width << ' ';
+        out_ << "] 0 d\n";
+        dash_ = pen.Style;
+    }
+}
+
+void PdfPageContent::Color(TColor color) {
+    out_.Decimal(RedOf(color) / 255.0, 3) << ' ';
+    out_.Decimal(GreenOf(color) / 255.0, 3) << ' ';
+    out_.Decimal(BlueOf(color) / 255.0, 3);
+}
+
+void PdfPageContent::Point(double x, double y) {
+    out_.Decimal(x, 2) << ' ';
+    out_.Decimal(y, 2);
+}
+
+} // namespace zr::pdf

@@ -1,0 +1,50 @@
+#include "PdfResources.h"
+
+#include "PdfBuffer.h"
+#include "PdfFile.h"
+#include "PdfImage.h"
+
+namespace zr::pdf {
+
+PdfResources::PdfResources(PdfFile& file, PdfDeflater& deflater)
+    : file_(file), deflater_(deflater), objectNumber_(file.Reserve()) {}
+
+PdfFont& PdfResources::Font(const FontFace& face) {
+    if (lastFont_ && &lastFont_->Face() == &face)
+        return *lastFont_;
+    PdfFont*& font = fontsByFace_[&face];
+    if (!font) {
+        const QByteArray name = "F" + QByteArray::number(qsizetype(fonts_.size() + 1));
+        fonts_.push_back(std::make_unique<PdfFont>(face, file_.Reserve(), name));
+        font = fonts_.back().get();
+    }
+    lastFont_ = font;
+    return *font;
+}
+
+const QByteArray& PdfResources::Image(const std::shared_ptr<const QImage>& image) {
+    ImageEntry& entry = imagesByAddress_[image.get()];
+    if (entry.Image.lock() != image) {
+        entry.Image = image;
+        entry.Name = "Im" + QByteArray::number(qsizetype(images_.size() + 1));
+        entry.Number = WritePdfImage(file_, deflater_, *image);
+        images_.emplace_back(entry.Name, entry.Number);
+    }
+    return entry.Name;
+}
+
+void PdfResources::Finish() {
+    for (const auto& font : fonts_)
+        font->Write(file_, deflater_);
+    PdfBuffer dict;
+    dict << "<< /ProcSet [/PDF /Text /ImageC] /Font <<";
+    for (const auto& font : fonts_)
+        dict << " /" << font->ResourceName() << ' ' << font->ObjectNumber() << " 0 R";
+    dict << " >> /XObject <<";
+    for (const auto& [name, number] : images_)
+        dict << " /" << name << ' ' << number << " 0 R";
+    dict << " >> >>";
+    file_.WriteObject(objectNumber_, dict);
+}
+
+} // namespace zr::pdf

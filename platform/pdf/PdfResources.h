@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PdfFont.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace zr::pdf {
+
+class PdfFile;
+class PdfDeflater;
+
+// The fonts and images of a document under one resource dictionary that every page shares.
+// Images are written when first drawn, one XObject per image; fonts at the end, when their
+// glyph sets are complete.
+class PdfResources {
+public:
+    PdfResources(PdfFile& file, PdfDeflater& deflater);
+
+    int ObjectNumber() const { return objectNumber_; }
+    PdfFont& Font(const FontFace& face);
+    // The XObject's resource name.
+    const QByteArray& Image(const std::shared_ptr<const QImage>& image);
+    // Writes the fonts and the dictionary.
+    void Finish();
+
+private:
+    struct ImageEntry {
+        std::weak_ptr<const QImage> Image; // tells a reused address from the same image
+        QByteArray Name;
+        int Number = 0;
+    };
+
+    PdfFile& file_;
+    PdfDeflater& deflater_;
+    int objectNumber_;
+    std::vector<std::unique_ptr<PdfFont>> fonts_;
+    std::unordered_map<const FontFace*, PdfFont*> fontsByFace_;
+    PdfFont* lastFont_ = nullptr;
+    std::unordered_map<const QImage*, ImageEntry> imagesByAddress_;
+    std::vector<std::pair<QByteArray, int>> images_; // name and object, in order of first use
+};
+
+} // namespace zr::pdf

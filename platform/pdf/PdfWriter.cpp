@@ -1,0 +1,109 @@
+#include "PdfWriter.h"
+
+#include "../Exception.h"
+#include "PdfBuffer.h"
+#include "PdfDeflater.h"
+#include "PdfFile.h"
+#include "PdfPageContent.h"
+#include "PdfResources.h"
+
+#include <vector>
+
+namespace zr::pdf {
+
+namespace {
+
+void CheckMetrics(const TDeviceMetrics& m, size_t pageNumber) {
+    if (m.PixelsPerInchX <= 0 || m.PixelsPerInchY <= 0 || m.PageWidth <= 0 || m.PageHeight <= 0)
+        throw Exception(QStringLiteral("Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 "
+                                       "pixels per inch)")
+                            .arg(pageNumber)
+                            .arg(m.PageWidth)
+                            .arg(m.PageHeight)
+                            .arg(m.PixelsPerInchX)
+                            .arg(m.PixelsPerInchY));
+}
+
+} // namespace
+
+struct PdfWriter::Impl {
+    explicit Impl(QIODevice& out, const PdfDocumentInfo& info)
+        : file(out), info(info), catalog(file.Reserve()), pageTree(file.Reserve()),
+          resources(file, deflater) {}
+
+    PdfFile file;
+    PdfDocumentInfo info;
+    PdfDeflater deflater;
+    int catalog;
+    int pageTree;
+    PdfResources resources;
+    std::vector<int> pages; // page object numbers, for the page tree
+    PdfBuffer content;      // reused for every page
+    bool finished = false;
+
+    void WritePageTree() {
+        PdfBuffer tree;
+        tree << "<< /Type /Pages /Count " << pages.size() << " /Kids [";
+        for (size_t i = 0; i < pages.size(); ++i)
+            tree << (i ? " " : "") << pages[i] << " 0 R";
+        tree << "] >>";
+        file.WriteObject(pageTree, tree);
+    }
+
+    int WriteInfo() {
+        PdfBuffer dict;
+        dict << "<< /Producer (zreport)";
+        if (!info.Title.isEmpty()) {
+            dict << " /Title ";
+            dict.TextString(info.Title);
+        }
+        dict << " >>";
+        const int number = file.Reserve();
+        file.WriteObject(number, dict);
+        return number;
+    }
+};
+
+PdfWriter::PdfWriter(QIODevice& out, const PdfDocumentInfo& info)
+    : impl_(std::make_unique<Impl>(out, info)) {}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::AddPage(const TMetafile& page) {
+    Impl& d = *impl_;
+    if (d.finished)
+        throw Exception(QStringLiteral("A page was added to a finished PDF document"));
+    const TDeviceMetrics& m = page.Metrics;
+    CheckMetrics(m, d.pages.size() + 1);
+
+    d.content.Clear();
+    PdfPageContent(d.content, d.resources).Draw(page);
+    const int contents = d.file.Reserve();
+    d.file.WriteStream(contents, "/Filter /FlateDecode", d.deflater.Compress(d.content.Bytes()));
+
+    const int number = d.file.Reserve();
+    PdfBuffer dict;
+    dict << "<< /Type /Page /Parent " << d.pageTree << " 0 R /MediaBox [0 0 ";
+    dict.Decimal(m.PageWidth * 72.0 / m.PixelsPerInchX, 3) << ' ';
+    dict.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3)
+        << "] /Resources " << d.resources.ObjectNumber() << " 0 R /Contents " << contents
+        << " 0 R >>";
+    d.file.WriteObject(number, dict);
+    d.pages.push_back(number);
+}
+
+void PdfWriter::Finish() {
+    Impl& d = *impl_;
+    if (d.finished)
+        return;
+    d.finished = true;
+    d.resources.Finish();
+    d.WritePageTree();
+    const int info = d.WriteInfo();
+    PdfBuffer catalog;
+    catalog << "<< /Type /Catalog /Pages " << d.pageTree << " 0 R >>";
+    d.file.WriteObject(d.catalog, catalog);
+    d.file.Finish(d.catalog, info);
+}
+
+} // namespace zr::pdf
