@@ -15,6 +15,15 @@ inline constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
 inline constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
 inline constexpr TColor RGBColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
+// A rectangle by its four edges.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
 struct TFontStyles {
     bool Bold = false;
     bool Italic = false;

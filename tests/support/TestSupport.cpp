@@ -7,13 +7,26 @@
 
 namespace zr::test {
 
-static QString FromEnv(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+// The environment's value, else the path the build configured (ctest's gtest discovery passes
+// only the first variable of a list-valued ENVIRONMENT property).
+static QString FromEnv(const char* name, const char* configured) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QString::fromUtf8(configured) : QString::fromLocal8Bit(value);
+}
 
-QString DataPath(const QString& name) { return FromEnv("ZR_TEST_DATA") + u'/' + name; }
-QString BuildDir() { return FromEnv("ZR_BUILD_DIR"); }
-QString SourceDir() { return FromEnv("ZR_SOURCE_DIR"); }
+QString DataPath(const QString& name) {
+    return FromEnv("ZR_TEST_DATA", ZR_CONFIGURED_TEST_DATA) + u'/' + name;
+}
+QString BuildDir() {
+    return FromEnv("ZR_BUILD_DIR", ZR_CONFIGURED_BUILD_DIR);
+}
+QString SourceDir() {
+    return FromEnv("ZR_SOURCE_DIR", ZR_CONFIGURED_SOURCE_DIR);
+}
 
-bool HaveProgram(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+bool HaveProgram(const QString& name) {
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
 
 QString RunProgram(const QString& program, const QStringList& args, int* exitCode) {
     QProcess process;
@@ -29,8 +42,8 @@ QString RunProgram(const QString& program, const QStringList& args, int* exitCod
 // Every test program runs with an application object, offscreen, so that fonts, images and
 // windows work without a display.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
