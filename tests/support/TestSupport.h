@@ -19,4 +19,6 @@ QString RunProgram(const QString& program, const QStringList& args, int* exitCod
 #include <ostream>
 
 // Lets gtest show a QString as its text in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
