@@ -8,7 +8,28 @@
 
 namespace zr {
 
+namespace {
+
+// A value already in ODBC braces, every "}" inside them doubled ("{SQL Server}").
+bool IsBraced(const QString& value) {
+    if (value.size() < 2 || !value.startsWith(u'{') || !value.endsWith(u'}'))
+        return false;
+    const QStringView inner = QStringView(value).sliced(1, value.size() - 2);
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] != u'}')
+            continue;
+        if (i + 1 >= inner.size() || inner[i + 1] != u'}')
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
 QString OdbcValue(const QString& value) {
+    if (IsBraced(value))
+        return value;
     static const QString special = QStringLiteral(";{}=");
     const bool plain =
         std::none_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); }) &&

@@ -9,7 +9,8 @@ class ConnectionString;
 // The ODBC connection strings that the MSDASQL and SQLOLEDB providers are turned into.
 
 // A value as ODBC reads it: in braces (a "}" doubled) when it holds what would otherwise end
-// or change the item, so that a server or password text cannot add items of its own.
+// or change the item, so that a server or password text cannot add items of its own. A value
+// already in well-formed braces ("{SQL Server}") stays as it is.
 QString OdbcValue(const QString& value);
 
 // MSDASQL: every item passed on as it stands, except Provider and Connect Timeout;

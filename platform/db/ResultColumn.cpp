@@ -152,6 +152,13 @@ QTime ResultColumn::Time(qsizetype row) const {
         int(Kind(row) == CellKind::DateTime ? value % MsecsPerDay : value));
 }
 
+void ResultColumn::Squeeze() {
+    kinds_.shrink_to_fit();
+    values_.shrink_to_fit();
+    chars_.squeeze();
+    textEnds_.shrink_to_fit();
+}
+
 std::size_t ResultColumn::MemoryBytes() const {
     return kinds_.capacity() * sizeof(CellKind) + values_.capacity() * sizeof(qint64) +
            std::size_t(chars_.capacity()) * sizeof(QChar) +

@@ -50,6 +50,8 @@ public:
     QTime Time(qsizetype row) const;
     bool Boolean(qsizetype row) const { return values_[std::size_t(row)] != 0; }
 
+    // Gives back the buffers' spare capacity once the column is complete.
+    void Squeeze();
     // The bytes the column holds, buffers' spare capacity included.
     std::size_t MemoryBytes() const;
 

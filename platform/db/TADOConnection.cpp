@@ -74,12 +74,12 @@ void TADOConnection::Open() {
         db.setPassword(setup.Password);
         db.setConnectOptions(setup.ConnectOptions);
         if (!db.open())
-            error = db.lastError().text();
+            error = db.lastError().text().simplified();
     }
     if (!error.isNull()) {
         QSqlDatabase::removeDatabase(impl_->name);
         throw EDatabaseError(
-            WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error.trimmed()));
+            WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error));
     }
     impl_->open = true;
 }

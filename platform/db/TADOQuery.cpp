@@ -81,9 +81,11 @@ void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
         }
         ++recordCount;
     }
-    for (ResultColumn& column : columns)
+    for (ResultColumn& column : columns) {
         if (column.Type() == TFieldType::ftUnknown)
             column.SetType(TypeOfValues(column));
+        column.Squeeze();
+    }
 }
 
 TADOQuery::TADOQuery() : impl_(std::make_unique<Impl>()) {}
@@ -114,9 +116,10 @@ void TADOQuery::Open() {
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const auto failure = [&] {
-        const QString message = QStringLiteral("Query failed: ") + query.lastError().text();
+        const QString message =
+            QStringLiteral("Query failed: ") + query.lastError().text().simplified();
         Close();
-        return EDatabaseError(connection->WithoutSecrets(message.trimmed()));
+        return EDatabaseError(connection->WithoutSecrets(message));
     };
     if (!query.exec(impl_->sql.Text()))
         throw failure();
@@ -162,6 +165,13 @@ bool TADOQuery::Eof() const {
 
 int TADOQuery::RecordCount() const {
     return int(impl_->recordCount);
+}
+
+std::size_t TADOQuery::ResultBytes() const {
+    std::size_t bytes = 0;
+    for (const ResultColumn& column : impl_->columns)
+        bytes += column.MemoryBytes();
+    return bytes;
 }
 
 int TADOQuery::FieldCount() const {

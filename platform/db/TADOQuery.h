@@ -3,6 +3,7 @@
 #include "../TStringList.h"
 
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 namespace zr {
@@ -79,6 +80,8 @@ public:
     bool Eof() const;
     int RecordCount() const;
     int FieldCount() const;
+    // The memory the kept result takes.
+    std::size_t ResultBytes() const;
     // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
 
