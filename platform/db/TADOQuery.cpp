@@ -178,16 +178,28 @@ int TADOQuery::FieldCount() const {
     return int(impl_->columns.size());
 }
 
+namespace {
+
+EListError FieldIndexError(int index, std::size_t count) {
+    return EListError(QStringLiteral("Field index %1 out of range: the result has %2 fields")
+                          .arg(index)
+                          .arg(count));
+}
+
+} // namespace
+
 TField TADOQuery::Fields(int index) const {
     if (index < 0 || index >= FieldCount())
-        throw EListError(QStringLiteral("Field index %1 out of range: the result has %2 fields")
-                             .arg(index)
-                             .arg(FieldCount()));
+        throw FieldIndexError(index, impl_->columns.size());
     return TField(*this, index);
 }
 
+// A field kept from an earlier result may outlive it.
 const ResultColumn& TField::Column() const {
-    return query_->impl_->columns[std::size_t(index_)];
+    const auto& columns = query_->impl_->columns;
+    if (std::size_t(index_) >= columns.size())
+        throw FieldIndexError(index_, columns.size());
+    return columns[std::size_t(index_)];
 }
 
 qsizetype TField::Row() const {
@@ -195,15 +207,18 @@ qsizetype TField::Row() const {
 }
 
 QString TField::AsString() const {
-    return Row() < 0 ? QString() : CellText(Column(), Row(), CurrentFormatSettings());
+    const ResultColumn& column = Column();
+    return Row() < 0 ? QString() : CellText(column, Row(), CurrentFormatSettings());
 }
 
 double TField::AsFloat() const {
-    return Row() < 0 ? 0.0 : CellFloat(Column(), Row(), CurrentFormatSettings());
+    const ResultColumn& column = Column();
+    return Row() < 0 ? 0.0 : CellFloat(column, Row(), CurrentFormatSettings());
 }
 
 bool TField::IsNull() const {
-    return Row() < 0 || Column().Kind(Row()) == CellKind::Null;
+    const ResultColumn& column = Column();
+    return Row() < 0 || column.Kind(Row()) == CellKind::Null;
 }
 
 TFieldType TField::DataType() const {

@@ -169,8 +169,10 @@ TEST_P(QueryTest, FieldIndexOutsideTheResult) {
             EXPECT_TRUE(e.Message().contains(QString::number(index))) << e.what();
         }
     }
+    const TField kept = query->Fields(1);
     query->Close();
     EXPECT_THROW(query->Fields(0), EListError);
+    EXPECT_THROW(kept.AsString(), EListError);
 }
 
 TEST_P(QueryTest, SeveralQueriesOpenAtOnce) {
