@@ -13,7 +13,8 @@ struct FormatSettings {
     QString LongTimeFormat = QStringLiteral("HH:mm:ss");    // Qt time format pattern
 
     // The settings of a named locale ("sv_SE", "en_US", "de_DE", ...) or, with an empty
-    // name, of the user's locale.
+    // name, of the user's locale. Years are always four digits; the C locale keeps the
+    // defaults above. A name that QLocale does not know raises Exception.
     static FormatSettings FromLocale(const QString& name = {});
 };
 
