@@ -43,14 +43,14 @@ bool ResultColumn::AddDateText(const QString& text) {
             Add(CellKind::Time, time.msecsSinceStartOfDay());
         return time.isValid();
     }
-    QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!dateTime.isValid()) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        dateTime = date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
-    }
-    if (dateTime.isValid())
-        AddDateTime(dateTime.date(), dateTime.time());
-    return dateTime.isValid();
+    // Date and time read apart: a wall-clock time needs no time zone (nor its gaps).
+    const bool withTime = text.size() > 10 && (text[10] == u'T' || text[10] == u' ');
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime time = withTime ? QTime::fromString(text.mid(11), Qt::ISODateWithMs) : QTime(0, 0);
+    const bool valid = date.isValid() && time.isValid() && (withTime || text.size() == 10);
+    if (valid)
+        AddDateTime(date, time);
+    return valid;
 }
 
 void ResultColumn::AppendNull() {

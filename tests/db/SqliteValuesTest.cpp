@@ -1,0 +1,71 @@
+#include "Backends.h"
+
+#include "platform/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// SQLite types its values, not its columns: a column may hold integers, texts and blobs.
+class SqliteValues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = CurrentFormatSettings();
+        FormatSettings fs;
+        fs.DecimalSeparator = u',';
+        fs.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+        fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
+        SetCurrentFormatSettings(fs);
+        connection_.SetConnectionString(QStringLiteral("Data Source=:memory:"));
+        Execute(connection_, QStringLiteral("CREATE TABLE m (n INTEGER, free, stamp DATETIME, "
+                                            "day DATE, flag BOOLEAN)"));
+        Execute(connection_,
+                QStringLiteral("INSERT INTO m VALUES (1, NULL, '2024-03-05T14:30:15', "
+                               "'2024-03-05', 1), ('abc', 2, '2024-03-31 02:30:00.250', "
+                               "'soon', 0), (2.5, 'x', 'later', NULL, NULL), "
+                               "(NULL, X'4142', '2024-03-06', '2024-02-30', 7)"));
+    }
+    void TearDown() override { SetCurrentFormatSettings(saved_); }
+
+    // The texts of a column, record by record, and its data type.
+    std::pair<QStringList, TFieldType> Column(const char* name) {
+        const auto query =
+            OpenQuery(connection_, QStringLiteral("SELECT %1 FROM m ORDER BY rowid").arg(name));
+        QStringList texts;
+        for (; !query->Eof(); query->Next())
+            texts << query->Fields(0).AsString();
+        return {texts, query->Fields(0).DataType()};
+    }
+
+    TADOConnection connection_;
+    FormatSettings saved_;
+};
+
+TEST_F(SqliteValues, EachValueKeepsItsOwnType) {
+    const struct {
+        const char* Column;
+        QStringList Texts;
+        TFieldType Type;
+    } cases[] = {
+        {"n", {"1", "abc", "2,5", ""}, TFieldType::ftInteger},
+        // No declared type: the first value that is not NULL gives it.
+        {"free", {"", "2", "x", "AB"}, TFieldType::ftLargeint},
+        // Dates are ISO texts; what does not read as one stays text.
+        {"stamp",
+         {"05.03.2024 14:30:15", "31.03.2024 02:30:00", "later", "06.03.2024"},
+         TFieldType::ftDateTime},
+        {"day", {"05.03.2024", "soon", "", "2024-02-30"}, TFieldType::ftDate},
+        {"flag", {"True", "False", "", "True"}, TFieldType::ftBoolean},
+        {"NULL", {"", "", "", ""}, TFieldType::ftString},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Column);
+        const auto [texts, type] = Column(c.Column);
+        EXPECT_EQ(texts, c.Texts);
+        EXPECT_EQ(type, c.Type);
+    }
+}
+
+} // namespace
+} // namespace zr::test
