@@ -11,7 +11,7 @@ namespace zr::pdf {
 // stream: setting one up costs more than compressing a page.
 class PdfDeflater {
 public:
-    explicit PdfDeflater(int level = 6);
+    explicit PdfDeflater(int level = 1);
     ~PdfDeflater();
     PdfDeflater(const PdfDeflater&) = delete;
     PdfDeflater& operator=(const PdfDeflater&) = delete;

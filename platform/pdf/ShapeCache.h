@@ -14,7 +14,7 @@ namespace zr {
 // nodes and never move, so references handed out stay valid that long.
 class ShapeCache {
 public:
-    static constexpr size_t Capacity = 16384;
+    static constexpr size_t Capacity = 4096;
 
     struct Key {
         const FontFace* Face = nullptr;

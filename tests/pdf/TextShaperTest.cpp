@@ -1,5 +1,6 @@
 #include "platform/pdf/TextShaper.h"
 #include "platform/pdf/FontFace.h"
+#include "platform/pdf/ShapeCache.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -89,10 +90,21 @@ TEST(TextShaper, CachedResultsSurviveManyLaterTexts) {
     const TFont font = Font("Arial", 9);
     const ShapedText& kept = shaper.Shape(font, "kept");
     const double width = kept.Width;
-    for (int i = 0; i < 10000; ++i)
+    for (size_t i = 0; i + 1 < ShapeCache::Capacity; ++i)
         shaper.TextWidth(font, QString::number(i));
     EXPECT_EQ(kept.Width, width);
     EXPECT_EQ(kept.Runs.at(0).Text, "kept");
+}
+
+TEST(TextShaper, CacheForgetsOldTextsSoMemoryStaysBounded) {
+    TextShaper& shaper = TextShaper::Instance();
+    const TFont font = Font("Arial", 7);
+    shaper.TextWidth(font, "early");
+    for (size_t i = 0; i < 2 * ShapeCache::Capacity; ++i)
+        shaper.TextWidth(font, QString::number(i));
+    const size_t shaped = shaper.ShapedCount();
+    shaper.TextWidth(font, "early");
+    EXPECT_EQ(shaper.ShapedCount(), shaped + 1);
 }
 
 TEST(TextShaper, MetricsOfLiberationSans) {

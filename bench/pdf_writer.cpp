@@ -1,0 +1,90 @@
+// Records the kundlista pages as display lists (texts placed with the shaper's widths) and
+// writes them with our PDF writer, page by page.
+//     bench_pdf_writer DB.sqlite OUT.pdf
+
+#include "KundlistaPages.h"
+#include "platform/pdf/PdfWriter.h"
+#include "platform/pdf/TextShaper.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <cmath>
+
+using namespace zr;
+using namespace zr::bench;
+
+namespace {
+
+constexpr int Ppi = 600;
+
+int Px(double mm) {
+    return int(std::lround(mm * Ppi / 25.4));
+}
+
+std::shared_ptr<const TFont> Arial(int size) {
+    auto font = std::make_shared<TFont>();
+    font->Name = "Arial";
+    font->Size = size;
+    font->PixelsPerInch = Ppi;
+    return font;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DB.sqlite OUT.pdf\n", argv[0]);
+        return 2;
+    }
+    QElapsedTimer timer, writing;
+    timer.start();
+    qint64 writeNs = 0;
+
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 2;
+    }
+    pdf::PdfWriter writer(out, {"kundlista"});
+    TextShaper& shaper = TextShaper::Instance();
+    const auto font8 = Arial(8), font10 = Arial(10);
+    TMetafile page;
+    page.Metrics = {Ppi, Ppi, 4960, 7016};
+
+    auto text = [&](const QString& s, double xMm, double yMm,
+                    const std::shared_ptr<const TFont>& font, bool right) {
+        const int width = int(std::lround(shaper.TextWidth(*font, s)));
+        const int x = Px(xMm) - (right ? width : 0);
+        page.Ops.push_back(TTextOp{x, Px(yMm), width, s, font});
+    };
+    double rssAtQuarter = 0;
+    const int pages =
+        ForEachKundlistaPage(argv[1], [&](int number, const std::vector<KundlistaRow>& rows) {
+            page.Ops.clear();
+            text(QStringLiteral("Sid: %1").arg(number), FrameRightMm, PageNumberYMm, font8, false);
+            text("Kund", NameMm, HeaderYMm, font10, false);
+            text("Saldo", FrameRightMm, HeaderYMm, font10, true);
+            double y = FirstRowMm;
+            for (const KundlistaRow& row : rows) {
+                text(row.Name, NameMm, y, font10, false);
+                text(row.Balance, FrameRightMm, y, font10, true);
+                y += RowStepMm;
+            }
+            writing.start();
+            writer.AddPage(page);
+            writeNs += writing.nsecsElapsed();
+            if (number == 569)
+                rssAtQuarter = MemoryMb("VmRSS:");
+        });
+    writing.start();
+    writer.Finish();
+    out.close();
+    writeNs += writing.nsecsElapsed();
+    std::printf("pdf_writer: %d pages in %.3f s (writer %.3f s); RSS %.1f MB at page 569, "
+                "%.1f MB at the end, peak %.1f MB\n",
+                pages, timer.elapsed() / 1000.0, writeNs / 1e9, rssAtQuarter, MemoryMb("VmRSS:"),
+                MemoryMb("VmHWM:"));
+    return 0;
+}
