@@ -35,10 +35,30 @@ private:
     QStringView text_;
 };
 
+char16_t AsciiUpper(char16_t c) {
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+// The first occurrence of an upper-case marker from position from, in any letter case: the
+// markers begin with "#", so only the places of a "#" are compared (this runs once per line
+// and record, where a case-insensitive search of Qt's costs many times more).
+qsizetype FindMarker(QStringView line, QLatin1StringView marker, qsizetype from) {
+    const qsizetype last = line.size() - marker.size();
+    for (qsizetype at = line.indexOf(marker.front(), from); at >= 0 && at <= last;
+         at = line.indexOf(marker.front(), at + 1)) {
+        qsizetype i = 1;
+        while (i < marker.size() && AsciiUpper(line[at + i].unicode()) == marker[i].unicode())
+            ++i;
+        if (i == marker.size())
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 int ReplaceRowMarker(QString& line, QLatin1StringView marker, int row) {
-    qsizetype pos = QStringView(line).indexOf(marker, 0, Qt::CaseInsensitive);
+    qsizetype pos = FindMarker(line, marker, 0);
     if (pos < 0)
         return 0;
     const DecimalText text(row);
@@ -46,7 +66,7 @@ int ReplaceRowMarker(QString& line, QLatin1StringView marker, int row) {
     while (pos >= 0 && replaced < 2) {
         line.replace(pos, marker.size(), text.View().data(), text.View().size());
         ++replaced;
-        pos = QStringView(line).indexOf(marker, pos + text.View().size(), Qt::CaseInsensitive);
+        pos = FindMarker(line, marker, pos + text.View().size());
     }
     return replaced;
 }

@@ -92,7 +92,8 @@ TEST(GroupedPass, TheSameReportOnPostgreSQL) {
     if (connect.isEmpty())
         GTEST_SKIP() << "ZR_PG_CONNECT is not set: no PostgreSQL server for this test";
     RecordedRun run(connect);
-    run.Execute("DROP SCHEMA IF EXISTS zr_grouped_pass CASCADE; CREATE SCHEMA zr_grouped_pass;"
+    run.Execute("SET client_min_messages TO warning;"
+                "DROP SCHEMA IF EXISTS zr_grouped_pass CASCADE; CREATE SCHEMA zr_grouped_pass;"
                 "SET search_path TO zr_grouped_pass");
     PrintGrouped(run);
     ASSERT_EQ(run.PageCount(), 1);
