@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <utility>
 
 namespace zr {
@@ -227,8 +226,6 @@ void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, in
     double number = 0;
     if (!TryStrToFloat(text, number))
         number = 0;
-    if (!std::isfinite(number))
-        return;
     DrawTextLines(job, a.x, a.y, a.width, FloatToStrFixed(number, decimals), a.size);
 }
 

@@ -1,0 +1,314 @@
+#include "ReportFixture.h"
+
+#include "platform/Exception.h"
+#include "platform/FormatSettings.h"
+#include "platform/SysUtils.h"
+
+namespace zr::test {
+namespace {
+
+class TextItems : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        Job().RowHeight = 5;
+    }
+    // The texts one item line draws, on a document of its own.
+    QStringList Drawn(const QString& line, const QString& value = {},
+                      TKeywordSet set = TKeywordSet::TotalData) {
+        job_.reset();
+        Job().DisplayNulls = displayNulls_;
+        Item(line, value, set);
+        EndItems();
+        return PageCount() ? TextStrings() : QStringList();
+    }
+    bool displayNulls_ = false;
+};
+
+TEST_F(TextItems, TextAtItsPlaceInTheCanvasFont) {
+    Item("TEXT,20,30,10,Summa¤ kr,0");
+    Item("text,20,40,12,Kund,0", "Total");
+    EndItems();
+    const std::vector<TTextOp> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Text, "Summa, kr");
+    EXPECT_EQ(texts[0].X, 472);
+    EXPECT_EQ(texts[0].Y, 709);
+    EXPECT_EQ(texts[0].Font->Name, "Arial");
+    EXPECT_EQ(texts[0].Font->Size, 10);
+    EXPECT_EQ(texts[0].Font->PixelsPerInch, 600);
+    EXPECT_EQ(texts[1].Text, "Total");
+    EXPECT_EQ(texts[1].Font->Size, 12);
+    EXPECT_EQ(Job().RowAdvance, 1);
+}
+
+TEST_F(TextItems, AlignmentBySignOfTheWidth) {
+    Item("TEXT,150,30,10,Saldo,30");
+    Item("TEXT,150,30,10,Saldo,-30");
+    Item("TEXT,150,30,10,Saldo,-1");
+    Item("TEXT,150,30,10,Saldo,0");
+    EndItems();
+    const std::vector<TTextOp> texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].X + texts[0].Width, Px(180));
+    EXPECT_EQ(texts[1].X, Px(150) - RoundHalfEven(texts[1].Width / 2.0));
+    EXPECT_EQ(texts[2].X, texts[1].X);
+    EXPECT_EQ(texts[3].X, Px(150));
+}
+
+TEST_F(TextItems, LinesAtEveryThirteenAndLineBreak) {
+    const struct {
+        QString text, value;
+        QStringList lines;
+    } cases[] = {
+        {"Rad 1#13Rad 2", "", {"Rad 1", "Rad 2"}},
+        {"Rad 1#13#13Rad 2#13", "", {"Rad 1", "Rad 2"}},
+        {"x", "A\r\nB#13C¤", {"A", "B", "C,"}},
+        {"", "", {}},
+    };
+    for (const auto& c : cases) {
+        job_.reset();
+        Job().RowHeight = 7;
+        Item("TEXT,20,30,10," + c.text + ",0", c.value);
+        EndItems();
+        const std::vector<TTextOp> texts = PageCount() ? Texts() : std::vector<TTextOp>();
+        ASSERT_EQ(int(texts.size()), c.lines.size()) << c.text.toStdString();
+        for (int i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(texts[i].Text, c.lines[i]);
+            EXPECT_EQ(texts[i].Y, Px(30) + i * Px(7));
+        }
+        EXPECT_EQ(Job().RowAdvance, c.lines.size());
+    }
+}
+
+TEST_F(TextItems, KeywordQuotesAndSelectLines) {
+    const struct {
+        QString line;
+        QStringList drawn;
+    } cases[] = {
+        {"TEXT,20,30,10,'Kund',0", {"Kund"}},
+        {"TEXT,20,30,10,'it''s',0", {"it's'"}}, // only the first two quotes go
+        {" TEXT,20,30,10,x,0", {}},
+        {"TEXT ,20,30,10,x,0", {}},
+        {"TEXT", {}},
+        {"SELECT,20,30,10,x,0", {}},
+        {"selectTEXT,20,30,10,x,0", {}},
+        {"UNKNOWN,20,30,10,x,0", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drawn(c.line), c.drawn) << c.line.toStdString();
+    EXPECT_THROW(Drawn("TEXT,20,30,10,'a,b',0"), EConvertError); // quotes keep no comma
+}
+
+TEST_F(TextItems, KeywordSetsOfThePasses) {
+    EXPECT_EQ(Drawn("DECIMAL2,20,30,10,,0", "1,5", TKeywordSet::PageSections), QStringList());
+    EXPECT_EQ(Drawn("DECIMAL2,20,30,10,,0", "1,5", TKeywordSet::RowData), QStringList({"1,50"}));
+    EXPECT_EQ(Drawn("PAGECOUNT,20,30,10,0", "", TKeywordSet::RowData), QStringList());
+    EXPECT_EQ(Drawn("PAGECOUNT,20,30,10,0", "", TKeywordSet::PageSections),
+              QStringList({"Sid: 1"}));
+}
+
+TEST_F(TextItems, DecimalsByLocaleAndDisplayNulls) {
+    const struct {
+        QString locale, line, value;
+        bool displayNulls;
+        QStringList drawn;
+    } cases[] = {
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "1234,5", false, {"1234,50"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "0", false, {}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "0", true, {"0,00"}},
+        {"sv_SE", "DECIMAL2,150,30,10,0,30", "", false, {}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "0,00", false, {"0,00"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "abc", false, {"0,00"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "", false, {"0,00"}},
+        {"sv_SE", "DECIMAL,150,30,10,,30", "2,5", false, {"3"}},
+        {"sv_SE", "DECIMAL,150,30,10,,30", "-2,5", false, {"-3"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "0,125", false, {"0,13"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "-0,001", false, {"0,00"}},
+        {"sv_SE", "DECIMAL4,150,30,10,,30", "1,5", false, {"1,5000"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "1e999", false, {"0,00"}},
+        {"en_US", "DECIMAL2,150,30,10,,30", "1234.5", false, {"1234.50"}},
+        {"en_US", "DECIMAL2,150,30,10,,30", "1234,5", false, {"0.00"}},
+    };
+    for (const auto& c : cases) {
+        SetCurrentFormatSettings(FormatSettings::FromLocale(c.locale));
+        displayNulls_ = c.displayNulls;
+        EXPECT_EQ(Drawn(c.line, c.value), c.drawn)
+            << c.locale.toStdString() << " " << c.value.toStdString();
+    }
+}
+
+TEST_F(TextItems, FontAndStyleItemsPutTheFontBack) {
+    Item("FMTTEXT,20,30,14,Rubrik,0,Courier New,1,0,1,0,ignored");
+    Item("TEXT,20,40,10,Vanlig,0");
+    Item("FONTTEXT,20,50,10,Times New Roman,0", "");
+    Item("FONTTEXT,20,60,11,Times New Roman,0", "Namn");
+    Item("FMTTEXT,20,70,10,Plain,0,,0,1,0,1");
+    EXPECT_TRUE(Job().PreviewPrinter->Canvas().Font().Style.Empty());
+    EndItems();
+    const std::vector<TTextOp> texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].Font->Name, "Courier New");
+    EXPECT_EQ(texts[0].Font->Style, (TFontStyles{true, false, true, false}));
+    EXPECT_EQ(texts[1].Font->Name, "Arial");
+    EXPECT_TRUE(texts[1].Font->Style.Empty());
+    EXPECT_EQ(texts[2].Text, "Namn");
+    EXPECT_EQ(texts[2].Font->Name, "Times New Roman");
+    EXPECT_EQ(texts[2].Font->Size, 11);
+    EXPECT_EQ(texts[3].Font->Name, "Arial");
+    EXPECT_EQ(texts[3].Font->Style, (TFontStyles{false, true, false, true}));
+}
+
+TEST_F(TextItems, DatesAndPageNumbers) {
+    EXPECT_EQ(Drawn("DATE,20,30,10,0,", "2024-03-05"), QStringList({"2024-03-05"}));
+    EXPECT_EQ(Drawn("DATE,20,30,10,0,Idag,extra"), QStringList({"Idag"}));
+    EXPECT_EQ(Drawn("DATE,20,30,10,0,"), QStringList({DateToStr(Now())}));
+    EXPECT_THROW(Drawn("DATE,20,30,10,0,", "2024-03-05 10:00:00"), EConvertError);
+    EXPECT_EQ(Drawn("DATETIME,20,30,10,0,", "2024-03-05 10:00"), QStringList({"2024-03-05 10:00"}));
+    EXPECT_EQ(Drawn("DATETIME,20,30,10,0,Nu"), QStringList({"Nu"}));
+
+    Item("PAGECOUNT,180,10,8,0", {}, TKeywordSet::PageSections);
+    Job().PreviewPrinter->NewPage();
+    Job().PreviewPrinter->NewPage();
+    Item("PAGECOUNT,180,10,8,0", {}, TKeywordSet::PageSections);
+    EndItems();
+    EXPECT_EQ(TextStrings(2), QStringList({"Sid: 3"}));
+}
+
+TEST_F(TextItems, BadNumbersFailBeforeDrawing) {
+    for (const QString line : {"TEXT,abc,30,10,x,0", "TEXT,20,30,10,x,", "TEXT,20,30,10,x,0 1",
+                               "FONTTEXT,20,30,,Arial,0", "ZEROROW,", "DATE,20,30,10,x,",
+                               "FMTTEXT,20,30,10,x,y,Arial,1,0,0,0", "TEXT,20,30,99999999999,x,0"})
+        EXPECT_THROW(Drawn(line, "v"), EConvertError) << line.toStdString();
+    try {
+        Drawn("TEXT,20,3x,10,x,0");
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'3x' is not a valid integer value");
+    }
+}
+
+TEST_F(TextItems, OffsetsAndHalfSteps) {
+    Item("ZEROROW,10");
+    Item("ZEROCOL, -5 ");
+    Item("TEXT,20,30,10,x,0");
+    EndItems();
+    EXPECT_EQ(Texts()[0].X, Px(15));
+    EXPECT_EQ(Texts()[0].Y, Px(40));
+
+    const struct {
+        int rowHeight, moved;
+    } halfSteps[] = {{5, 2}, {7, 4}, {3, 2}, {1, 0}, {6, 3}, {-5, -2}};
+    for (const auto& c : halfSteps) {
+        Job().RowHeight = c.rowHeight;
+        Job().CurrentRow = 40;
+        Item("HALVSTEG,");
+        Item("HALVSTEG");
+        EXPECT_EQ(Job().CurrentRow, 40 + c.moved) << c.rowHeight;
+    }
+}
+
+class WrappedText : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        Job().RowHeight = 5;
+        Job().MaxRow = 1000;
+        Job().PreviewPrinter->BeginDoc();
+    }
+    int Width(const QString& text, int size) {
+        TFont& font = Job().PreviewPrinter->Canvas().Font();
+        font.Size = size;
+        return Job().PreviewPrinter->Canvas().TextWidth(text);
+    }
+    // The smallest whole millimetres at least as wide as pixels.
+    static int MmHolding(int pixels) {
+        int mm = 0;
+        while (Px(mm) < pixels)
+            ++mm;
+        return mm;
+    }
+};
+
+TEST_F(WrappedText, BreaksAfterTheLastBreakCharacterThatFits) {
+    const int holdsHello = MmHolding(Width("Hello ", 10));
+    ASSERT_LT(Px(holdsHello), Width("Hello world", 10));
+    Item(QStringLiteral("WRAPTEXT,20,30,10,Hello world,%1").arg(holdsHello));
+
+    const int onlyHello = MmHolding(Width("Hello", 40));
+    ASSERT_LT(Px(onlyHello), Width("Hello ", 40));
+    Item(QStringLiteral("WRAPTEXT,20,100,40,Hello world,%1").arg(onlyHello));
+
+    Item("WRAPTEXT,20,200,10,abc,0");
+    Item("WRAPTEXT,20,230,10,Summa¤kr,0");
+    EndItems();
+    const std::vector<TTextOp> texts = Texts();
+    QStringList drawn;
+    for (const TTextOp& text : texts)
+        drawn << text.Text;
+    EXPECT_EQ(drawn.mid(0, 2), QStringList({"Hello ", "world"}));
+    EXPECT_EQ(texts[1].Y, Px(30) + Px(5));
+    EXPECT_EQ(texts[1].X, Px(20));
+    // "Hello" fits but "Hello " does not: "H" comes alone; "world" has no break character.
+    EXPECT_EQ(drawn.mid(2, 4), QStringList({"H", "ello ", "w", "orld"}));
+    EXPECT_EQ(drawn.mid(6), QStringList({"a", "b", "c", "S", "u", "m", "m", "a", ",", "k", "r"}));
+}
+
+TEST_F(WrappedText, LongWordsAreCutAndLongTextsStayQuick) {
+    const QString word(40, u'x');
+    Item("WRAPTEXT,20,30,10," + word + ",10");
+    EndItems();
+    EXPECT_GT(Texts().size(), 1u);
+    EXPECT_EQ(TextStrings().join(""), word);
+
+    job_.reset();
+    Job().MaxRow = 1000;
+    Job().PreviewPrinter->BeginDoc();
+    const QString prose = QStringLiteral("ord och fler ord, med punkt. ").repeated(300);
+    Item("WRAPTEXT,20,30,10," + QString(prose).replace(u',', QChar(0xA4)) + ",60");
+    const int blank = Width(" ", 10);
+    EndItems();
+    const QStringList lines = TextStrings();
+    EXPECT_EQ(lines.join("").remove(u' '), QString(prose).remove(u' '));
+    for (const TTextOp& text : Texts())
+        EXPECT_LE(text.Width, Px(60) + blank) << text.Text.toStdString();
+}
+
+TEST_F(WrappedText, PageBreakPrintsMallAndNewpageAndGoesOnFromStartRow) {
+    TZRPrinterData& job = Job();
+    job.StartRow = 40;
+    job.MaxRow = 60;
+    job.MallSection.Add("SELECT 'Sidhuvud'");
+    job.MallSection.Add("TEXT,10,10,10,,0");
+    job.NewPageSection.Add("");
+    job.NewPageSection.Add("HALVSTEG,");
+    job.RowAdvance = 9;
+    Item("WRAPTEXT,20,45,10,L1#13L2#13L3#13L4#13L5,50");
+    EXPECT_EQ(job.RowAdvance, 2);
+    EXPECT_EQ(job.CurrentRow, 42);
+    EXPECT_EQ(PageCount(), 2);
+    Item("WRAPTEXT,20,50,10,M1#13M2,50");
+    // The last line reached MaxRow: none to come, then the header text of "mall" takes one.
+    EXPECT_EQ(job.RowAdvance, 1);
+    EndItems();
+    ASSERT_EQ(PageCount(), 3);
+    EXPECT_EQ(TextStrings(0), QStringList({"L1", "L2", "L3"}));
+    EXPECT_EQ(TextStrings(1), QStringList({"Sidhuvud", "L4", "L5", "M1", "M2"}));
+    EXPECT_EQ(TextStrings(2), QStringList({"Sidhuvud"}));
+    const std::vector<TTextOp> second = Texts(1);
+    EXPECT_EQ(second[1].Y, Px(40));
+    EXPECT_EQ(second[2].Y, Px(40) + Px(5));
+}
+
+TEST_F(WrappedText, InsideThePageSectionsDrawsOnWithoutBeginningPages) {
+    TZRPrinterData& job = Job();
+    job.MaxRow = 20;
+    job.MallSection.Add("");
+    job.MallSection.Add("WRAPTEXT,20,15,10,A#13B#13C,50");
+    job.PrintGroupPageSections();
+    EndItems();
+    EXPECT_EQ(PageCount(), 1);
+    EXPECT_EQ(TextStrings(), QStringList({"A", "B", "C"}));
+}
+
+} // namespace
+} // namespace zr::test
