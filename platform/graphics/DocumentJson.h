@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PrintTarget.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <vector>
+
+namespace zr {
+
+// The JSON form of a recorded document, read by other tools and golden tests; keys may be
+// added, never renamed:
+//   {"title", "orientation": "portrait"|"landscape", "copies", "ppiX", "ppiY", "pageWidth",
+//    "pageHeight", "pages": [{"ops": [...]}]}
+// with the operations in drawing order, coordinates in device pixels:
+//   {"op":"text","x","y","width","text","font":{"name","size","bold","italic","underline",
+//                                               "strikeout","color"}}
+//   {"op":"line","x1","y1","x2","y2","penWidth"}
+//   {"op":"roundrect","x1","y1","x2","y2","penWidth"}
+//   {"op":"fill","x1","y1","x2","y2","color":"#rrggbb"}
+//   {"op":"image","x1","y1","x2","y2"}
+// The device metrics are those of the first page, else the given ones.
+class DocumentJson {
+public:
+    static QByteArray Write(const PrintJob& job, const TDeviceMetrics& metrics,
+                            const std::vector<TMetafile>& pages);
+    static QJsonObject Page(const TMetafile& page);
+};
+
+} // namespace zr

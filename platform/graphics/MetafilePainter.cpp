@@ -1,0 +1,131 @@
+#include "MetafilePainter.h"
+
+#include "../pdf/FontFace.h"
+#include "../pdf/TextShaper.h"
+#include "PenDashes.h"
+#include "QtColor.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <algorithm>
+#include <unordered_map>
+
+namespace zr {
+
+namespace {
+
+// The shaper's font files as Qt fonts, loaded once per face.
+QRawFont RawFont(const FontFace& face, double pixelSize) {
+    static std::unordered_map<const FontFace*, QRawFont> loaded;
+    auto it = loaded.find(&face);
+    if (it == loaded.end())
+        it = loaded.emplace(&face, QRawFont(face.FileData(), pixelSize, QFont::PreferNoHinting))
+                 .first;
+    QRawFont font = it->second;
+    if (font.pixelSize() != pixelSize)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+QPen ToQPen(const TPen& pen) {
+    if (pen.Style == TPenStyle::psClear)
+        return Qt::NoPen;
+    QPen result(ToQColor(pen.Color), std::max(pen.Width, 1), Qt::SolidLine, Qt::FlatCap,
+                Qt::MiterJoin);
+    if (const std::vector<int> dashes = PenDashes(pen.Style); !dashes.empty())
+        result.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    return result;
+}
+
+class Replay {
+public:
+    explicit Replay(QPainter& painter) : painter_(painter) {}
+
+    void operator()(const TTextOp& op) {
+        if (!op.Font || op.Text.isEmpty() || !(op.Font->PixelSize() > 0))
+            return;
+        const TFont& font = *op.Font;
+        TextShaper& shaper = TextShaper::Instance();
+        const FontMetrics metrics = shaper.Metrics(font);
+        const ShapedText& shaped = shaper.Shape(font, op.Text);
+        const double baseline = op.Y + metrics.Ascent;
+        painter_.setPen(ToQColor(font.Color));
+        double x = op.X;
+        for (const ShapedRun& run : shaped.Runs) {
+            QGlyphRun glyphs;
+            glyphs.setRawFont(RawFont(*run.Face, font.PixelSize()));
+            QList<quint32> indexes(run.Glyphs.begin(), run.Glyphs.end());
+            QList<QPointF> positions;
+            positions.reserve(qsizetype(run.Advances.size()));
+            for (double advance : run.Advances) {
+                positions.append(QPointF(x, baseline));
+                x += advance;
+            }
+            glyphs.setGlyphIndexes(indexes);
+            glyphs.setPositions(positions);
+            painter_.drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+        if (font.Style.Underline)
+            painter_.fillRect(QRectF(op.X, baseline + metrics.UnderlinePosition, shaped.Width,
+                                     metrics.UnderlineThickness),
+                              ToQColor(font.Color));
+        if (font.Style.StrikeOut)
+            painter_.fillRect(QRectF(op.X, baseline - metrics.StrikeoutPosition, shaped.Width,
+                                     metrics.StrikeoutThickness),
+                              ToQColor(font.Color));
+    }
+
+    void operator()(const TLineOp& op) {
+        if (op.Pen.Style == TPenStyle::psClear || (op.X1 == op.X2 && op.Y1 == op.Y2))
+            return;
+        painter_.setPen(ToQPen(op.Pen));
+        painter_.drawLine(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2));
+    }
+
+    void operator()(const TRoundRectOp& op) {
+        const bool fill = op.Brush.Style != TBrushStyle::bsClear;
+        if (op.Pen.Style == TPenStyle::psClear && !fill)
+            return;
+        const QRectF rect = QRectF(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2)).normalized();
+        const double rx = std::min(std::abs(op.EllipseWidth) / 2.0, rect.width() / 2);
+        const double ry = std::min(std::abs(op.EllipseHeight) / 2.0, rect.height() / 2);
+        painter_.setPen(ToQPen(op.Pen));
+        painter_.setBrush(fill ? QBrush(ToQColor(op.Brush.Color)) : QBrush(Qt::NoBrush));
+        painter_.drawRoundedRect(rect, rx, ry, Qt::AbsoluteSize);
+    }
+
+    void operator()(const TFillOp& op) {
+        painter_.fillRect(QRectF(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2)).normalized(),
+                          ToQColor(op.Color));
+    }
+
+    void operator()(const TImageOp& op) {
+        if (!op.Image || op.Image->isNull() || op.X1 == op.X2 || op.Y1 == op.Y2)
+            return;
+        painter_.drawImage(QRectF(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2)), *op.Image);
+    }
+
+private:
+    QPainter& painter_;
+};
+
+} // namespace
+
+void MetafilePainter::Paint(QPainter& painter, const TMetafile& page, const QRectF& target) {
+    const TDeviceMetrics& m = page.Metrics;
+    if (m.PageWidth <= 0 || m.PageHeight <= 0 || target.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / m.PageWidth, target.height() / m.PageHeight);
+    Replay replay(painter);
+    for (const TMetafileOp& op : page.Ops)
+        std::visit(replay, op);
+    painter.restore();
+}
+
+} // namespace zr

@@ -1,0 +1,35 @@
+#include "PdfFileTarget.h"
+
+#include "../Exception.h"
+#include "../pdf/PdfWriter.h"
+#include "OutputFile.h"
+
+namespace zr {
+
+PdfFileTarget::PdfFileTarget(const QString& path, const PaperSetup& paper)
+    : FileTarget(path, paper) {}
+
+PdfFileTarget::~PdfFileTarget() = default;
+
+void PdfFileTarget::BeginDoc(const PrintJob& job) {
+    writer_.reset();
+    file_ = OutputFile::Open(Path());
+    writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
+}
+
+void PdfFileTarget::AddPage(const TMetafile& page) {
+    if (!writer_)
+        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(Path()));
+    writer_->AddPage(page);
+}
+
+void PdfFileTarget::EndDoc() {
+    if (!writer_)
+        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(Path()));
+    writer_->Finish();
+    writer_.reset();
+    OutputFile::Commit(*file_);
+    file_.reset();
+}
+
+} // namespace zr

@@ -1,0 +1,148 @@
+#include "platform/graphics/FileTarget.h"
+#include "platform/Exception.h"
+#include "platform/graphics/PageFileTarget.h"
+#include "platform/graphics/TMetafileCanvas.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+const PaperSetup kPaper{100, QPageSize(QPageSize::A6)};
+
+// A page recorded for the paper with a little of everything on it.
+TMetafile SamplePage(const QString& text) {
+    TMetafile page;
+    TMetafileCanvas canvas(page, kPaper.Metrics(TPrinterOrientation::poPortrait));
+    canvas.Font().Name = QStringLiteral("Arial");
+    canvas.Font().Size = 12;
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    canvas.TextOut(20, 20, text);
+    canvas.MoveTo(20, 60);
+    canvas.LineTo(300, 60);
+    canvas.RoundRect(10, 10, 380, 100, 10, 10);
+    return page;
+}
+
+void Print(PrintTarget& target, const std::vector<TMetafile>& pages,
+           const QString& title = QStringLiteral("Sample")) {
+    target.BeginDoc(PrintJob{title});
+    for (const TMetafile& page : pages)
+        target.AddPage(page);
+    target.EndDoc();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(FileTargetTest, TheFileTypeComesFromTheExtension) {
+    for (const char* name : {"out.pdf", "OUT.PNG", "a/b/out.svg", "dump.json"}) {
+        const auto target = FileTarget::ForFile(QString::fromLatin1(name));
+        EXPECT_EQ(target->Name(), QString::fromLatin1(name));
+        EXPECT_TRUE(target->CanCopy());
+        EXPECT_EQ(target->Metrics(TPrinterOrientation::poPortrait),
+                  (TDeviceMetrics{600, 600, 4961, 7016}));
+    }
+    for (const char* name : {"out.txt", "noextension"}) {
+        try {
+            FileTarget::ForFile(QString::fromLatin1(name));
+            ADD_FAILURE() << name;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(name))) << e.what();
+        }
+    }
+}
+
+TEST(FileTargetTest, PageFilesAreNumberedUnlessThereIsOnePage) {
+    struct Case {
+        const char* path;
+        int count;
+        QStringList names;
+    } cases[] = {
+        {"out.png", 1, {"out.png"}},
+        {"dir/out.png", 3, {"dir/out-1.png", "dir/out-2.png", "dir/out-3.png"}},
+        {"report.v2.svg", 2, {"report.v2-1.svg", "report.v2-2.svg"}},
+        {"out.png", 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageFileTarget::PageFileNames(QString::fromLatin1(c.path), c.count), c.names)
+            << c.path << " " << c.count;
+}
+
+TEST(FileTargetTest, PngWritesAPicturePerPageAtTheResolution) {
+    QTemporaryDir dir;
+    const auto target = FileTarget::ForFile(dir.filePath(QStringLiteral("out.png")), kPaper);
+    Print(*target, {SamplePage(QStringLiteral("one")), SamplePage(QStringLiteral("two"))});
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.png"))));
+    for (const char* name : {"out-1.png", "out-2.png"}) {
+        const QImage image(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_EQ(image.size(), QSize(413, 583)); // A6 at 100 pixels per inch
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+        EXPECT_LT(image.pixelColor(150, 60).lightness(), 200) << name; // the line
+        EXPECT_NEAR(image.dotsPerMeterX(), 3937, 1);
+    }
+
+    // A page recorded against another device keeps its size on paper.
+    TMetafile screenPage;
+    screenPage.Metrics = {50, 50, 100, 150};
+    const auto single = FileTarget::ForFile(dir.filePath(QStringLiteral("one.png")), kPaper);
+    Print(*single, {screenPage});
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("one.png"))).size(), QSize(200, 300));
+}
+
+TEST(FileTargetTest, SvgWritesADrawingPerPage) {
+    QTemporaryDir dir;
+    const auto target = FileTarget::ForFile(dir.filePath(QStringLiteral("page.svg")), kPaper);
+    Print(*target, {SamplePage(QStringLiteral("Hej"))}, QStringLiteral("Svg title"));
+    const QString path = dir.filePath(QStringLiteral("page.svg"));
+    const QByteArray svg = ReadAll(path);
+    EXPECT_TRUE(svg.contains("Svg title"));
+    QSvgRenderer renderer(path);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 413, 583));
+}
+
+TEST(FileTargetTest, AnEarlierFileStaysUntilTheNewOneIsWhole) {
+    QTemporaryDir dir;
+    for (const char* name : {"out.pdf", "out.json", "out.png"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        const auto target = FileTarget::ForFile(path, kPaper);
+        target->BeginDoc(PrintJob{QStringLiteral("Unfinished")});
+        target->AddPage(SamplePage(QStringLiteral("x")));
+        EXPECT_EQ(ReadAll(path), QByteArray("earlier")) << name;
+        target->BeginDoc(PrintJob{QStringLiteral("Finished")}); // drops the unfinished job
+        target->AddPage(SamplePage(QStringLiteral("x")));
+        target->EndDoc();
+        EXPECT_NE(ReadAll(path), QByteArray("earlier")) << name;
+        EXPECT_GT(ReadAll(path).size(), 20) << name;
+    }
+}
+
+TEST(FileTargetTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
+    QTemporaryDir dir;
+    for (const char* name : {"out.pdf", "out.json", "out.png", "out.svg"}) {
+        const QString path = dir.filePath(QStringLiteral("missing/") + QString::fromLatin1(name));
+        const auto target = FileTarget::ForFile(path, kPaper);
+        try {
+            Print(*target, {SamplePage(QStringLiteral("x"))});
+            ADD_FAILURE() << name;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(path)) << e.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace zr::test
