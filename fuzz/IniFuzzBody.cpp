@@ -12,7 +12,7 @@ namespace zr::fuzz {
 namespace {
 
 // Every lookup is a linear scan, so larger inputs only slow the search down.
-constexpr std::size_t MaxInput = 64 * 1024;
+constexpr std::size_t MaxInput = std::size_t(64) * 1024;
 
 void Check(bool condition, const char* what) {
     if (!condition) {

@@ -108,7 +108,7 @@ QString DateTimeToStr(TDateTime value, const FormatSettings& fs) {
     if (!Split(value, date, time))
         throw EConvertError(
             QStringLiteral("'%1' is not a valid date and time").arg(FloatToStr(value)));
-    const QString text = date.toString(fs.ShortDateFormat);
+    QString text = date.toString(fs.ShortDateFormat);
     if (time.msecsSinceStartOfDay() == 0)
         return text;
     return text + u' ' + time.toString(fs.LongTimeFormat);
