@@ -13,8 +13,8 @@ namespace zr {
 TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName,
                         const QString& declaredType);
 
-// The type SQLite's own rules give a declared column type, or ftUnknown when they give text
-// or the declaration names none of these (DATE, TIME and DATETIME / TIMESTAMP included).
+// The type of an SQLite column by its declaration, following SQLite's affinity rules and
+// adding the date, time, boolean and decimal names; ftUnknown for none or another name.
 TFieldType SqliteDeclaredType(const QString& declaredType);
 
 } // namespace zr
