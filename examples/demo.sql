@@ -58,7 +58,7 @@ INSERT INTO Orders VALUES
     (110, 6,  '2024-03-14', '2024-03-14 06:00', 'Samma som förra gången.'),
     (111, 7,  '2024-04-22', NULL,               NULL),
     (112, 8,  '2024-01-05', '2024-01-12 12:00', 'Frakt med båt till Luleå hamn.'),
-    (113, 9,  '2024-02-01', '2024-02-02 07:30', 'Virke enligt ritning B-12, längder 4,2 m och 5,4 m.'),
+    (113, 9,  '2024-02-01', '2024-02-02 07:30', 'Virke enligt ritning B-12 i två längder, levereras på pall.'),
     (114, 9,  '2024-03-01', '2024-03-04 07:30', NULL),
     (115, 9,  '2024-04-01', '2024-04-03 07:30', 'Avrop 3 av 6 på ramavtalet.'),
     (116, 10, '2024-05-06', '2024-05-08 15:45', NULL),

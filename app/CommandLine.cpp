@@ -1,0 +1,227 @@
+#include "CommandLine.h"
+
+#include "UsageError.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace zr {
+
+namespace {
+
+constexpr int MaxCopies = 999;
+constexpr int MinDpi = 72;
+constexpr int MaxDpi = 1200; // an A4 page at 1200 dpi is already a 560 MB image
+
+const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Shows this help."));
+const QCommandLineOption VersionOption(QStringLiteral("version"),
+                                       QStringLiteral("Shows the version."));
+const QCommandLineOption OutputOption({QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("export: the file to write; its extension "
+                                                     "(.pdf, .png, .svg, .json) chooses the "
+                                                     "format."),
+                                      QStringLiteral("OUT"));
+const QCommandLineOption PrinterOption(QStringLiteral("printer"),
+                                       QStringLiteral("print: the printer (default: the "
+                                                      "default printer)."),
+                                       QStringLiteral("NAME"));
+const QCommandLineOption ConnectOption(QStringLiteral("connect"),
+                                       QStringLiteral("The database connection string (default "
+                                                      "Provider=SQLite;Data Source=:memory:)."),
+                                       QStringLiteral("STR"));
+const QCommandLineOption ParamsOption(QStringLiteral("params"),
+                                      QStringLiteral("The report parameters :PARA1 to :PARA9, "
+                                                     "separated by \";\"."),
+                                      QStringLiteral("TEXT"));
+const QCommandLineOption CopiesOption(QStringLiteral("copies"),
+                                      QStringLiteral("Number of copies (default 1)."),
+                                      QStringLiteral("N"));
+const QCommandLineOption LocaleOption(QStringLiteral("locale"),
+                                      QStringLiteral("Numbers and dates as in this locale, e.g. "
+                                                     "sv_SE (default: the user's locale)."),
+                                      QStringLiteral("NAME"));
+const QCommandLineOption DpiOption(QStringLiteral("dpi"),
+                                   QStringLiteral("export: resolution in pixels per inch "
+                                                  "(default 600)."),
+                                   QStringLiteral("N"));
+const QCommandLineOption PaperOption(QStringLiteral("paper"),
+                                     QStringLiteral("export: paper size, e.g. A4, A3, A5, "
+                                                    "Letter, Legal (default A4)."),
+                                     QStringLiteral("NAME"));
+const QCommandLineOption ProgressOption(QStringLiteral("progress"),
+                                        QStringLiteral("Shows the progress on standard error "
+                                                       "(default when it is a terminal)."));
+
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Prints database reports described by templates.\n\n"
+                       "Commands:\n"
+                       "  (none)            opens the main window\n"
+                       "  export TEMPLATE   writes the report to the file given by -o\n"
+                       "  print TEMPLATE    prints the report at once, without a preview\n"
+                       "  preview TEMPLATE  opens the preview window\n"
+                       "  printers          lists the installed printers, the default marked *"));
+    parser.addOption(HelpOption);
+    parser.addOption(VersionOption);
+    for (const auto& option : {OutputOption, PrinterOption, ConnectOption, ParamsOption,
+                               CopiesOption, LocaleOption, DpiOption, PaperOption, ProgressOption})
+        parser.addOption(option);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("export, print, preview or printers."),
+                                 QStringLiteral("[command]"));
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
+                                 QStringLiteral("[TEMPLATE]"));
+}
+
+int ReadNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int low,
+               int high) {
+    const QString text = parser.value(option);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        throw UsageError(QStringLiteral("--%1 '%2' is not a whole number from %3 to %4")
+                             .arg(option.names().constLast(), text)
+                             .arg(low)
+                             .arg(high));
+    return value;
+}
+
+QPageSize ReadPaper(const QString& name) {
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (sizeId == QPageSize::Custom)
+            continue;
+        if (QPageSize::key(sizeId).compare(name, Qt::CaseInsensitive) == 0)
+            return QPageSize(sizeId);
+    }
+    throw UsageError(QStringLiteral("--paper '%1' is not a known paper size").arg(name));
+}
+
+QString ReadLocale(const QString& name) {
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C && name != u"C")
+        throw UsageError(QStringLiteral("--locale '%1' is not a known locale").arg(name));
+    return name;
+}
+
+QString ReadOutputPath(const QString& path) {
+    static const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("png"),
+                                        QStringLiteral("svg"), QStringLiteral("json")};
+    if (!formats.contains(QFileInfo(path).suffix().toLower()))
+        throw UsageError(QStringLiteral("-o '%1' must end in .pdf, .png, .svg or .json").arg(path));
+    return path;
+}
+
+Command ReadCommand(const QString& name) {
+    static const QList<std::pair<QString, Command>> commands = {
+        {QStringLiteral("export"), Command::Export},
+        {QStringLiteral("print"), Command::Print},
+        {QStringLiteral("preview"), Command::Preview},
+        {QStringLiteral("printers"), Command::Printers}};
+    for (const auto& [text, command] : commands)
+        if (text == name)
+            return command;
+    throw UsageError(QStringLiteral("unknown command '%1'").arg(name));
+}
+
+// The options each command takes; the others are refused rather than silently ignored.
+QList<const QCommandLineOption*> OptionsOf(Command command) {
+    const QList<const QCommandLineOption*> report = {&ConnectOption, &ParamsOption, &CopiesOption,
+                                                     &LocaleOption, &ProgressOption};
+    switch (command) {
+    case Command::Export:
+        return report + QList<const QCommandLineOption*>{&OutputOption, &DpiOption, &PaperOption};
+    case Command::Print:
+        return report + QList<const QCommandLineOption*>{&PrinterOption};
+    case Command::Preview:
+        return report;
+    default:
+        return {};
+    }
+}
+
+void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
+                          const QString& commandName) {
+    const auto allowed = OptionsOf(command);
+    for (const QString& name : parser.optionNames()) {
+        const bool known = std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
+            return option->names().contains(name);
+        });
+        if (!known)
+            throw UsageError(
+                commandName.isEmpty()
+                    ? QStringLiteral("option '%1' needs a command").arg(name)
+                    : QStringLiteral("option '%1' does not apply to %2").arg(name, commandName));
+    }
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+
+    CommandLine line;
+    if (parser.isSet(HelpOption)) {
+        line.Which = Command::Help;
+        return line;
+    }
+    if (parser.isSet(VersionOption)) {
+        line.Which = Command::Version;
+        return line;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    const QString commandName = positional.value(0);
+    line.Which = commandName.isEmpty() ? Command::MainWindow : ReadCommand(commandName);
+    RefuseForeignOptions(parser, line.Which, commandName);
+
+    const bool takesTemplate = line.Which == Command::Export || line.Which == Command::Print ||
+                               line.Which == Command::Preview;
+    const qsizetype expected = line.Which == Command::MainWindow ? 0 : takesTemplate ? 2 : 1;
+    if (takesTemplate && positional.size() < 2)
+        throw UsageError(QStringLiteral("%1 needs a TEMPLATE").arg(commandName));
+    if (positional.size() > expected)
+        throw UsageError(QStringLiteral("unexpected argument '%1'").arg(positional.at(expected)));
+    line.TemplatePath = positional.value(1);
+
+    if (line.Which == Command::Export) {
+        if (!parser.isSet(OutputOption))
+            throw UsageError(QStringLiteral("export needs -o OUT"));
+        line.OutputPath = ReadOutputPath(parser.value(OutputOption));
+    }
+    line.PrinterName = parser.value(PrinterOption);
+    if (parser.isSet(ConnectOption))
+        line.ConnectionString = parser.value(ConnectOption);
+    line.ParamText = parser.value(ParamsOption);
+    if (parser.isSet(CopiesOption))
+        line.Copies = ReadNumber(parser, CopiesOption, 1, MaxCopies);
+    if (parser.isSet(LocaleOption))
+        line.LocaleName = ReadLocale(parser.value(LocaleOption));
+    if (parser.isSet(DpiOption))
+        line.Dpi = ReadNumber(parser, DpiOption, MinDpi, MaxDpi);
+    if (parser.isSet(PaperOption))
+        line.Paper = ReadPaper(parser.value(PaperOption));
+    line.Progress = parser.isSet(ProgressOption);
+    return line;
+}
+
+QString CommandLine::HelpText() {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    return parser.helpText();
+}
+
+QString CommandLine::UsageLines() {
+    return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
+                          "       zreport print TEMPLATE [--printer NAME] [options]\n"
+                          "       zreport preview TEMPLATE [options]\n"
+                          "       zreport printers\n"
+                          "       zreport --help | --version\n");
+}
+
+} // namespace zr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+namespace zr {
+
+enum class Command { MainWindow, Export, Print, Preview, Printers, Help, Version };
+
+// What the zreport command line asks for, checked: every value has been read and is in range.
+struct CommandLine {
+    Command Which = Command::MainWindow;
+    QString TemplatePath;
+    QString OutputPath;  // export: its extension chooses the format
+    QString PrinterName; // print: empty for the default printer
+    QString ConnectionString = QStringLiteral("Provider=SQLite;Data Source=:memory:");
+    QString ParamText;
+    int Copies = 1;
+    QString LocaleName; // empty: the user's locale
+    int Dpi = 600;
+    QPageSize Paper = QPageSize(QPageSize::A4);
+    bool Progress = false; // --progress given (the default depends on standard error)
+
+    // The arguments with the program name first. Raises UsageError naming the bad argument.
+    static CommandLine Parse(const QStringList& arguments);
+    // The --help text; needs the application object.
+    static QString HelpText();
+    // The short usage shown after a usage error.
+    static QString UsageLines();
+};
+
+} // namespace zr

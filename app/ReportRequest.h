@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zr {
+
+struct CommandLine;
+
+// Runs the command line's template through the print entry with direct printing on the
+// current printer: locale, connection, parameters, copies and the progress line applied.
+// Returns the exit status: 0, or 1 after "Fel i utskrift: " and the reason on standard error.
+int RunReportRequest(const CommandLine& line);
+
+} // namespace zr

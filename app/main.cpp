@@ -1,0 +1,42 @@
+#include "CommandLine.h"
+#include "RunCommand.h"
+#include "UsageError.h"
+
+#include "../print/zrprn.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int UsageFailure(const zr::UsageError& error) {
+    std::fprintf(stderr, "zreport: %s\n%sTry 'zreport --help'.\n",
+                 error.Message().toLocal8Bit().constData(),
+                 zr::CommandLine::UsageLines().toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
+        // No command of this build opens a window, so none needs a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        zr::SetMessageHook([](const QString& message) {
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        });
+        return zr::RunCommand(line);
+    } catch (const zr::UsageError& error) {
+        return UsageFailure(error);
+    }
+}

@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+#include "app/UsageError.h"
+
+#include <gtest/gtest.h>
+
+namespace zr {
+namespace {
+
+CommandLine Parse(const QStringList& arguments) {
+    return CommandLine::Parse(QStringList{QStringLiteral("zreport")} + arguments);
+}
+
+TEST(CommandLine, ExportTakesEveryReportOption) {
+    const CommandLine line =
+        Parse({"export", "r.ini", "-o", "out.PDF", "--connect", "Provider=SQLite;Data Source=x",
+               "--params", "a;b", "--copies", "3", "--locale", "sv_SE", "--dpi", "300", "--paper",
+               "letter", "--progress"});
+    EXPECT_EQ(line.Which, Command::Export);
+    EXPECT_EQ(line.TemplatePath, "r.ini");
+    EXPECT_EQ(line.OutputPath, "out.PDF");
+    EXPECT_EQ(line.ConnectionString, "Provider=SQLite;Data Source=x");
+    EXPECT_EQ(line.ParamText, "a;b");
+    EXPECT_EQ(line.Copies, 3);
+    EXPECT_EQ(line.LocaleName, "sv_SE");
+    EXPECT_EQ(line.Dpi, 300);
+    EXPECT_EQ(line.Paper.id(), QPageSize::Letter);
+    EXPECT_TRUE(line.Progress);
+}
+
+TEST(CommandLine, Defaults) {
+    const CommandLine line = Parse({"export", "r.ini", "-o", "out.json"});
+    EXPECT_EQ(line.ConnectionString, "Provider=SQLite;Data Source=:memory:");
+    EXPECT_EQ(line.ParamText, "");
+    EXPECT_EQ(line.Copies, 1);
+    EXPECT_EQ(line.LocaleName, "");
+    EXPECT_EQ(line.Dpi, 600);
+    EXPECT_EQ(line.Paper.id(), QPageSize::A4);
+    EXPECT_FALSE(line.Progress);
+}
+
+TEST(CommandLine, Commands) {
+    EXPECT_EQ(Parse({}).Which, Command::MainWindow);
+    EXPECT_EQ(Parse({"printers"}).Which, Command::Printers);
+    EXPECT_EQ(Parse({"preview", "r.ini"}).Which, Command::Preview);
+    EXPECT_EQ(Parse({"--help"}).Which, Command::Help);
+    EXPECT_EQ(Parse({"export", "--version"}).Which, Command::Version);
+    const CommandLine print = Parse({"print", "r.ini", "--printer", "Kontor 2"});
+    EXPECT_EQ(print.Which, Command::Print);
+    EXPECT_EQ(print.PrinterName, "Kontor 2");
+}
+
+// Every rejected command line names what is wrong with it.
+TEST(CommandLine, UsageErrorsNameTheProblem) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"export", "-o", "out.pdf"}, "export needs a TEMPLATE"},
+        {{"export", "r.ini"}, "export needs -o OUT"},
+        {{"export", "r.ini", "-o", "out.txt"},
+         "-o 'out.txt' must end in .pdf, .png, .svg or .json"},
+        {{"export", "r.ini", "-o", "out"}, "-o 'out' must end in"},
+        {{"export", "r.ini", "extra.ini", "-o", "o.pdf"}, "unexpected argument 'extra.ini'"},
+        {{"export", "r.ini", "-o", "o.pdf", "--copies", "0"},
+         "--copies '0' is not a whole number from 1 to 999"},
+        {{"export", "r.ini", "-o", "o.pdf", "--copies", "two"}, "--copies 'two'"},
+        {{"export", "r.ini", "-o", "o.pdf", "--dpi", "5000"},
+         "--dpi '5000' is not a whole number from 72 to 1200"},
+        {{"export", "r.ini", "-o", "o.pdf", "--paper", "A99"},
+         "--paper 'A99' is not a known paper size"},
+        {{"export", "r.ini", "-o", "o.pdf", "--locale", "xx_nowhere"},
+         "--locale 'xx_nowhere' is not a known locale"},
+        {{"export", "r.ini", "-o", "o.pdf", "--printer", "p"},
+         "option 'printer' does not apply to export"},
+        {{"print", "r.ini", "-o", "o.pdf"}, "option 'o' does not apply to print"},
+        {{"print", "r.ini", "--dpi", "300"}, "option 'dpi' does not apply to print"},
+        {{"printers", "--copies", "2"}, "option 'copies' does not apply to printers"},
+        {{"printers", "extra"}, "unexpected argument 'extra'"},
+        {{"--connect", "x"}, "option 'connect' needs a command"},
+        {{"export", "r.ini", "--output"}, "Missing value after '--output'"},
+        {{"export", "r.ini", "-o", "o.pdf", "--nonsense"}, "Unknown option 'nonsense'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.message)))
+                << error.Message().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace zr

@@ -1,0 +1,54 @@
+#include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// The exit status and the message of each command that does no report.
+TEST(ZReportCommand, ExitStatusAndMessage) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        bool onStdout;
+        const char* text;
+    } cases[] = {
+        {{"--help"}, 0, true, "export TEMPLATE"},
+        {{"--help"}, 0, true, "--connect <STR>"},
+        {{"--version"}, 0, true, "zreport 0."},
+        {{}, 2, false, "main window is not part of this build"},
+        {{"preview", "r.ini"}, 2, false, "preview window is not part of this build"},
+        {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},
+        {{"export", "r.ini"}, 2, false, "Usage: zreport export TEMPLATE -o OUT [options]"},
+        {{"frobnicate"}, 2, false, "unknown command 'frobnicate'"},
+        {{"export", "r.ini", "-o", "x.pdf", "--dpi", "0"}, 2, false, "--dpi '0'"},
+        {{"print", "r.ini", "--printer", "no such printer"},
+         2,
+         false,
+         "--printer 'no such printer' is not installed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ZReportRun run = RunZReport(c.arguments);
+        EXPECT_EQ(run.ExitCode, c.exitCode) << run.Err.toStdString();
+        EXPECT_TRUE((c.onStdout ? run.Out : run.Err).contains(QString::fromUtf8(c.text)))
+            << run.Out.toStdString() << run.Err.toStdString();
+    }
+}
+
+TEST(ZReportCommand, PrintersListsEachPrinterOnALine) {
+    const ZReportRun run = RunZReport({"printers"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.startsWith(u"* ") || line.startsWith(u"  ")) << line.toStdString();
+    EXPECT_LE(lines.filter(QRegularExpression(QStringLiteral("^\\* "))).size(), 1);
+    if (lines.isEmpty()) {
+        EXPECT_TRUE(run.Err.contains(u"No printers are installed."));
+    }
+}
+
+} // namespace
+} // namespace zr::test

@@ -1,0 +1,83 @@
+#include "JsonDiff.h"
+#include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// The example reports of examples/ against the demo database, as tools/demo exports them.
+class ZReportExamples : public ::testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        database_ = folder_->filePath("demo.sqlite");
+        built_ = HaveProgram("sqlite3") && BuildDemoDatabase(database_);
+    }
+    static void TearDownTestSuite() { delete folder_; }
+
+    void SetUp() override {
+        if (!built_)
+            GTEST_SKIP() << "the sqlite3 program is needed to build the demo database";
+    }
+
+    QString Template() const {
+        return SourceDir() + "/examples/" + QString::fromUtf8(GetParam()) + ".ini";
+    }
+    ZReportRun Export(const QString& output) const {
+        return RunZReport({"export", Template(), "-o", folder_->filePath(output), "--connect",
+                           SqliteConnection(database_), "--locale", "sv_SE", "--dpi", "600"});
+    }
+
+    static inline QTemporaryDir* folder_ = nullptr;
+    static inline QString database_;
+    static inline bool built_ = false;
+};
+
+TEST_P(ZReportExamples, RendersWithoutError) {
+    if (!HaveProgram("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdf = folder_->filePath(QString::fromUtf8(GetParam()) + ".pdf");
+    const ZReportRun run = Export(QString::fromUtf8(GetParam()) + ".pdf");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, "");
+    EXPECT_GE(PdfPageCount(pdf), 1);
+    const QString text = PdfText(pdf);
+    for (const char* name : {"Åsa Lindström", "Sean O'Brien", "Östgöta Trä & Bygg AB"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
+}
+
+// The recorded layout of each example is checked in; a change shows field by field. After a
+// change that is meant, write the new files with ZR_UPDATE_GOLDEN=1 and review their diff.
+TEST_P(ZReportExamples, LayoutMatchesTheGoldenDump) {
+    const QString name = QString::fromUtf8(GetParam());
+    const ZReportRun run = Export(name + ".json");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile actualFile(folder_->filePath(name + ".json"));
+    ASSERT_TRUE(actualFile.open(QIODevice::ReadOnly));
+    const QByteArray actual = actualFile.readAll();
+
+    const QString goldenPath = DataPath("app/golden/" + name + ".json");
+    if (qEnvironmentVariableIsSet("ZR_UPDATE_GOLDEN")) {
+        QFile golden(goldenPath);
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(QJsonDocument::fromJson(actual).toJson(QJsonDocument::Indented));
+        GTEST_SKIP() << "wrote " << goldenPath.toStdString();
+    }
+    QFile golden(goldenPath);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+    const QStringList differences = JsonDiff(QJsonDocument::fromJson(golden.readAll()).object(),
+                                             QJsonDocument::fromJson(actual).object());
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples,
+                         ::testing::Values("kundlista", "orders", "layout"));
+
+} // namespace
+} // namespace zr::test

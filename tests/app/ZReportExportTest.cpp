@@ -1,0 +1,194 @@
+#include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+class ZReportExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        if (!HaveProgram(QStringLiteral("pdfinfo")) || !HaveProgram(QStringLiteral("pdftotext")))
+            GTEST_SKIP() << "poppler-utils are not installed";
+    }
+
+    QString Out(const QString& name) const { return folder_.filePath(name); }
+    QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files, QDir::Name); }
+
+    // Exports a fixture of tests/data/app with the Swedish locale.
+    ZReportRun Export(const QString& fixture, const QString& output,
+                      const QStringList& more = {}) const {
+        return RunZReport(QStringList{"export", DataPath("app/" + fixture), "-o", Out(output),
+                                      "--locale", "sv_SE"} +
+                          more);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(ZReportExport, PdfHoldsEveryPageAndItsTexts) {
+    const ZReportRun run = Export("rows.ini", "rows.pdf");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(PdfPageCount(Out("rows.pdf")), 2);
+    const QString text = PdfText(Out("rows.pdf"));
+    for (const char* expected :
+         {"Radlista", "Sid: 1", "Sid: 2", "Rad 1", "Rad 44", "Rad 45", "Rad 60", "1,50", "90,00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Row 45 is the first of page 2.
+    const QStringList pages = text.split(u'\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(u"Rad 44") && !pages[0].contains(u"Rad 45"));
+    EXPECT_TRUE(pages[1].contains(u"Rad 45"));
+}
+
+TEST_F(ZReportExport, LocaleChoosesTheDecimalSeparator) {
+    const ZReportRun run = RunZReport(
+        {"export", DataPath("app/rows.ini"), "-o", Out("rows.pdf"), "--locale", "en_US"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QString text = PdfText(Out("rows.pdf"));
+    EXPECT_TRUE(text.contains(u"90.00"));
+    EXPECT_FALSE(text.contains(u"90,00"));
+}
+
+TEST_F(ZReportExport, PngAndSvgWriteOneFilePerPage) {
+    for (const QString format : {"png", "svg"}) {
+        SCOPED_TRACE(format.toStdString());
+        const ZReportRun run = Export("rows.ini", "rows." + format, {"--dpi", "100"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Out("rows." + format)));
+        for (const QString page : {"1", "2"}) {
+            const QString path = Out("rows-" + page + "." + format);
+            if (format == u"png") {
+                const QImage image(path);
+                ASSERT_FALSE(image.isNull()) << path.toStdString();
+                EXPECT_EQ(image.size(), QSize(827, 1169)); // A4 at 100 dpi
+            } else {
+                EXPECT_TRUE(QSvgRenderer(path).isValid()) << path.toStdString();
+            }
+        }
+        EXPECT_FALSE(QFile::exists(Out("rows-3." + format)));
+    }
+}
+
+TEST_F(ZReportExport, OnePageImageKeepsTheGivenName) {
+    const ZReportRun run =
+        Export("params.ini", "one.png", {"--dpi", "72", "--paper", "A5", "--params", "Visby;x;1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QImage image(Out("one.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(420, 595)); // A5 at 72 dpi
+    EXPECT_EQ(Files(), QStringList{"one.png"});
+}
+
+TEST_F(ZReportExport, JsonDumpsTheRecordedPages) {
+    const ZReportRun run = Export("rows.ini", "rows.json", {"--dpi", "300"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(Out("rows.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray pages = document.object().value(u"pages").toArray();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(QJsonDocument(pages[1].toObject()).toJson().contains("Rad 60"));
+}
+
+TEST_F(ZReportExport, ParametersReachTheTitleAndTheQueries) {
+    const ZReportRun run =
+        Export("params.ini", "params.pdf", {"--params", "Göteborg;O'Brien & Co;1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QString text = PdfText(Out("params.pdf"));
+    EXPECT_TRUE(text.contains(u"Ort: Göteborg"));
+    EXPECT_TRUE(text.contains(u"O'Brien & Co"));
+    EXPECT_TRUE(text.contains(u"Rad 1"));
+    EXPECT_FALSE(text.contains(u"Rad 2")); // :PARA3 is 1
+    EXPECT_TRUE(RunProgram("pdfinfo", {Out("params.pdf")}).contains(u"KUNDER I GÖTEBORG"));
+}
+
+TEST_F(ZReportExport, AMissingParameterFailsTheReport) {
+    const ZReportRun run = Export("params.ini", "params.pdf", {"--params", "Göteborg"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+}
+
+TEST_F(ZReportExport, AMissingTemplateLeavesAnEarlierFileAlone) {
+    QFile earlier(Out("out.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    const QString missing = Out("no such report.ini");
+    const ZReportRun run = RunZReport({"export", missing, "-o", Out("out.pdf")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "Fel i utskrift: Kan inte hitta rapporten " + missing + "\n");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(Files(), QStringList{"out.pdf"});
+}
+
+TEST_F(ZReportExport, AFailedRunKeepsThePagesRecordedBeforeTheError) {
+    const ZReportRun run = Export("failing.ini", "failing.pdf");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(u"inget datum")) << run.Err.toStdString();
+    EXPECT_EQ(PdfPageCount(Out("failing.pdf")), 2);
+    const QString text = PdfText(Out("failing.pdf"));
+    EXPECT_TRUE(text.contains(u"Rad 49"));
+    EXPECT_TRUE(text.contains(u"2024-01-31"));
+    EXPECT_FALSE(text.contains(u"Rad 51"));
+    EXPECT_EQ(Files(), QStringList{"failing.pdf"}); // no temporary file left behind
+}
+
+// A version that prints nothing still leaves a valid file of every format.
+TEST_F(ZReportExport, AReportThatPrintsNothingGivesAnEmptyDocument) {
+    for (const QString format : {"pdf", "json", "png", "svg"}) {
+        SCOPED_TRACE(format.toStdString());
+        const ZReportRun run = Export("version2.ini", "empty." + format, {"--dpi", "72"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        ASSERT_TRUE(QFile::exists(Out("empty." + format)));
+    }
+    EXPECT_EQ(PdfPageCount(Out("empty.pdf")), 1);
+    EXPECT_EQ(PdfText(Out("empty.pdf")).trimmed(), "");
+    QFile json(Out("empty.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(json.readAll()).object().value(u"pages").toArray().size(), 0);
+    EXPECT_FALSE(QImage(Out("empty.png")).isNull());
+}
+
+TEST_F(ZReportExport, ProgressReportsPagination) {
+    const ZReportRun run = Export("rows.ini", "rows.pdf", {"--progress"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    // Standard error is no terminal here: one line per report.
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* expected :
+         {"Paginating page 1", "Paginating page 2", "Printing page 0", "Printing page 1"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << run.Err.toStdString();
+    EXPECT_LT(lines.indexOf(u"Paginating page 2"), lines.indexOf(u"Printing page 0"));
+}
+
+TEST_F(ZReportExport, NoProgressWithoutTheOptionWhenStandardErrorIsNoTerminal) {
+    const ZReportRun run = Export("rows.ini", "rows.pdf");
+    ASSERT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(ZReportExport, PdfIsTheSameByteForByte) {
+    ASSERT_EQ(Export("rows.ini", "a.pdf").ExitCode, 0);
+    ASSERT_EQ(Export("rows.ini", "b.pdf").ExitCode, 0);
+    QFile a(Out("a.pdf")), b(Out("b.pdf"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
+}
+
+} // namespace
+} // namespace zr::test

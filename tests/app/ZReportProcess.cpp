@@ -1,0 +1,62 @@
+#include "ZReportProcess.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace zr::test {
+
+ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory) {
+    QProcess process;
+    // Without a runtime folder Qt warns on standard error, which the tests read.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        process.setProcessEnvironment(environment);
+    }
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(BuildDir() + QStringLiteral("/app/zreport"), arguments);
+    ZReportRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.ExitCode = process.exitCode();
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString PdfText(const QString& path) {
+    return RunProgram(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+int PdfPageCount(const QString& path) {
+    int exitCode = -1;
+    const QString info = RunProgram(QStringLiteral("pdfinfo"), {path}, &exitCode);
+    const auto match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption)
+                           .match(info);
+    return exitCode == 0 && match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString SqliteConnection(const QString& path) {
+    return QStringLiteral("Provider=SQLite;Data Source=") + path;
+}
+
+bool BuildDemoDatabase(const QString& path) {
+    QProcess sqlite;
+    sqlite.setStandardInputFile(SourceDir() + QStringLiteral("/examples/demo.sql"));
+    sqlite.start(QStringLiteral("sqlite3"), {path});
+    return sqlite.waitForFinished(60000) && sqlite.exitStatus() == QProcess::NormalExit &&
+           sqlite.exitCode() == 0;
+}
+
+} // namespace zr::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zr::test {
+
+// One run of the zreport program.
+struct ZReportRun {
+    int ExitCode = -1; // -1 when it crashed or hung
+    QString Out;
+    QString Err;
+};
+
+// Runs BuildDir()/app/zreport with the arguments, in the given folder (default: the current).
+ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory = {});
+
+// The text of a PDF (pdftotext) and its page count (pdfinfo); -1 when pdfinfo refuses it.
+QString PdfText(const QString& path);
+int PdfPageCount(const QString& path);
+
+// The SQLite connection string of a file.
+QString SqliteConnection(const QString& path);
+
+// Builds the demo database from examples/demo.sql at path with the sqlite3 program.
+bool BuildDemoDatabase(const QString& path);
+
+} // namespace zr::test
