@@ -2,17 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
-
 namespace zr {
 
 namespace {
 
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct FontSetDeleter {
-    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
 
 bool IsTrueType(FcPattern* font) {
@@ -36,27 +31,9 @@ FontLocation LocationOf(FcPattern* font) {
     return {QString::fromUtf8(reinterpret_cast<const char*>(file)), index};
 }
 
-// The installed fonts ordered by closeness to the family and style; the first TrueType one
-// that passes the filter wins.
-template <typename Filter>
-FontLocation FirstMatch(const QString& family, bool bold, bool italic, Filter filter) {
-    static const bool initialised = FcInit();
-    if (!initialised)
-        return {};
-    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(pattern.get(), FC_FAMILY,
-                       reinterpret_cast<const FcChar8*>(name.constData()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
-        FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
-    if (!fonts)
-        return {};
-    for (int i = 0; i < fonts->nfont; ++i) {
+// The first TrueType font of the ordered set that passes the filter.
+template <typename Filter> FontLocation FirstMatch(FcFontSet* fonts, Filter filter) {
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         if (IsTrueType(font) && filter(font))
             return LocationOf(font);
@@ -66,13 +43,39 @@ FontLocation FirstMatch(const QString& family, bool bold, bool italic, Filter fi
 
 } // namespace
 
+void FontLookup::FontSetDeleter::operator()(FcFontSet* set) const {
+    FcFontSetDestroy(set);
+}
+
+FontLookup::FontLookup() {
+    FcInit();
+}
+FontLookup::~FontLookup() = default;
+
+FcFontSet* FontLookup::Sorted(const QString& family, bool bold, bool italic) {
+    SortedFonts& fonts = sorted_[{family, bold, italic}];
+    if (fonts)
+        return fonts.get();
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    fonts.reset(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    return fonts.get();
+}
+
 FontLocation FontLookup::Find(const QString& family, bool bold, bool italic) {
-    return FirstMatch(family, bold, italic, [](FcPattern*) { return true; });
+    return FirstMatch(Sorted(family, bold, italic), [](FcPattern*) { return true; });
 }
 
 FontLocation FontLookup::FindCovering(const QString& family, bool bold, bool italic,
                                       char32_t codePoint) {
-    return FirstMatch(family, bold, italic,
+    return FirstMatch(Sorted(family, bold, italic),
                       [codePoint](FcPattern* font) { return Covers(font, codePoint); });
 }
 

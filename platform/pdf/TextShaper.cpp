@@ -25,10 +25,16 @@ size_t qHash(const StyleKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.Name, k.Bold, k.Italic, uint32_t(k.CodePoint));
 }
 
-// Characters that draw nothing need no fallback face.
-bool IsInvisible(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x200B || cp == 0xFEFF ||
-           (cp >= 0x200C && cp <= 0x200F);
+// Control characters (tabs, line ends) have no glyph in any font: they draw nothing and take
+// no room, rather than showing the empty box.
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
+// Format characters that HarfBuzz hides in every face; they need no fallback face.
+bool IsIgnorable(char32_t cp) {
+    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2060 && cp <= 0x2064) ||
+           cp == 0xFEFF;
 }
 
 struct Piece {
@@ -42,6 +48,7 @@ struct Piece {
 struct TextShaper::Impl {
     std::map<QString, std::unique_ptr<FontFace>> faces; // by "path#index"
     QHash<StyleKey, const FontFace*> byStyle;
+    FontLookup lookup;
     ShapeCache cache;
     size_t shapedCount = 0;
     hb_buffer_t* buffer = hb_buffer_create();
@@ -60,7 +67,7 @@ struct TextShaper::Impl {
         const StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
         if (const FontFace* face = byStyle.value(key))
             return *face;
-        const FontLocation where = FontLookup::Find(font.Name, font.Style.Bold, font.Style.Italic);
+        const FontLocation where = lookup.Find(font.Name, font.Style.Bold, font.Style.Italic);
         if (!where.Valid())
             throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(font.Name));
         const FontFace* face = Open(where);
@@ -75,7 +82,7 @@ struct TextShaper::Impl {
         if (auto it = byStyle.constFind(key); it != byStyle.cend())
             return *it;
         const FontLocation where =
-            FontLookup::FindCovering(font.Name, font.Style.Bold, font.Style.Italic, cp);
+            lookup.FindCovering(font.Name, font.Style.Bold, font.Style.Italic, cp);
         const FontFace* face = where.Valid() ? Open(where) : &primary;
         if (!face->HasGlyph(cp))
             face = &primary;
@@ -83,11 +90,12 @@ struct TextShaper::Impl {
         return face;
     }
 
-    // Splits the text into pieces of one face each.
+    // Splits the text into pieces of one face each, leaving control characters out.
     std::vector<Piece> Split(const TFont& font, const FontFace& primary, const QString& text) {
         std::vector<Piece> pieces;
         const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
         const qsizetype n = text.size();
+        bool pieceOpen = false;
         for (qsizetype i = 0; i < n;) {
             char32_t cp = s[i];
             qsizetype len = 1;
@@ -95,14 +103,21 @@ struct TextShaper::Impl {
                 cp = QChar::surrogateToUcs4(s[i], s[i + 1]);
                 len = 2;
             }
-            const FontFace* face = &primary;
-            if (!IsInvisible(cp) && !primary.HasGlyph(cp))
-                face = Fallback(font, primary, cp);
-            if (!pieces.empty() && pieces.back().Face == face)
-                pieces.back().Length += len;
-            else
-                pieces.push_back({face, i, len});
+            const qsizetype start = i;
             i += len;
+            if (IsControl(cp)) {
+                pieceOpen = false;
+                continue;
+            }
+            const FontFace* face = &primary;
+            if (!IsIgnorable(cp) && !primary.HasGlyph(cp))
+                face = Fallback(font, primary, cp);
+            if (pieceOpen && pieces.back().Face == face) {
+                pieces.back().Length += len;
+            } else {
+                pieces.push_back({face, start, len});
+                pieceOpen = true;
+            }
         }
         return pieces;
     }

@@ -136,6 +136,21 @@ TEST(TextShaper, MissingCharactersComeFromAFallbackFace) {
     EXPECT_EQ(shaped.Runs[2].Clusters.at(0), 0u); // clusters count from the run's own text
 }
 
+TEST(TextShaper, ControlCharactersDrawNothing) {
+    TextShaper& shaper = TextShaper::Instance();
+    const TFont font = Font("Arial", 10);
+    const ShapedText& shaped = shaper.Shape(font, "a\tb\r\nc");
+    size_t glyphs = 0;
+    for (const ShapedRun& run : shaped.Runs) {
+        for (uint32_t glyph : run.Glyphs)
+            EXPECT_NE(glyph, 0u); // never the empty box
+        glyphs += run.Glyphs.size();
+    }
+    EXPECT_EQ(glyphs, 3u);
+    EXPECT_DOUBLE_EQ(shaped.Width, shaper.TextWidth(font, "a") + shaper.TextWidth(font, "b") +
+                                       shaper.TextWidth(font, "c"));
+}
+
 TEST(TextShaper, UnknownFamilyStillGetsAFace) {
     const TFont font = Font("No Such Family 123", 10);
     EXPECT_GT(TextShaper::Instance().TextWidth(font, "abc"), 0);
