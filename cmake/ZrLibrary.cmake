@@ -27,6 +27,6 @@ function(zr_tests)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;ZR_BUILD_DIR=${PROJECT_BINARY_DIR};ZR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               TIMEOUT 300)
+    # The test main() sets the offscreen platform; the folders come in as compile definitions.
+    PROPERTIES TIMEOUT 300)
 endfunction()
