@@ -21,8 +21,7 @@ QRawFont RawFont(const FontFace& face, double pixelSize) {
     static std::unordered_map<const FontFace*, QRawFont> loaded;
     auto it = loaded.find(&face);
     if (it == loaded.end())
-        it = loaded.emplace(&face, QRawFont(face.FileData(), pixelSize, QFont::PreferNoHinting))
-                 .first;
+        it = loaded.emplace(&face, QRawFont(face.Path(), pixelSize, QFont::PreferNoHinting)).first;
     QRawFont font = it->second;
     if (font.pixelSize() != pixelSize)
         font.setPixelSize(pixelSize);

@@ -1,0 +1,86 @@
+#include "platform/graphics/TPrinter.h"
+#include "platform/Exception.h"
+#include "platform/graphics/FileTarget.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// Every test leaves the global printer without a file target and without a printer chosen.
+class TPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        TPrinter::Global().SetTarget(nullptr);
+        TPrinter::Global().SetPrinterIndex(-1);
+    }
+    TPrinter& printer = TPrinter::Global();
+};
+
+void ExpectError(const std::function<void()>& call, const QString& message) {
+    try {
+        call();
+        ADD_FAILURE() << "no error, expected " << message.toStdString();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), message);
+    }
+}
+
+TEST_F(TPrinterTest, WithoutAPrinterEveryJobStepFails) {
+    const QString none = QStringLiteral("There is no default printer currently selected");
+    ExpectError([&] { printer.Metrics(); }, none);
+    ExpectError([&] { printer.SetOrientation(TPrinterOrientation::poLandscape); }, none);
+    ExpectError([&] { printer.BeginDoc(); }, none);
+    EXPECT_FALSE(printer.CanCopy());
+    ExpectError([&] { printer.SetPrinterIndex(printer.Printers().size()); },
+                QStringLiteral("Printer index out of range"));
+    ExpectError([&] { printer.SetPrinterIndex(-2); }, QStringLiteral("Printer index out of range"));
+}
+
+TEST_F(TPrinterTest, AFileTargetIsTheCurrentPrinterListedAfterTheQueues) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    const int queues = int(printer.Printers().size());
+    printer.SetTarget(FileTarget::ForFile(path));
+    EXPECT_EQ(printer.Printers().size(), queues + 1);
+    EXPECT_EQ(printer.Printers().last(), path);
+    EXPECT_EQ(printer.PrinterIndex(), queues);
+    EXPECT_TRUE(printer.CanCopy());
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 7016, 4961}));
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+
+    printer.SetTarget(nullptr);
+    EXPECT_EQ(printer.Printers().size(), queues);
+    EXPECT_EQ(printer.Target(), nullptr);
+}
+
+TEST_F(TPrinterTest, JobStepsInTheWrongOrderFail) {
+    QTemporaryDir dir;
+    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("out.json"))));
+    const QString notPrinting = QStringLiteral("Printer is not currently printing");
+    ExpectError([&] { printer.NewPage(); }, notPrinting);
+    ExpectError([&] { printer.DrawPage(TMetafile()); }, notPrinting);
+    ExpectError([&] { printer.EndDoc(); }, notPrinting);
+    printer.BeginDoc();
+    ExpectError([&] { printer.BeginDoc(); }, QStringLiteral("Printing in progress"));
+    ExpectError([&] { printer.SetTarget(nullptr); }, QStringLiteral("Printing in progress"));
+    printer.EndDoc();
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST_F(TPrinterTest, AFailingTargetEndsTheJob) {
+    QTemporaryDir dir;
+    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("missing/out.json"))));
+    printer.BeginDoc();
+    EXPECT_THROW(printer.EndDoc(), Exception);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_NO_THROW(printer.BeginDoc());
+    printer.Abort();
+}
+
+} // namespace
+} // namespace zr::test
