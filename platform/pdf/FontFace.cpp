@@ -23,7 +23,6 @@ public:
     TableReader(const TableReader&) = delete;
     TableReader& operator=(const TableReader&) = delete;
 
-    bool Empty() const { return length_ == 0; }
     uint16_t U16(unsigned offset) const {
         return offset + 2 <= length_ ? uint16_t(data_[offset] << 8 | data_[offset + 1]) : 0;
     }
@@ -40,7 +39,7 @@ private:
 
 } // namespace
 
-FontFace::FontFace(const QString& path, int index) : path_(path), index_(index) {
+FontFace::FontFace(const QString& path, int index) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(

@@ -22,9 +22,7 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const QString& Path() const { return path_; }
-    int Index() const { return index_; }
     QByteArray PostScriptName() const;
-    const QByteArray& FileData() const { return data_; }
 
     hb_face_t* HbFace() const { return face_; }
     hb_font_t* HbFont() const { return font_; } // scaled to units per em
@@ -51,8 +49,7 @@ private:
     void ReadTables();
 
     QString path_;
-    int index_ = 0;
-    QByteArray data_;
+    QByteArray data_; // the file, which HarfBuzz reads in place
     hb_face_t* face_ = nullptr;
     hb_font_t* font_ = nullptr;
     int unitsPerEm_ = 1000;

@@ -9,6 +9,10 @@
 
 namespace zr::pdf {
 
+// Integers written as numbers (characters and booleans are not numbers here).
+template <typename T>
+concept WholeNumber = std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>;
+
 // Bytes of PDF syntax being assembled, with the number formats PDF needs: integers and
 // decimals without exponent or trailing zeros.
 class PdfBuffer {
@@ -26,10 +30,7 @@ public:
         bytes_.append(bytes.constData(), size_t(bytes.size()));
         return *this;
     }
-    template <typename Integer>
-    requires std::is_integral_v<Integer> &&
-        (!std::is_same_v<Integer, char>)&&(!std::is_same_v<Integer, bool>)PdfBuffer&
-        operator<<(Integer value) {
+    template <WholeNumber Integer> PdfBuffer& operator<<(Integer value) {
         AppendInteger(int64_t(value));
         return *this;
     }
@@ -38,12 +39,6 @@ public:
     PdfBuffer& Decimal(double value, int places = 3);
     // Bytes as a literal string "(...)", escaping what must be escaped.
     PdfBuffer& LiteralString(std::string_view bytes);
-    // A two-byte big-endian code (a glyph id in an Identity-H string, raw).
-    PdfBuffer& Code16(uint32_t code) {
-        bytes_.push_back(char(code >> 8));
-        bytes_.push_back(char(code & 0xFF));
-        return *this;
-    }
     // Four hex digits <XXXX>, as in CMaps.
     PdfBuffer& Hex16(uint32_t code);
     // UTF-16 code units as one hex string <XXXX...>.
@@ -53,8 +48,6 @@ public:
     PdfBuffer& TextString(QStringView text);
 
     const std::string& Bytes() const { return bytes_; }
-    size_t Size() const { return bytes_.size(); }
-    bool Empty() const { return bytes_.empty(); }
     void Clear() { bytes_.clear(); }
 
 private:

@@ -72,6 +72,8 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     TextShaper& shaper = TextShaper::Instance();
     const FontMetrics metrics = shaper.Metrics(font);
     const ShapedText& shaped = shaper.Shape(font, op.Text);
+    if (shaped.Runs.empty())
+        return;
     const double baseline = op.Y + metrics.Ascent;
 
     SetFillColor(font.Color);
@@ -205,7 +207,7 @@ void PdfPageContent::DrawOp(const TFillOp& op) {
 void PdfPageContent::DrawOp(const TImageOp& op) {
     if (!op.Image || op.Image->isNull() || op.X1 == op.X2 || op.Y1 == op.Y2)
         return;
-    const QByteArray& name = resources_.Image(op.Image);
+    const QByteArray& name = resources_.Image(*op.Image);
     // The image's unit square, first row at the top of the rectangle.
     out_ << "q " << (op.X2 - op.X1) << " 0 0 " << (op.Y1 - op.Y2) << ' ' << op.X1 << ' ' << op.Y2
          << " cm /" << name << " Do Q\n";

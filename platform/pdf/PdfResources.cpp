@@ -22,15 +22,13 @@ PdfFont& PdfResources::Font(const FontFace& face) {
     return *font;
 }
 
-const QByteArray& PdfResources::Image(const std::shared_ptr<const QImage>& image) {
-    ImageEntry& entry = imagesByAddress_[image.get()];
-    if (entry.Image.lock() != image) {
-        entry.Image = image;
-        entry.Name = "Im" + QByteArray::number(qsizetype(images_.size() + 1));
-        entry.Number = WritePdfImage(file_, deflater_, *image);
-        images_.emplace_back(entry.Name, entry.Number);
+const QByteArray& PdfResources::Image(const QImage& image) {
+    const auto [it, added] = imagesByKey_.try_emplace(image.cacheKey(), images_.size());
+    if (added) {
+        const QByteArray name = "Im" + QByteArray::number(qsizetype(images_.size() + 1));
+        images_.emplace_back(name, WritePdfImage(file_, deflater_, image));
     }
-    return entry.Name;
+    return images_[it->second].first;
 }
 
 void PdfResources::Finish() {

@@ -22,25 +22,20 @@ public:
 
     int ObjectNumber() const { return objectNumber_; }
     PdfFont& Font(const FontFace& face);
-    // The XObject's resource name.
-    const QByteArray& Image(const std::shared_ptr<const QImage>& image);
+    // The XObject's resource name. An image and its implicitly shared copies are written
+    // once.
+    const QByteArray& Image(const QImage& image);
     // Writes the fonts and the dictionary.
     void Finish();
 
 private:
-    struct ImageEntry {
-        std::weak_ptr<const QImage> Image; // tells a reused address from the same image
-        QByteArray Name;
-        int Number = 0;
-    };
-
     PdfFile& file_;
     PdfDeflater& deflater_;
     int objectNumber_;
     std::vector<std::unique_ptr<PdfFont>> fonts_;
     std::unordered_map<const FontFace*, PdfFont*> fontsByFace_;
     PdfFont* lastFont_ = nullptr;
-    std::unordered_map<const QImage*, ImageEntry> imagesByAddress_;
+    std::unordered_map<qint64, size_t> imagesByKey_; // QImage::cacheKey -> index in images_
     std::vector<std::pair<QByteArray, int>> images_; // name and object, in order of first use
 };
 

@@ -54,6 +54,7 @@ std::vector<TMetafile> SampleDocument() {
     auto logo = Gradient(false);
     b.Add(TImageOp{472, 2200, 872, 2400, logo});
     b.Add(TImageOp{1000, 2200, 1400, 2400, logo});
+    b.Add(TImageOp{1000, 2500, 1400, 2700, std::make_shared<const QImage>(*logo)}); // a copy
     b.Add(TImageOp{1500, 2200, 1900, 2400, Gradient(true)});
     pages.push_back(b.Take());
 
@@ -170,7 +171,7 @@ TEST(PdfWriter, WritesEachImageOnce) {
     PdfFileCheck pdf("images.pdf");
     WritePdf(pdf.Path(), SampleDocument(), {});
     const QByteArray bytes = pdf.Bytes();
-    // The shared opaque image once, the transparent one with its soft mask.
+    // The opaque image once for all its uses and copies, the transparent one with its mask.
     EXPECT_EQ(bytes.count("/Subtype /Image"), 3);
     EXPECT_EQ(bytes.count("/SMask"), 1);
 }
