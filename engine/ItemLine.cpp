@@ -156,6 +156,10 @@ void CarryOut(TZRPrinterData& job, Item item, QStringView line, TKeywordSet set,
     }
 }
 
+bool IsSelectLine(QStringView line) {
+    return line.size() >= 6 && IsKeyword(line.first(6), QLatin1StringView("SELECT"));
+}
+
 constexpr unsigned valueItems = Bit(Item::Text) | Bit(Item::WrapText) | Bit(Item::FmtText) |
                                 Bit(Item::FontText) | decimalItems | Bit(Item::Date) |
                                 Bit(Item::DateTime);
@@ -164,20 +168,6 @@ constexpr unsigned valueItems = Bit(Item::Text) | Bit(Item::WrapText) | Bit(Item
 
 ItemValueFn QueryColumnValue(const TADOQuery& query) {
     return [&query](int k) { return query.Fields(k - 1).AsString(); };
-}
-
-bool IsSelectLine(QStringView line) {
-    return line.size() >= 6 && IsKeyword(line.first(6), QLatin1StringView("SELECT"));
-}
-
-QString ItemKeyword(QStringView line) {
-    const qsizetype comma = line.indexOf(u',');
-    if (comma < 0)
-        return {};
-    QString keyword = line.first(comma).toString();
-    for (QChar& c : keyword)
-        c = QChar(AsciiUpper(c.unicode()));
-    return keyword;
 }
 
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,

@@ -3,7 +3,6 @@
 #include "ZRPrinterData.h"
 
 #include <QString>
-#include <QStringView>
 #include <functional>
 
 namespace zr {
@@ -29,12 +28,5 @@ ItemValueFn QueryColumnValue(const TADOQuery& query);
 // takes a value receiving value(k). "HALVSTEG" moves CurrentRow by half a row.
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
                       const ItemValueFn& value, const RowMarkerFn& markers = {});
-
-// The keyword of an item line: the text before its first ",", with a to z upper-cased;
-// empty when the line has no ",".
-QString ItemKeyword(QStringView line);
-
-// Whether a line begins with "SELECT" in any case.
-bool IsSelectLine(QStringView line);
 
 } // namespace zr
