@@ -48,10 +48,10 @@ QByteArray PdfFileCheck::Bytes() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int PdfFileCheck::QpdfCheck(QString* report) const {
+int PdfFileCheck::Qpdf(const QString& path, QString* report) {
     QProcess qpdf;
     qpdf.setProcessChannelMode(QProcess::MergedChannels);
-    qpdf.start("qpdf", {"--check", path_});
+    qpdf.start("qpdf", {"--check", path});
     qpdf.waitForFinished(120000);
     if (report)
         *report = QString::fromUtf8(qpdf.readAll());
@@ -83,6 +83,11 @@ void WritePdf(const QString& path, const std::vector<TMetafile>& pages, const QS
     for (const TMetafile& page : pages)
         writer.AddPage(page);
     writer.Finish();
+    file.close();
+    if (HaveProgram("qpdf")) {
+        QString report;
+        EXPECT_EQ(PdfFileCheck::Qpdf(path, &report), 0) << report.toStdString();
+    }
 }
 
 } // namespace zr::test

@@ -38,18 +38,19 @@ public:
     QString Path() const { return path_; }
     QByteArray Bytes() const;
 
-    int QpdfCheck(QString* report = nullptr) const; // exit code, 0 when clean
-    QString Text(int page = 0) const;               // pdftotext, one page or all
-    QString Info() const;                           // pdfinfo
-    QString Fonts() const;                          // pdffonts
-    QString BoundingBoxes() const;                  // pdftotext -bbox (XHTML)
+    // qpdf --check: its exit code (0 when clean) and its report.
+    static int Qpdf(const QString& path, QString* report);
+    QString Text(int page = 0) const; // pdftotext, one page or all
+    QString Info() const;             // pdfinfo
+    QString Fonts() const;            // pdffonts
+    QString BoundingBoxes() const;    // pdftotext -bbox (XHTML)
 
 private:
     QTemporaryDir dir_;
     QString path_;
 };
 
-// Writes pages to a file with the PDF writer.
+// Writes pages to a file with the PDF writer and expects qpdf to find the file clean.
 void WritePdf(const QString& path, const std::vector<TMetafile>& pages, const QString& title);
 
 } // namespace zr::test
