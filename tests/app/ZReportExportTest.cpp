@@ -116,6 +116,12 @@ TEST_F(ZReportExport, ParametersReachTheTitleAndTheQueries) {
     EXPECT_TRUE(RunProgram("pdfinfo", {Out("params.pdf")}).contains(u"KUNDER I GÖTEBORG"));
 }
 
+TEST_F(ZReportExport, ReadsWindows1252Templates) {
+    const ZReportRun run = Export("ansi.ini", "ansi.pdf");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(PdfText(Out("ansi.pdf")).contains(u"Räkning för Åsa, Örebro"));
+}
+
 TEST_F(ZReportExport, AMissingParameterFailsTheReport) {
     const ZReportRun run = Export("params.ini", "params.pdf", {"--params", "Göteborg"});
     EXPECT_EQ(run.ExitCode, 1);
@@ -174,6 +180,19 @@ TEST_F(ZReportExport, ProgressReportsPagination) {
          {"Paginating page 1", "Paginating page 2", "Printing page 0", "Printing page 1"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << run.Err.toStdString();
     EXPECT_LT(lines.indexOf(u"Paginating page 2"), lines.indexOf(u"Printing page 0"));
+}
+
+TEST_F(ZReportExport, ProgressIsRewrittenInPlaceOnATerminal) {
+    if (!HaveProgram("script"))
+        GTEST_SKIP() << "script (util-linux) gives the program a terminal";
+    const QString command = QStringLiteral("'%1/app/zreport' export '%2' -o '%3'")
+                                .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
+    const QString terminal = RunProgram("script", {"-qec", command, "/dev/null"});
+    EXPECT_TRUE(terminal.contains(u"\rPaginating page 1\rPaginating page 2\r"))
+        << terminal.toStdString();
+    EXPECT_TRUE(terminal.contains(u"\rPrinting page 0    \r")); // blanks over a longer text
+    EXPECT_TRUE(terminal.endsWith(u"\rPrint Job Complete\r\n")) << terminal.toStdString();
+    EXPECT_EQ(PdfPageCount(Out("rows.pdf")), 2);
 }
 
 TEST_F(ZReportExport, NoProgressWithoutTheOptionWhenStandardErrorIsNoTerminal) {

@@ -1,0 +1,78 @@
+#include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// --connect reaches the database servers that tools/test starts.
+class ZReportDatabase : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        connection_ = qEnvironmentVariable(GetParam());
+        if (connection_.isEmpty())
+            GTEST_SKIP() << GetParam() << " is not set: the database service is not running";
+        if (!HaveProgram("pdftotext"))
+            GTEST_SKIP() << "poppler-utils are not installed";
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    QString connection_;
+    QTemporaryDir folder_;
+};
+
+TEST_P(ZReportDatabase, RunsTheQueriesOnTheServer) {
+    const QString pdf = folder_.filePath("rows.pdf");
+    const ZReportRun run = RunZReport({"export", DataPath("app/rows.ini"), "-o", pdf, "--connect",
+                                       connection_, "--locale", "sv_SE"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(u"Rad 60"));
+    EXPECT_TRUE(text.contains(u"90,00"));
+}
+
+TEST_P(ZReportDatabase, AFailedLoginNeverShowsThePassword) {
+    const QString password = QRegularExpression(QStringLiteral("(?:Password|PWD)=([^;]+)"))
+                                 .match(connection_)
+                                 .captured(1);
+    ASSERT_FALSE(password.isEmpty());
+    QString wrong = connection_;
+    wrong.replace(password, password + QStringLiteral("x"));
+    const ZReportRun run = RunZReport({"export", DataPath("app/rows.ini"), "-o",
+                                       folder_.filePath("rows.pdf"), "--connect", wrong});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains(password)) << run.Err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ZReportDatabase,
+                         ::testing::Values("ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
+                         [](const auto& info) { return std::string(info.param).substr(3); });
+
+// A connection that cannot be made fails the report with the database layer's reason.
+TEST(ZReportConnection, BadConnectionStringsFailWithTheReason) {
+    const struct {
+        const char* connection;
+        const char* reason;
+    } cases[] = {
+        {"Provider=Nope;Data Source=x", "Unknown provider 'Nope'"},
+        {"Provider=SQLite", "SQLite connection string has no Data Source"},
+        {"Provider=SQLite;Data Source=/no/such/folder/demo.sqlite", ""},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connection);
+        const ZReportRun run =
+            RunZReport({"export", DataPath("app/rows.ini"), "-o", folder.filePath("rows.pdf"),
+                        "--connect", QString::fromUtf8(c.connection)});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.reason))) << run.Err.toStdString();
+    }
+}
+
+} // namespace
+} // namespace zr::test
