@@ -44,7 +44,8 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         throw Exception(
             QStringLiteral("The query of grouping level %1 could not be created").arg(level));
 
-    const int records = OpenRecords(*query, ExpandFields(sections.Rows[0], parent));
+    const QString statement = ExpandFields(sections.Rows[0], parent);
+    const int records = OpenRecords(*query, statement);
     if (records == 0) {
         query->Close();
         return;
@@ -60,16 +61,24 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
             PrintGroupLevel(level + 1, query);
         query->Next();
     }
-    query->Close();
-    PrintGroupTotals(*query, sections.Totals, parent);
+    PrintGroupTotals(*query, statement, sections.Totals, parent);
 }
 
-// The totals block of a level: the records of the totals query added up, one block.
-void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const TStringList& section,
-                                      TADOQuery* parent) {
-    if (section.Count() == 0)
+// The totals block of a level: the records of the totals query added up, one block. The
+// query still holds the result of the level's rows: a totals statement that is the same text
+// selects the same records, so they are added up without running the statement again.
+void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsStatement,
+                                      const TStringList& section, TADOQuery* parent) {
+    if (section.Count() == 0) {
+        query.Close();
         return;
-    const int records = OpenRecords(query, ExpandFields(section[0], parent));
+    }
+    const QString statement = ExpandFields(section[0], parent);
+    int records = query.RecordCount();
+    if (statement == rowsStatement)
+        query.First();
+    else
+        records = OpenRecords(query, statement);
     if (records == 0) {
         query.Close();
         return;
