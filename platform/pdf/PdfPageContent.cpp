@@ -1,5 +1,6 @@
 #include "PdfPageContent.h"
 
+#include "../graphics/PenDashes.h"
 #include "PdfFont.h"
 #include "PdfResources.h"
 
@@ -16,22 +17,6 @@ namespace {
 constexpr double PositionTolerance = 0.02;
 // Control point distance of a quarter ellipse as cubic Bezier, relative to its radius.
 constexpr double Kappa = 0.5522847498;
-
-// Dash patterns of the pen styles, in pen widths.
-std::vector<int> DashPattern(TPenStyle style) {
-    switch (style) {
-    case TPenStyle::psDash:
-        return {18, 6};
-    case TPenStyle::psDot:
-        return {3, 3};
-    case TPenStyle::psDashDot:
-        return {9, 6, 3, 6};
-    case TPenStyle::psDashDotDot:
-        return {9, 3, 3, 3, 3, 3};
-    default:
-        return {};
-    }
-}
 
 // The text a glyph stands for: its cluster's characters for the first glyph of a cluster,
 // nothing for the glyphs after it.
@@ -243,7 +228,7 @@ void PdfPageContent::SetStroke(const TPen& pen) {
     // Dash lengths scale with the pen width.
     if (dash_ != pen.Style || (widthChanged && pen.Style != TPenStyle::psSolid)) {
         out_ << '[';
-        for (int length : DashPattern(pen.Style))
+        for (int length : PenDashes(pen.Style))
             out_ << length * width << ' ';
         out_ << "] 0 d\n";
         dash_ = pen.Style;
