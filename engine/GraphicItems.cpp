@@ -72,7 +72,8 @@ void DrawRoundArea(TZRPrinterData& job, int x1, int y1, int x2, int y2, int band
 
     // The band is the inside of the box above its line: within the outline, and never below
     // the box, whichever way round its corners are given.
-    const int inset = (std::max(penWidth, 1) + 1) / 2;
+    const int pen = std::max(penWidth, 1);
+    const int inset = pen / 2 + pen % 2;
     const int left = std::min(X1, X2) + inset, right = std::max(X1, X2) - inset;
     const int top = std::min(Y1, Y2) + inset;
     const int bottom = std::min(bandLine, std::max(Y1, Y2) - inset);

@@ -312,3 +312,25 @@ TEST_F(WrappedText, InsideThePageSectionsDrawsOnWithoutBeginningPages) {
 
 } // namespace
 } // namespace zr::test
+
+namespace zr::test {
+namespace {
+
+TEST_F(TextItems, ExtremeNumbersDrawWithoutOverflow) {
+    Job().MaxRow = 2147483647;
+    Job().RowHeight = 2147483647;
+    for (const QString line :
+         {"ZEROROW,2147483647", "ZEROCOL,-2147483648",
+          "TEXT,2147483647,-2147483648,72,x#13y,2147483647",
+          "TEXT,-2147483648,2147483647,72,x,-2147483648",
+          "WRAPTEXT,2147483647,2147483647,72,a b c,-5",
+          "ROUNDAREA,-2147483648,0,2147483647,10,2147483647,2147483647",
+          "LINE,2147483647,-2147483648,0,2147483647,0", "HALVSTEG,", "FMTTEXT,1,1,0,x,0,,1,1,1,1",
+          "TEXT,1,1,-10,x,0", "TEXT,1,1,2147483647,x,0", "WRAPTEXT,1,1,2147483647,x y,10"})
+        Item(line);
+    EndItems();
+    EXPECT_FALSE(Texts().empty());
+}
+
+} // namespace
+} // namespace zr::test
