@@ -310,12 +310,6 @@ TEST_F(WrappedText, InsideThePageSectionsDrawsOnWithoutBeginningPages) {
     EXPECT_EQ(TextStrings(), QStringList({"A", "B", "C"}));
 }
 
-} // namespace
-} // namespace zr::test
-
-namespace zr::test {
-namespace {
-
 TEST_F(TextItems, ExtremeNumbersDrawWithoutOverflow) {
     Job().MaxRow = 2147483647;
     Job().RowHeight = 2147483647;
