@@ -50,5 +50,20 @@ TEST(ZReportCommand, PrintersListsEachPrinterOnALine) {
     }
 }
 
+// Printing goes to the chosen queue; without any, the print entry's printer error is reported.
+TEST(ZReportCommand, PrintUsesTheInstalledPrinters) {
+    const QStringList printers = RunZReport({"printers"}).Out.split(u'\n', Qt::SkipEmptyParts);
+    const QString report = DataPath("app/rows.ini");
+    if (printers.isEmpty()) {
+        const ZReportRun run = RunZReport({"print", report});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, "Fel i utskrift: There is no default printer currently selected\n");
+    } else {
+        const ZReportRun run =
+            RunZReport({"print", report, "--printer", printers.first().mid(2), "--copies", "2"});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zr::test

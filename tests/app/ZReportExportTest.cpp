@@ -142,6 +142,30 @@ TEST_F(ZReportExport, AMissingTemplateLeavesAnEarlierFileAlone) {
     EXPECT_EQ(Files(), QStringList{"out.pdf"});
 }
 
+// Each failure exits 1 and names the template or the output file.
+TEST_F(ZReportExport, FailuresNameTheFile) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.pdf"));
+    const struct {
+        QString templatePath, output, message;
+    } cases[] = {
+        {DataPath("app/rows.ini"), "/no/such/folder/x.pdf",
+         "Cannot write \"/no/such/folder/x.pdf\""},
+        {DataPath("app/version2.ini"), "/no/such/folder/x.png",
+         "Cannot write \"/no/such/folder/x.png\""},
+        {DataPath("app/rows.ini"), Out("folder.pdf"), "Cannot write \"" + Out("folder.pdf")},
+        {DataPath("app"), Out("x.pdf"), "Kan inte hitta rapporten " + DataPath("app")},
+        {"", Out("x.pdf"), "Kan inte hitta rapporten \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const ZReportRun run = RunZReport({"export", c.templatePath, "-o", c.output});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("Fel i utskrift: ") + c.message))
+            << run.Err.toStdString();
+    }
+    EXPECT_EQ(Files(), QStringList{});
+}
+
 TEST_F(ZReportExport, AFailedRunKeepsThePagesRecordedBeforeTheError) {
     const ZReportRun run = Export("failing.ini", "failing.pdf");
     EXPECT_EQ(run.ExitCode, 1);
