@@ -2,6 +2,8 @@
 
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
+#include "platform/graphics/FileTarget.h"
+#include "platform/graphics/TPrinter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -20,6 +22,10 @@ constexpr int MillimetreInPixels = 10;
 
 RecordedRun::RecordedRun(const QString& connectionString) {
     SetCurrentFormatSettings(FormatSettings{});
+    // Pages are recorded for a file printer at 254 pixels per inch; nothing is written to it.
+    PaperSetup paper;
+    paper.Resolution = 254;
+    TPrinter::Global().SetTarget(FileTarget::ForFile(dir_.filePath("pages.json"), paper));
     QString connect = connectionString;
     if (connect.isEmpty()) {
         // The SQLite provider opens existing files only.
@@ -38,6 +44,7 @@ RecordedRun::~RecordedRun() {
     sectionQuery_.Close();
     rowQuery_.Close();
     connection_.Close();
+    TPrinter::Global().SetTarget(nullptr);
 }
 
 void RecordedRun::ExecuteFile(const QString& name) {
@@ -64,8 +71,7 @@ void RecordedRun::Execute(const QString& statements) {
 
 void RecordedRun::Run(const QString& templateName,
                       const std::function<void(TZRPrinterData&)>& adjust) {
-    job_ = std::make_unique<TZRPrinterData>(nullptr, &sectionQuery_, &rowQuery_);
-    job_->PixelsPerInchX = job_->PixelsPerInchY = 25.4 * MillimetreInPixels;
+    job_ = std::make_unique<TZRPrinterData>(&TPrinter::Global(), &sectionQuery_, &rowQuery_);
     job_->LoadTemplate(DataPath(QStringLiteral("engine/rows/") + templateName));
     if (adjust)
         adjust(*job_);

@@ -13,8 +13,9 @@
 
 namespace zr::test {
 
-// A report job over a real database, run to its recorded pages. The job runs at 254 pixels
-// per inch, so a millimetre is 10 device pixels and positions read back in whole millimetres.
+// A report job over a real database, run to its recorded pages. The pages are recorded at
+// 254 pixels per inch, so a millimetre is 10 device pixels and positions read back in whole
+// millimetres.
 class RecordedRun {
 public:
     // A fresh SQLite file, or the database of the given connection string.

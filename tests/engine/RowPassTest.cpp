@@ -93,6 +93,24 @@ TEST(RowPass, TheLastRecordFillingItsPageSendsTheTotalsToTheNext) {
     EXPECT_TRUE(run.Texts(1).contains("Kund"));
 }
 
+// A wrapped name that reaches MaxRow begins the page itself, with "mall" and "newpage" only;
+// the record's later lines print from StartRow and its advance counts the lines still to come.
+TEST(RowPass, AWrappedTextBeginsThePageInsideItsRecord) {
+    CustomerList run;
+    run.Execute("UPDATE Customer SET Name = 'Kundnummer Leverans Fakturor Betalning' "
+                "WHERE Id = 3");
+    run.Print(4, [](TZRPrinterData& job) {
+        job.MaxRow = 60;
+        job.RowDataSection.SetStrings(1, "WRAPTEXT,20,#STARTROW#,10,,25");
+    });
+    ASSERT_EQ(run.PageCount(), 2);
+    EXPECT_EQ(run.RowTexts(0).mid(4), QStringList({"50:Kundnummer ", "55:Leverans "}));
+    EXPECT_EQ(run.RowTexts(1), QStringList({"40:Fakturor ", "45:Betalning", "40:-68.50",
+                                            "50:Kund 004", "50:-58.00", "55:Summa", "55:-295.00"}));
+    EXPECT_EQ(run.Texts(1).front(), "Sid: 2");
+    EXPECT_FALSE(run.Texts(1).contains("Saldo"));
+}
+
 // A row height of 0 or below never moves the position: the records print, and the rows
 // begin no more pages than they have records; a huge one cannot overflow the position.
 TEST(RowPass, RowHeightsThatDoNotMoveThePositionStayBounded) {
