@@ -4,13 +4,13 @@
 
 #include <QFileDevice>
 #include <QIODevice>
-#include <cstdio>
 
 namespace zr::pdf {
 
 namespace {
 constexpr size_t FlushSize = 1 << 18;
-}
+constexpr uint64_t MaxOffset = 10'000'000'000; // cross-reference offsets have ten digits
+} // namespace
 
 PdfFile::PdfFile(QIODevice& out) : out_(out) {
     pending_.reserve(FlushSize * 2);
@@ -53,14 +53,17 @@ void PdfFile::WriteStream(int number, std::string_view entries, std::string_view
 
 void PdfFile::Finish(int root, int info) {
     const uint64_t xref = flushed_ + pending_.size();
+    if (xref >= MaxOffset)
+        throw Exception(QStringLiteral("The PDF file is too large for its cross-reference table"));
     PdfBuffer table;
     table << "xref\n0 " << offsets_.size() << "\n0000000000 65535 f \n";
     for (size_t i = 1; i < offsets_.size(); ++i) {
         if (offsets_[i] == 0)
             throw Exception(QStringLiteral("PDF object %1 was reserved but never written").arg(i));
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
-                      static_cast<unsigned long long>(offsets_[i]));
+        // Ten digits of offset, zero-padded: every entry is exactly 20 bytes.
+        char entry[] = "0000000000 00000 n \n";
+        for (uint64_t offset = offsets_[i], digit = 10; offset > 0 && digit > 0; offset /= 10)
+            entry[--digit] = char('0' + offset % 10);
         table << std::string_view(entry, 20);
     }
     table << "trailer\n<< /Size " << offsets_.size() << " /Root " << root << " 0 R /Info " << info

@@ -121,7 +121,8 @@ TEST(PdfRendering, TextInItsColour) {
     WritePdf(pdf.Path(), {b.Take()}, {});
     const RenderedPage page(pdf);
     ASSERT_TRUE(page.Loaded());
-    const TFont& font = *b.Font("Arial", 72, {.Bold = true});
+    const auto bold = b.Font("Arial", 72, {.Bold = true});
+    const TFont& font = *bold;
     const double stem = 600 + TextShaper::Instance().TextWidth(font, "I") / 2;
     EXPECT_TRUE(IsBlue(page.At(stem, 600 + TextShaper::Instance().Metrics(font).Ascent * 0.6)));
     EXPECT_TRUE(IsRed(page.At(1350, 750))); // colour bytes read as 0x00BBGGRR
