@@ -1,0 +1,79 @@
+#include "PrintFixture.h"
+#include "preview/PrevPrinter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+using CupsPrintTest = PrinterFixture;
+
+QString Env(const char* name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// The pdfinfo field of a PDF file.
+QString PdfInfo(const QString& path, const QString& field) {
+    const QString info = RunProgram(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(field + u':'))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// Pages of the PDF files with the title that have arrived in folder, waiting until there are
+// at least pages of them or the time is up.
+int ArrivedPages(const QString& folder, const QString& title, int pages) {
+    QElapsedTimer timer;
+    timer.start();
+    int arrived = 0;
+    while (timer.elapsed() < 90000) {
+        arrived = 0;
+        for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}))
+            if (PdfInfo(file.filePath(), QStringLiteral("Title")).contains(title))
+                arrived += PdfInfo(file.filePath(), QStringLiteral("Pages")).toInt();
+        if (arrived >= pages)
+            break;
+        QThread::msleep(250);
+    }
+    return arrived;
+}
+
+TEST_F(CupsPrintTest, ARecordingOfThreePagesInTwoCopiesArrivesAsSixPages) {
+    const QString queue = Env("ZR_CUPS_QUEUE"), folder = Env("ZR_CUPS_PDF_DIR");
+    if (Env("CUPS_SERVER").isEmpty() || queue.isEmpty() || folder.isEmpty())
+        GTEST_SKIP() << "no private CUPS scheduler (run through tools/services/run-with-services)";
+    if (!HaveProgram(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+
+    TPrinter& printer = TPrinter::Global();
+    printer.Refresh();
+    const int index = int(printer.Printers().indexOf(queue));
+    ASSERT_GE(index, 0) << "queue " << queue.toStdString() << " is not listed";
+    printer.SetPrinterIndex(index);
+
+    TPreviewPrinter preview;
+    preview.Title = QStringLiteral("ZREPORT CUPS %1").arg(QCoreApplication::applicationPid());
+    preview.BeginDoc();
+    EXPECT_EQ(preview.PixelsPerInchY(), 600); // recorded for the queue, not the screen
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            preview.NewPage();
+        preview.Canvas().TextOut(600, 600, QStringLiteral("Sida %1").arg(page));
+    }
+    preview.EndDoc();
+    preview.Copies = 2;
+    preview.Print();
+
+    // One job of two copies when the queue makes copies, else a job per copy.
+    EXPECT_EQ(ArrivedPages(folder, preview.Title, 6), 6)
+        << "copies by the queue: " << printer.CanCopy();
+}
+
+} // namespace
+} // namespace zr::test
