@@ -39,7 +39,8 @@ struct PdfWriter::Impl {
     PdfResources resources;
     std::vector<int> pages; // page object numbers, for the page tree
     PdfBuffer content;      // reused for every page
-    bool finished = false;
+    bool finished = false;  // Finish was called
+    bool complete = false;  // and wrote the whole file
 
     void WritePageTree() {
         PdfBuffer tree;
@@ -94,8 +95,11 @@ void PdfWriter::AddPage(const TMetafile& page) {
 
 void PdfWriter::Finish() {
     Impl& d = *impl_;
-    if (d.finished)
+    if (d.finished) {
+        if (!d.complete) // a repeated call must not pass off a broken file as written
+            throw Exception(QStringLiteral("The PDF document could not be finished"));
         return;
+    }
     d.finished = true;
     d.resources.Finish();
     d.WritePageTree();
@@ -104,6 +108,7 @@ void PdfWriter::Finish() {
     catalog << "<< /Type /Catalog /Pages " << d.pageTree << " 0 R >>";
     d.file.WriteObject(d.catalog, catalog);
     d.file.Finish(d.catalog, info);
+    d.complete = true;
 }
 
 } // namespace zr::pdf

@@ -213,6 +213,7 @@ TEST(PdfWriter, ReportsAFailedWrite) {
     PageBuilder b;
     writer.AddPage(b.Take());
     EXPECT_THROW(writer.Finish(), Exception);
+    EXPECT_THROW(writer.Finish(), Exception); // still not written
 }
 
 TEST(PdfWriter, AddingAPageAfterFinishIsAnError) {
