@@ -91,6 +91,13 @@ TEST_F(ZReportExport, OnePageImageKeepsTheGivenName) {
     EXPECT_EQ(Files(), QStringList{"one.png"});
 }
 
+TEST_F(ZReportExport, LandscapeTemplatesTurnThePage) {
+    ASSERT_EQ(Export("landscape.ini", "land.png", {"--dpi", "72"}).ExitCode, 0);
+    EXPECT_EQ(QImage(Out("land.png")).size(), QSize(842, 595)); // A4 across at 72 dpi
+    ASSERT_EQ(Export("landscape.ini", "land.pdf").ExitCode, 0);
+    EXPECT_TRUE(RunProgram("pdfinfo", {Out("land.pdf")}).contains(u"841.92 x 595.32 pts"));
+}
+
 TEST_F(ZReportExport, JsonDumpsTheRecordedPages) {
     const ZReportRun run = Export("rows.ini", "rows.json", {"--dpi", "300"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
