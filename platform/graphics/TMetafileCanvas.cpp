@@ -13,7 +13,8 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& refe
     font_.PixelsPerInch = reference.PixelsPerInchY > 0 ? reference.PixelsPerInchY : 96;
 }
 
-TMetafileCanvas::~TMetafileCanvas() = default;
+// Freeing the canvas completes its page: the list keeps no room to grow.
+TMetafileCanvas::~TMetafileCanvas() { metafile_.Ops.shrink_to_fit(); }
 
 std::shared_ptr<const TFont> TMetafileCanvas::SharedFont() {
     if (!lastFont_ || *lastFont_ != font_) {
