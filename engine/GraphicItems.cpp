@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QRect>
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 namespace zr {
@@ -19,10 +18,6 @@ namespace {
 
 constexpr int cornerEllipse = 10;    // device pixels, whatever the resolution
 constexpr double pixelsPerDot = 7.2; // device pixels per bitmap pixel at size 0
-
-int ToInt(qint64 value) {
-    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-}
 
 // The rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded.
 QRect Span(int x1, int y1, int x2, int y2) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringView>
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace zr {
@@ -11,6 +13,11 @@ std::pair<QStringView, QStringView> SplitToken(QStringView text, QStringView sep
 
 // text without the blanks and control characters at both ends.
 QStringView TrimmedView(QStringView text);
+
+// A device coordinate worked out in 64 bits, held within the range of int.
+inline int ToInt(qint64 value) {
+    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+}
 
 // A number argument: the piece without blanks and control characters at both ends, read as
 // a whole number. Raises EConvertError naming the piece when it is no whole number.

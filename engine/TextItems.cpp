@@ -8,7 +8,6 @@
 
 #include <QScopeGuard>
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace zr {
@@ -16,10 +15,6 @@ namespace zr {
 namespace {
 
 constexpr QChar commaSign(0xA4); // "¤", printed as ","
-
-int ToInt(qint64 value) {
-    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-}
 
 QString Printed(const QString& line) {
     return QString(line).replace(commaSign, u',');
