@@ -28,31 +28,23 @@ void WriteEmptyDocument(TPrinter& printer, const QString& outputPath) {
     printer.EndDoc();
 }
 
-// Takes the file target off the global printer however the export ends.
-struct InstalledTarget {
-    TPrinter& Printer;
-    WatchedTarget& Target;
-    InstalledTarget(TPrinter& printer, std::unique_ptr<WatchedTarget> target)
-        : Printer(printer), Target(*target) {
-        printer.SetTarget(std::move(target));
-    }
-    ~InstalledTarget() { Printer.SetTarget(nullptr); }
-};
-
 } // namespace
 
 int RunExport(const CommandLine& line) {
     PaperSetup paper;
     paper.Resolution = line.Dpi;
     paper.Size = line.Paper;
-    const InstalledTarget installed(
-        TPrinter::Global(),
-        std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper)));
+    // The global printer owns the target from here on; it stays the current printer.
+    auto watched = std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper));
+    const WatchedTarget& target = *watched;
+    TPrinter& printer = TPrinter::Global();
+    printer.SetTarget(std::move(watched));
+
     const int status = RunReportRequest(line);
-    if (status != 0 || installed.Target.Jobs() > 0)
+    if (status != 0 || target.Jobs() > 0)
         return status;
     try {
-        WriteEmptyDocument(installed.Printer, line.OutputPath);
+        WriteEmptyDocument(printer, line.OutputPath);
     } catch (const Exception& error) {
         ShowMessage(QStringLiteral("Fel i utskrift: ") + error.Message());
         return 1;

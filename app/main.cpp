@@ -38,5 +38,8 @@ int main(int argc, char** argv) {
         return zr::RunCommand(line);
     } catch (const zr::UsageError& error) {
         return UsageFailure(error);
+    } catch (const zr::Exception& error) {
+        std::fprintf(stderr, "zreport: %s\n", error.Message().toLocal8Bit().constData());
+        return 1;
     }
 }
