@@ -52,6 +52,7 @@ TDeviceMetrics CupsQueueTarget::Metrics(TPrinterOrientation orientation) const {
 void CupsQueueTarget::BeginDoc(const PrintJob& job) {
     writer_.reset();
     job_ = job;
+    pages_ = 0;
     file_ =
         std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zreport-XXXXXX.pdf"));
     if (!file_->open())
@@ -64,6 +65,7 @@ void CupsQueueTarget::AddPage(const TMetafile& page) {
     if (!writer_)
         throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
     writer_->AddPage(page);
+    ++pages_;
 }
 
 void CupsQueueTarget::EndDoc() {
@@ -72,6 +74,10 @@ void CupsQueueTarget::EndDoc() {
     writer_->Finish();
     writer_.reset();
     file_->close();
+    if (pages_ == 0) {
+        file_.reset();
+        return;
+    }
 
     cups_option_t* options = nullptr;
     int count = 0;

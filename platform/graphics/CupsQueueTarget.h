@@ -14,7 +14,8 @@ class PdfWriter;
 
 // A CUPS queue: a job is written as one PDF document and handed to the queue through libcups,
 // so that paper and PDF file are the same document. Pages are recorded at 600 pixels per inch
-// on the queue's default paper.
+// on the queue's default paper. A job without pages sends nothing: an empty document would
+// only fail in the queue's filters.
 class CupsQueueTarget : public PrintTarget {
 public:
     explicit CupsQueueTarget(const QString& queue);
@@ -37,6 +38,7 @@ private:
     PaperSetup paper_;
     bool canCopy_ = false;
     PrintJob job_;
+    int pages_ = 0;
     std::unique_ptr<QTemporaryFile> file_;
     std::unique_ptr<pdf::PdfWriter> writer_;
 };

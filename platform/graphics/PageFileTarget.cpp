@@ -11,9 +11,10 @@ QStringList PageFileTarget::PageFileNames(const QString& path, int count) {
         return {path};
     const QString suffix = QFileInfo(path).suffix();
     const QString stem = suffix.isEmpty() ? path : path.chopped(suffix.size() + 1);
+    const QString extension = suffix.isEmpty() ? QString() : u'.' + suffix;
     QStringList names;
     for (int page = 1; page <= count; ++page)
-        names << QStringLiteral("%1-%2.%3").arg(stem).arg(page).arg(suffix);
+        names << QStringLiteral("%1-%2%3").arg(stem).arg(page).arg(extension);
     return names;
 }
 

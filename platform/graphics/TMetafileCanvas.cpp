@@ -14,7 +14,9 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& refe
 }
 
 // Freeing the canvas completes its page: the list keeps no room to grow.
-TMetafileCanvas::~TMetafileCanvas() { metafile_.Ops.shrink_to_fit(); }
+TMetafileCanvas::~TMetafileCanvas() {
+    metafile_.Ops.shrink_to_fit();
+}
 
 std::shared_ptr<const TFont> TMetafileCanvas::SharedFont() {
     if (!lastFont_ || *lastFont_ != font_) {

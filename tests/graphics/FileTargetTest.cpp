@@ -70,6 +70,7 @@ TEST(FileTargetTest, PageFilesAreNumberedUnlessThereIsOnePage) {
         {"dir/out.png", 3, {"dir/out-1.png", "dir/out-2.png", "dir/out-3.png"}},
         {"report.v2.svg", 2, {"report.v2-1.svg", "report.v2-2.svg"}},
         {"out.png", 0, {}},
+        {"out", 2, {"out-1", "out-2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PageFileTarget::PageFileNames(QString::fromLatin1(c.path), c.count), c.names)

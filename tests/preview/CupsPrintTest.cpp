@@ -6,12 +6,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 namespace zr::test {
 namespace {
-
-using CupsPrintTest = PrinterFixture;
 
 QString Env(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
@@ -44,18 +43,47 @@ int ArrivedPages(const QString& folder, const QString& title, int pages) {
     return arrived;
 }
 
-TEST_F(CupsPrintTest, ARecordingOfThreePagesInTwoCopiesArrivesAsSixPages) {
-    const QString queue = Env("ZR_CUPS_QUEUE"), folder = Env("ZR_CUPS_PDF_DIR");
-    if (Env("CUPS_SERVER").isEmpty() || queue.isEmpty() || folder.isEmpty())
-        GTEST_SKIP() << "no private CUPS scheduler (run through tools/services/run-with-services)";
-    if (!HaveProgram(QStringLiteral("pdfinfo")))
-        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+// The jobs the queue has been given so far.
+int JobsSent(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
 
+class CupsPrintTest : public PrinterFixture {
+protected:
+    void SetUp() override {
+        PrinterFixture::SetUp();
+        queue = Env("ZR_CUPS_QUEUE");
+        folder = Env("ZR_CUPS_PDF_DIR");
+        if (Env("CUPS_SERVER").isEmpty() || queue.isEmpty() || folder.isEmpty())
+            GTEST_SKIP() << "no private CUPS scheduler (run through "
+                            "tools/services/run-with-services)";
+        if (!HaveProgram(QStringLiteral("pdfinfo")))
+            GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+        TPrinter& printer = TPrinter::Global();
+        printer.Refresh();
+        const int index = int(printer.Printers().indexOf(queue));
+        ASSERT_GE(index, 0) << "queue " << queue.toStdString() << " is not listed";
+        printer.SetPrinterIndex(index);
+    }
+    QString queue, folder;
+};
+
+TEST_F(CupsPrintTest, AnEmptyRecordingSendsNoJob) {
+    const int sent = JobsSent(queue);
+    TPreviewPrinter preview;
+    preview.BeginDoc();
+    preview.EndDoc();
+    preview.Copies = 1;
+    preview.Print();
+    EXPECT_EQ(JobsSent(queue), sent);
+}
+
+TEST_F(CupsPrintTest, ARecordingOfThreePagesInTwoCopiesArrivesAsSixPages) {
     TPrinter& printer = TPrinter::Global();
-    printer.Refresh();
-    const int index = int(printer.Printers().indexOf(queue));
-    ASSERT_GE(index, 0) << "queue " << queue.toStdString() << " is not listed";
-    printer.SetPrinterIndex(index);
 
     TPreviewPrinter preview;
     preview.Title = QStringLiteral("ZREPORT CUPS %1").arg(QCoreApplication::applicationPid());
