@@ -17,6 +17,11 @@ TPreviewPrinter::PreviewHook& InstalledPreviewHook() {
     return hook;
 }
 
+TPreviewPrinter::PreviewHook& InstalledLoadedHook() {
+    static TPreviewPrinter::PreviewHook hook;
+    return hook;
+}
+
 // The hourglass for the length of a print job, on every way out.
 class BusyCursor {
 public:
@@ -151,6 +156,15 @@ void TPreviewPrinter::Preview() {
 
 void TPreviewPrinter::SetPreviewHook(PreviewHook hook) {
     InstalledPreviewHook() = std::move(hook);
+}
+
+void TPreviewPrinter::Loaded() {
+    if (const PreviewHook& hook = InstalledLoadedHook())
+        hook(*this);
+}
+
+void TPreviewPrinter::SetLoadedHook(PreviewHook hook) {
+    InstalledLoadedHook() = std::move(hook);
 }
 
 void TPreviewPrinter::Print() {

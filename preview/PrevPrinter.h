@@ -91,6 +91,11 @@ public:
     using PreviewHook = std::function<void(TPreviewPrinter&)>;
     static void SetPreviewHook(PreviewHook hook);
 
+    // After the printer was read from a window definition: applies the page setup defaults
+    // through the hook the window library installs (its page setup dialog); none: nothing.
+    void Loaded();
+    static void SetLoadedHook(PreviewHook hook);
+
 private:
     void Status(TStatusType type, int pageNum);
     // The printer when one is installed and can be set up, else the screen.

@@ -288,5 +288,15 @@ TEST_F(RecordingTest, PreviewEndsTheRecordingFirst) {
     EXPECT_EQ(shownWithPages, 2);
 }
 
+TEST_F(RecordingTest, LoadedAppliesThePageSetupThroughTheHook) {
+    TPreviewPrinter printer;
+    printer.Loaded(); // no window library: nothing changes
+    EXPECT_EQ(printer.TextOptions().MarginLeft, 1.0);
+    TPreviewPrinter::SetLoadedHook([](TPreviewPrinter& p) { p.TextOptions().MarginLeft = 2.0; });
+    printer.Loaded();
+    TPreviewPrinter::SetLoadedHook(nullptr);
+    EXPECT_EQ(printer.TextOptions().MarginLeft, 2.0);
+}
+
 } // namespace
 } // namespace zr::test
