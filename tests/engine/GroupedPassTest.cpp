@@ -20,14 +20,22 @@ const QStringList groupedRows = {
     "105:100.00", "110:100",       "115:Totalsumma", "115:135.25",
 };
 
-void PrintGrouped(RecordedRun& run, const std::function<void(TZRPrinterData&)>& adjust = {}) {
-    run.ExecuteFile(QStringLiteral("orders.sql"));
-    run.Run(QStringLiteral("grouped.ini"), adjust);
-}
+// The orders fixture, after the setup statements a database may need first.
+struct OrdersReport : RecordedRun {
+    explicit OrdersReport(const QString& connectionString = {}, const QString& setup = {})
+        : RecordedRun(connectionString) {
+        if (!setup.isEmpty())
+            Execute(setup);
+        ExecuteFile(QStringLiteral("orders.sql"));
+    }
+    void Print(const std::function<void(TZRPrinterData&)>& adjust = {}) {
+        Run(QStringLiteral("grouped.ini"), adjust);
+    }
+};
 
 TEST(GroupedPass, ThreeLevelsWithTheirTotals) {
-    RecordedRun run;
-    PrintGrouped(run);
+    OrdersReport run;
+    run.Print();
     ASSERT_EQ(run.PageCount(), 1);
     EXPECT_EQ(run.RowTexts(0), groupedRows);
     EXPECT_EQ(run.LeftOf(0, "Anna AB"), 20);
@@ -35,9 +43,31 @@ TEST(GroupedPass, ThreeLevelsWithTheirTotals) {
     EXPECT_EQ(run.LeftOf(0, "Skruv"), 40);
 }
 
+TEST(GroupedPass, NullsAddUpAsZeroAndTheLastTextStays) {
+    OrdersReport run;
+    run.Execute("INSERT INTO OrderLine(Id, OrderId, Article, Qty, Amount) "
+                "VALUES (5, 30, 'Tom', NULL, NULL)");
+    run.Print();
+    const QStringList rows = run.RowTexts(0);
+    const QStringList orderOfCesar = rows.mid(rows.indexOf("100:Spik"), 9);
+    EXPECT_EQ(orderOfCesar, QStringList({"100:Spik", "100:20", "100:100.00", "105:Tom", "105:0",
+                                         "105:0.00", "110:Tom", "110:20", "110:100.00"}));
+}
+
+TEST(GroupedPass, ATotalsQueryWithoutRecordsPrintsNoBlockAndTakesNoRow) {
+    OrdersReport run;
+    run.Print([](TZRPrinterData& job) {
+        job.RowTotal3Section.SetStrings(0,
+                                        "SELECT Article, Qty, Amount FROM OrderLine WHERE 0 = 1");
+    });
+    const QStringList rows = run.RowTexts(0);
+    EXPECT_EQ(rows.size(), groupedRows.size() - 9);
+    EXPECT_EQ(rows.mid(rows.size() - 3), QStringList({"95:100", "100:Totalsumma", "100:135.25"}));
+}
+
 TEST(GroupedPass, PageBreaksPrintOnlyMallAndNewpage) {
-    RecordedRun run;
-    PrintGrouped(run, [](TZRPrinterData& job) { job.MaxRow = 70; });
+    OrdersReport run;
+    run.Print([](TZRPrinterData& job) { job.MaxRow = 70; });
     // Six rows a page: 40 to 65.
     ASSERT_EQ(run.PageCount(), 3);
     for (int page = 0; page < 3; ++page) {
@@ -52,17 +82,17 @@ TEST(GroupedPass, PageBreaksPrintOnlyMallAndNewpage) {
 }
 
 TEST(GroupedPass, RowsOfLevelTwoWithoutLevelOnePrintNothing) {
-    RecordedRun run;
-    PrintGrouped(run, [](TZRPrinterData& job) { job.Row1Section.Clear(); });
+    OrdersReport run;
+    run.Print([](TZRPrinterData& job) { job.Row1Section.Clear(); });
     ASSERT_EQ(run.PageCount(), 1);
     EXPECT_EQ(run.RowTexts(0), QStringList());
     EXPECT_EQ(run.Texts(0), QStringList({"Sid: 1", "Kund", "Belopp"}));
 }
 
 TEST(GroupedPass, AMissingLevelQueryFailsClearly) {
-    RecordedRun run;
+    OrdersReport run;
     try {
-        PrintGrouped(run, [](TZRPrinterData& job) { job.LevelQueries[2].reset(); });
+        run.Print([](TZRPrinterData& job) { job.LevelQueries[2].reset(); });
         FAIL() << "the run went through";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), "The query of grouping level 2 could not be created");
@@ -72,11 +102,11 @@ TEST(GroupedPass, AMissingLevelQueryFailsClearly) {
 }
 
 TEST(GroupedPass, ATotalsColumnThatIsNoNumberFailsNamingIt) {
-    RecordedRun run;
+    OrdersReport run;
     run.Execute("CREATE TABLE Bad(Label VARCHAR(10), Amount INTEGER);"
                 "INSERT INTO Bad VALUES ('x', 'tio')");
     try {
-        PrintGrouped(run, [](TZRPrinterData& job) {
+        run.Print([](TZRPrinterData& job) {
             job.RowTotal1Section.SetStrings(0, "SELECT Label, Amount FROM Bad");
         });
         FAIL() << "the run went through";
@@ -91,11 +121,11 @@ TEST(GroupedPass, TheSameReportOnPostgreSQL) {
     const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
     if (connect.isEmpty())
         GTEST_SKIP() << "ZR_PG_CONNECT is not set: no PostgreSQL server for this test";
-    RecordedRun run(connect);
-    run.Execute("SET client_min_messages TO warning;"
-                "DROP SCHEMA IF EXISTS zr_grouped_pass CASCADE; CREATE SCHEMA zr_grouped_pass;"
-                "SET search_path TO zr_grouped_pass");
-    PrintGrouped(run);
+    OrdersReport run(connect,
+                     "SET client_min_messages TO warning;"
+                     "DROP SCHEMA IF EXISTS zr_grouped_pass CASCADE; CREATE SCHEMA zr_grouped_pass;"
+                     "SET search_path TO zr_grouped_pass");
+    run.Print();
     ASSERT_EQ(run.PageCount(), 1);
     EXPECT_EQ(run.RowTexts(0), groupedRows);
     run.Execute("DROP SCHEMA zr_grouped_pass CASCADE");

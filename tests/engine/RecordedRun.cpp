@@ -20,7 +20,8 @@ constexpr int MillimetreInPixels = 10;
 
 } // namespace
 
-RecordedRun::RecordedRun(const QString& connectionString) {
+RecordedRun::RecordedRun(const QString& connectionString)
+    : formatSettings_(CurrentFormatSettings()) {
     SetCurrentFormatSettings(FormatSettings{});
     // Pages are recorded for a file printer at 254 pixels per inch; nothing is written to it.
     PaperSetup paper;
@@ -45,6 +46,7 @@ RecordedRun::~RecordedRun() {
     rowQuery_.Close();
     connection_.Close();
     TPrinter::Global().SetTarget(nullptr);
+    SetCurrentFormatSettings(formatSettings_);
 }
 
 void RecordedRun::ExecuteFile(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ZRPrinterData.h"
+#include "platform/FormatSettings.h"
 #include "platform/db/TADOConnection.h"
 #include "platform/db/TADOQuery.h"
 #include "tests/support/TestSupport.h"
@@ -18,7 +19,8 @@ namespace zr::test {
 // millimetres.
 class RecordedRun {
 public:
-    // A fresh SQLite file, or the database of the given connection string.
+    // A fresh SQLite file, or the database of the given connection string. Numbers are read
+    // and written with a decimal point while the run lives.
     explicit RecordedRun(const QString& connectionString = {});
     ~RecordedRun();
 
@@ -43,6 +45,7 @@ public:
     int LeftOf(int page, const QString& text) const;
 
 private:
+    FormatSettings formatSettings_;
     QTemporaryDir dir_;
     TADOConnection connection_;
     TADOQuery sectionQuery_;
