@@ -34,5 +34,22 @@ TEST(TotalsPass, BeginNoPageBelowMaxRow) {
     EXPECT_EQ(TotalsAfter(0, 238).back(), "262:g");
 }
 
+// A wrapped text of the totals that reaches MaxRow begins a page with "newpage" on it; the
+// totals' later lines still read the totals' record and continue from StartRow.
+TEST(TotalsPass, KeepTheirRecordAcrossAWrappedTextsPageBreak) {
+    RecordedRun run;
+    run.ExecuteFile(QStringLiteral("customers.sql"));
+    run.Run(QStringLiteral("totals.ini"), [](TZRPrinterData& job) {
+        job.SetParam(1, "0");
+        job.MaxRow = 112;
+        job.TotalDataSection.SetStrings(
+            3, "WRAPTEXT,20,#STARTROW#,10,Kundnummer Leverans Fakturor,25");
+    });
+    ASSERT_EQ(run.PageCount(), 2);
+    EXPECT_EQ(run.RowTexts(0, 0),
+              QStringList({"100:a", "105:b", "105:Kundnummer ", "110:Leverans "}));
+    EXPECT_EQ(run.RowTexts(1, 0), QStringList({"98:Fakturor", "100:d", "107:e", "112:g"}));
+}
+
 } // namespace
 } // namespace zr::test
