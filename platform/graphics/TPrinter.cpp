@@ -34,6 +34,8 @@ void TPrinter::ReadQueues() const {
 }
 
 void TPrinter::Refresh() {
+    // The chosen queue stays chosen while it is listed; no printer chosen stays so.
+    const bool chosenNone = impl_->queuesRead && impl_->index < 0;
     const QString chosen =
         impl_->fileTarget || impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
     impl_->queuesRead = false;
@@ -41,6 +43,8 @@ void TPrinter::Refresh() {
     ReadQueues();
     if (impl_->fileTarget)
         impl_->index = int(impl_->queues.size());
+    else if (chosenNone)
+        impl_->index = -1;
     else if (!chosen.isEmpty())
         impl_->index = int(impl_->queues.indexOf(chosen));
 }
@@ -59,6 +63,8 @@ int TPrinter::PrinterIndex() const {
 }
 
 void TPrinter::SetPrinterIndex(int index) {
+    if (impl_->printing)
+        throw Exception(QStringLiteral("Printing in progress"));
     ReadQueues();
     const int count = int(impl_->queues.size()) + (impl_->fileTarget ? 1 : 0);
     if (index < -1 || index >= count)

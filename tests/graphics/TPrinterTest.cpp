@@ -68,6 +68,7 @@ TEST_F(TPrinterTest, JobStepsInTheWrongOrderFail) {
     printer.BeginDoc();
     ExpectError([&] { printer.BeginDoc(); }, QStringLiteral("Printing in progress"));
     ExpectError([&] { printer.SetTarget(nullptr); }, QStringLiteral("Printing in progress"));
+    ExpectError([&] { printer.SetPrinterIndex(-1); }, QStringLiteral("Printing in progress"));
     printer.EndDoc();
     EXPECT_FALSE(printer.Printing());
 }
