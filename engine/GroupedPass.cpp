@@ -61,19 +61,22 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
             PrintGroupLevel(level + 1, query);
         query->Next();
     }
-    PrintGroupTotals(*query, statement, sections.Totals, parent);
+    PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);
 }
 
 // The totals block of a level: the records of the totals query added up, one block. The
-// query still holds the result of the level's rows: a totals statement that is the same text
-// selects the same records, so they are added up without running the statement again.
-void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsStatement,
-                                      const TStringList& section, TADOQuery* parent) {
+// query still holds the records of the level's rows: a totals statement that is the rows' own
+// (the same line, or the same text once expanded) selects the same records, so they are added
+// up without running it again.
+void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
+                                      const QString& rowsStatement, const TStringList& section,
+                                      TADOQuery* parent) {
     if (section.Count() == 0) {
         query.Close();
         return;
     }
-    const QString statement = ExpandFields(section[0], parent);
+    const QString statement =
+        section[0] == rowsLine ? rowsStatement : ExpandFields(section[0], parent);
     int records = query.RecordCount();
     if (statement == rowsStatement)
         query.First();

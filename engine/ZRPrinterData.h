@@ -61,7 +61,7 @@ public:
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());
     // The totals block of a grouped level, on the level's query once its rows are done.
-    void PrintGroupTotals(TADOQuery& query, const QString& rowsStatement,
+    void PrintGroupTotals(TADOQuery& query, const QString& rowsLine, const QString& rowsStatement,
                           const TStringList& section, TADOQuery* parent);
 
     // The start of a document's first page (its canvas, the job font, CurrentRow at
