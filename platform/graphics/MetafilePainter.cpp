@@ -10,22 +10,27 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 
 namespace zr {
 
 namespace {
 
-// The shaper's font files as Qt fonts, loaded once per face.
-QRawFont RawFont(const FontFace& face, double pixelSize) {
-    static std::unordered_map<const FontFace*, QRawFont> loaded;
-    auto it = loaded.find(&face);
-    if (it == loaded.end())
-        it = loaded.emplace(&face, QRawFont(face.Path(), pixelSize, QFont::PreferNoHinting)).first;
-    QRawFont font = it->second;
-    if (font.pixelSize() != pixelSize)
-        font.setPixelSize(pixelSize);
-    return font;
+// The shaper's font files as Qt fonts, loaded once per face and kept per pixel size (a
+// report uses a handful), since a size change clones the font engine.
+const QRawFont& RawFont(const FontFace& face, double pixelSize) {
+    static std::map<const FontFace*, QRawFont> files;
+    static std::map<std::pair<const FontFace*, double>, QRawFont> sized;
+    auto [it, added] = sized.try_emplace({&face, pixelSize});
+    if (added) {
+        auto file = files.find(&face);
+        if (file == files.end())
+            file = files.emplace(&face, QRawFont(face.Path(), pixelSize, QFont::PreferNoHinting))
+                       .first;
+        it->second = file->second;
+        it->second.setPixelSize(pixelSize);
+    }
+    return it->second;
 }
 
 QPen ToQPen(const TPen& pen) {
