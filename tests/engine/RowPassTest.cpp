@@ -93,6 +93,14 @@ TEST(RowPass, TheLastRecordFillingItsPageSendsTheTotalsToTheNext) {
     EXPECT_TRUE(run.Texts(1).contains("Kund"));
 }
 
+// The marker makes the record take its row even where the item draws nothing.
+TEST(RowPass, AZeroThatPrintsNothingStillTakesItsRow) {
+    CustomerList run;
+    run.Execute("UPDATE Customer SET Balance = 0 WHERE Id = 2");
+    run.Print(3, [](TZRPrinterData& job) { job.RowDataSection.SetStrings(1, QString()); });
+    EXPECT_EQ(run.RowTexts(0), QStringList({"40:-89.50", "50:-68.50", "55:Summa", "55:-158.00"}));
+}
+
 // A wrapped name that reaches MaxRow begins the page itself, with "mall" and "newpage" only;
 // the record's later lines print from StartRow and its advance counts the lines still to come.
 TEST(RowPass, AWrappedTextBeginsThePageInsideItsRecord) {
