@@ -1,4 +1,5 @@
 #include "ItemLine.h"
+#include "PassQuery.h"
 #include "RowMarkers.h"
 #include "ZRPrinterData.h"
 
@@ -12,10 +13,7 @@ namespace zr {
 void TZRPrinterData::PrintTotals(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    SectionQuery->Close();
-    SectionQuery->SQL().Clear();
-    SectionQuery->SQL().Add(ExpandParams(section[0]));
-    SectionQuery->Open();
+    OpenRecords(*SectionQuery, ExpandParams(section[0]));
     const ItemValueFn value = QueryColumnValue(*SectionQuery);
     const RowMarkerFn markers = ReplaceTotalsMarkers;
     for (int k = 0; k < section.Count(); ++k)
