@@ -136,7 +136,7 @@ void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& 
             at = qint64(left) + w - textWidth;
         else if (w < 0)
             at = left - RoundHalfEven(textWidth / 2.0);
-        canvas.TextOut(ToInt(at), ToInt(top), drawn);
+        canvas.TextOut(ToInt(at), ToInt(top), drawn, textWidth);
         top += step;
     }
 }

@@ -27,7 +27,11 @@ std::shared_ptr<const TFont> TMetafileCanvas::SharedFont() {
 }
 
 void TMetafileCanvas::TextOut(int x, int y, const QString& text) {
-    metafile_.Ops.emplace_back(TTextOp{x, y, TextWidth(text), text, SharedFont()});
+    TextOut(x, y, text, TextWidth(text));
+}
+
+void TMetafileCanvas::TextOut(int x, int y, const QString& text, int width) {
+    metafile_.Ops.emplace_back(TTextOp{x, y, width, text, SharedFont()});
 }
 
 int TMetafileCanvas::TextWidth(const QString& text) {

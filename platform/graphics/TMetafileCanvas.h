@@ -31,6 +31,9 @@ public:
 
     // Text with its top left corner at (x, y), in the current font, with a clear background.
     void TextOut(int x, int y, const QString& text);
+    // The same with the width TextWidth gave for the text in the current font, so that a
+    // caller that aligned the text has it measured only once.
+    void TextOut(int x, int y, const QString& text, int width);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
 
