@@ -1,43 +1,13 @@
 #include "FontFace.h"
 
 #include "../Exception.h"
+#include "FontTable.h"
 
 #include <QFile>
 #include <hb-ot.h>
 #include <hb.h>
 
 namespace zr {
-
-namespace {
-
-// A font table's bytes, read big-endian; offsets past the end read as zero.
-class TableReader {
-public:
-    TableReader(hb_face_t* face, const char tag[4])
-        : blob_(hb_face_reference_table(face, HB_TAG(tag[0], tag[1], tag[2], tag[3]))) {
-        unsigned length = 0;
-        data_ = reinterpret_cast<const uint8_t*>(hb_blob_get_data(blob_, &length));
-        length_ = length;
-    }
-    ~TableReader() { hb_blob_destroy(blob_); }
-    TableReader(const TableReader&) = delete;
-    TableReader& operator=(const TableReader&) = delete;
-
-    uint16_t U16(unsigned offset) const {
-        return offset + 2 <= length_ ? uint16_t(data_[offset] << 8 | data_[offset + 1]) : 0;
-    }
-    int16_t S16(unsigned offset) const { return int16_t(U16(offset)); }
-    int32_t S32(unsigned offset) const {
-        return int32_t(uint32_t(U16(offset)) << 16 | U16(offset + 2));
-    }
-
-private:
-    hb_blob_t* blob_;
-    const uint8_t* data_ = nullptr;
-    unsigned length_ = 0;
-};
-
-} // namespace
 
 FontFace::FontFace(const QString& path, int index) : path_(path) {
     QFile file(path);
@@ -65,23 +35,23 @@ FontFace::~FontFace() {
 }
 
 void FontFace::ReadTables() {
-    TableReader hhea(face_, "hhea");
+    FontTable hhea(face_, HB_TAG('h', 'h', 'e', 'a'));
     ascender_ = hhea.S16(4);
     descender_ = -hhea.S16(6);
 
-    TableReader head(face_, "head");
+    FontTable head(face_, HB_TAG('h', 'e', 'a', 'd'));
     xMin_ = head.S16(36);
     yMin_ = head.S16(38);
     xMax_ = head.S16(40);
     yMax_ = head.S16(42);
 
-    TableReader post(face_, "post");
+    FontTable post(face_, HB_TAG('p', 'o', 's', 't'));
     italicAngle_ = post.S32(4) >> 16;
     underlinePosition_ = post.S16(8);
     underlineThickness_ = post.U16(10);
     fixedPitch_ = post.U16(12) != 0 || post.U16(14) != 0;
 
-    TableReader os2(face_, "OS/2");
+    FontTable os2(face_, HB_TAG('O', 'S', '/', '2'));
     strikeoutThickness_ = os2.S16(26);
     strikeoutPosition_ = os2.S16(28);
     const int familyClass = os2.S16(30) >> 8;

@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "FontFace.h"
 #include "FontLookup.h"
+#include "PairShaping.h"
 #include "ShapeCache.h"
 
 #include <QHash>
@@ -45,13 +46,24 @@ struct Piece {
 
 } // namespace
 
+// A font's own face with the tables that shape its simple texts.
+struct PrimaryFace {
+    const FontFace* Face;
+    PairShaping* Pairs;
+};
+
 struct TextShaper::Impl {
     std::map<QString, std::unique_ptr<FontFace>> faces; // by "path#index"
+    std::map<const FontFace*, std::unique_ptr<PairShaping>> pairShaping;
     QHash<StyleKey, const FontFace*> byStyle;
+    StyleKey lastStyle;           // the style Primary looked up last,
+    PrimaryFace lastPrimary = {}; // and its face
     FontLookup lookup;
     ShapeCache cache;
     size_t shapedCount = 0;
     hb_buffer_t* buffer = hb_buffer_create();
+    ShapedText simple = {{ShapedRun{}}, 0}; // the last text shaped from the pair tables
+    std::vector<int32_t> simpleAdvances;    // its advances in font units
 
     ~Impl() { hb_buffer_destroy(buffer); }
 
@@ -63,16 +75,51 @@ struct TextShaper::Impl {
         return face.get();
     }
 
-    const FontFace& Primary(const TFont& font) {
-        const StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
+    const FontFace* FindPrimary(const StyleKey& key) {
         if (const FontFace* face = byStyle.value(key))
-            return *face;
-        const FontLocation where = lookup.Find(font.Name, font.Style.Bold, font.Style.Italic);
+            return face;
+        const FontLocation where = lookup.Find(key.Name, key.Bold, key.Italic);
         if (!where.Valid())
-            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(font.Name));
+            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(key.Name));
         const FontFace* face = Open(where);
         byStyle.insert(key, face);
-        return *face;
+        return face;
+    }
+
+    // Reports draw text after text in the same font, so the last answer is kept at hand.
+    const PrimaryFace& Primary(const TFont& font) {
+        if (lastPrimary.Face && font.Name == lastStyle.Name && font.Style.Bold == lastStyle.Bold &&
+            font.Style.Italic == lastStyle.Italic)
+            return lastPrimary;
+        StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
+        const FontFace* face = FindPrimary(key);
+        auto& pairs = pairShaping[face];
+        if (!pairs)
+            pairs = std::make_unique<PairShaping>(*face);
+        lastStyle = std::move(key);
+        lastPrimary = {face, pairs.get()};
+        return lastPrimary;
+    }
+
+    // The text from the primary face's pair tables, or nullptr when it needs HarfBuzz.
+    const ShapedText* ShapeSimple(const PrimaryFace& primary, double pixelSize,
+                                  const QString& text) {
+        ShapedRun& run = simple.Runs.front();
+        if (!primary.Pairs->Shape(text, run.Glyphs, simpleAdvances))
+            return nullptr;
+        const double scale = pixelSize / primary.Face->UnitsPerEm();
+        const size_t count = run.Glyphs.size();
+        run.Face = primary.Face;
+        run.Text = text;
+        run.Advances.resize(count);
+        run.Clusters.resize(count);
+        simple.Width = 0;
+        for (size_t i = 0; i < count; ++i) {
+            run.Advances[i] = simpleAdvances[i] * scale;
+            run.Clusters[i] = uint32_t(i);
+            simple.Width += run.Advances[i];
+        }
+        return &simple;
     }
 
     // The face that draws a character the font's own face lacks; the own face (its empty-box
@@ -169,20 +216,22 @@ TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {}
 TextShaper::~TextShaper() = default;
 
 const ShapedText& TextShaper::Shape(const TFont& font, const QString& text) {
-    const FontFace& primary = impl_->Primary(font);
-    ShapeCache::Key key{&primary, font.PixelSize(), text};
+    const PrimaryFace& primary = impl_->Primary(font);
+    if (const ShapedText* simple = impl_->ShapeSimple(primary, font.PixelSize(), text))
+        return *simple;
+    ShapeCache::Key key{primary.Face, font.PixelSize(), text};
     if (const ShapedText* cached = impl_->cache.Find(key))
         return *cached;
     ++impl_->shapedCount;
-    return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, primary, text));
+    return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, *primary.Face, text));
 }
 
 FontMetrics TextShaper::Metrics(const TFont& font) {
-    return impl_->Primary(font).MetricsAt(font.PixelSize());
+    return impl_->Primary(font).Face->MetricsAt(font.PixelSize());
 }
 
 const FontFace& TextShaper::Face(const TFont& font) {
-    return impl_->Primary(font);
+    return *impl_->Primary(font).Face;
 }
 
 size_t TextShaper::ShapedCount() const {

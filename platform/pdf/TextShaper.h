@@ -44,8 +44,11 @@ class TextShaper {
 public:
     static TextShaper& Instance();
 
-    // Shaped at font.PixelSize() pixels. The result stays valid for at least the next few
-    // thousand calls (the cache drops its oldest entries as it fills); one thread only.
+    // Shaped at font.PixelSize() pixels; one thread only. Texts the face lays out glyph by
+    // glyph with pair kerning come from its pair tables (see PairShaping), in a result valid
+    // until the next call. Other texts are shaped with HarfBuzz and cached: their results stay
+    // valid for at least the next few thousand calls (the cache drops its oldest entries as
+    // it fills).
     const ShapedText& Shape(const TFont& font, const QString& text);
     double TextWidth(const TFont& font, const QString& text) { return Shape(font, text).Width; }
     FontMetrics Metrics(const TFont& font);
@@ -53,7 +56,8 @@ public:
     // The face a font resolves to (first choice, before fallback).
     const FontFace& Face(const TFont& font);
 
-    // How many texts were shaped rather than found in the cache.
+    // How many texts were shaped with HarfBuzz rather than found in the cache or taken from
+    // the pair tables.
     size_t ShapedCount() const;
 
     TextShaper(const TextShaper&) = delete;

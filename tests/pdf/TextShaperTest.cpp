@@ -71,10 +71,11 @@ TEST(TextShaper, WidthIsKernedHarfBuzzAdvanceAtPixelSize) {
               shaper.TextWidth(font, "A") + shaper.TextWidth(font, "V"));
 }
 
+// The cache holds the texts that need HarfBuzz (here for "€", which the pair tables leave out).
 TEST(TextShaper, MeasuringTwiceHitsTheCache) {
     TextShaper& shaper = TextShaper::Instance();
     const TFont font = Font("Arial", 10);
-    const QString text = QStringLiteral("Cached once");
+    const QString text = QStringLiteral("Cached once €");
     const double first = shaper.TextWidth(font, text);
     const size_t shaped = shaper.ShapedCount();
     EXPECT_EQ(shaper.TextWidth(font, text), first);
@@ -88,22 +89,22 @@ TEST(TextShaper, MeasuringTwiceHitsTheCache) {
 TEST(TextShaper, CachedResultsSurviveManyLaterTexts) {
     TextShaper& shaper = TextShaper::Instance();
     const TFont font = Font("Arial", 9);
-    const ShapedText& kept = shaper.Shape(font, "kept");
+    const ShapedText& kept = shaper.Shape(font, "kept €");
     const double width = kept.Width;
     for (size_t i = 0; i + 1 < ShapeCache::Capacity; ++i)
-        shaper.TextWidth(font, QString::number(i));
+        shaper.TextWidth(font, QString::number(i) + u'€');
     EXPECT_EQ(kept.Width, width);
-    EXPECT_EQ(kept.Runs.at(0).Text, "kept");
+    EXPECT_EQ(kept.Runs.at(0).Text, "kept €");
 }
 
 TEST(TextShaper, CacheForgetsOldTextsSoMemoryStaysBounded) {
     TextShaper& shaper = TextShaper::Instance();
     const TFont font = Font("Arial", 7);
-    shaper.TextWidth(font, "early");
+    shaper.TextWidth(font, "early €");
     for (size_t i = 0; i < 2 * ShapeCache::Capacity; ++i)
-        shaper.TextWidth(font, QString::number(i));
+        shaper.TextWidth(font, QString::number(i) + u'€');
     const size_t shaped = shaper.ShapedCount();
-    shaper.TextWidth(font, "early");
+    shaper.TextWidth(font, "early €");
     EXPECT_EQ(shaper.ShapedCount(), shaped + 1);
 }
 

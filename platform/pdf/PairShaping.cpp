@@ -1,0 +1,168 @@
+#include "PairShaping.h"
+
+#include "FontFace.h"
+#include "LayoutReach.h"
+
+#include <hb-ot.h>
+#include <hb.h>
+#include <limits>
+
+namespace zr {
+
+namespace {
+
+enum class CharClass : uint8_t { Other, Common, Latin };
+
+// Printable Latin-1 characters of the Latin and Common scripts that are not marks; the soft
+// hyphen, which HarfBuzz hides, is left out.
+CharClass ClassOf(char16_t c) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || c > 0xFF)
+        return CharClass::Other;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    switch (hb_unicode_general_category(unicode, c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return CharClass::Other;
+    default:
+        break;
+    }
+    switch (hb_unicode_script(unicode, c)) {
+    case HB_SCRIPT_LATIN:
+        return CharClass::Latin;
+    case HB_SCRIPT_COMMON:
+        return CharClass::Common;
+    default:
+        return CharClass::Other;
+    }
+}
+
+const std::array<CharClass, 0x100>& CharClasses() {
+    static const std::array<CharClass, 0x100> classes = [] {
+        std::array<CharClass, 0x100> table{};
+        for (char16_t c = 0; c < 0x100; ++c)
+            table[c] = ClassOf(c);
+        return table;
+    }();
+    return classes;
+}
+
+bool FitsInt16(int32_t value) {
+    return value >= std::numeric_limits<int16_t>::min() &&
+           value <= std::numeric_limits<int16_t>::max();
+}
+
+} // namespace
+
+PairShaping::PairShaping(const FontFace& face)
+    : face_(face), latin_(HB_SCRIPT_LATIN), common_(HB_SCRIPT_INVALID),
+      buffer_(hb_buffer_create()) {}
+
+PairShaping::~PairShaping() {
+    hb_buffer_destroy(buffer_);
+}
+
+bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
+                        std::vector<int32_t>& advances) {
+    const qsizetype n = text.size();
+    if (n == 0)
+        return false;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto& classes = CharClasses();
+    bool latin = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] >= 0x100 || classes[s[i]] == CharClass::Other)
+            return false;
+        latin = latin || classes[s[i]] == CharClass::Latin;
+    }
+    // HarfBuzz takes the script from the first letter; a text without letters has none.
+    Model& model = latin ? latin_ : common_;
+    if (!Usable(model))
+        return false;
+    glyphs.resize(size_t(n));
+    advances.resize(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const Single& single = SingleOf(model, s[i]);
+        if (single.State != Known::Simple)
+            return false;
+        glyphs[i] = single.Glyph;
+        advances[i] = single.Advance;
+    }
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const Pair& pair = PairOf(model, s[i], s[i + 1]);
+        if (pair.State != Known::Simple)
+            return false;
+        advances[i] += pair.First;
+        advances[i + 1] += pair.Second;
+    }
+    return true;
+}
+
+bool PairShaping::Usable(Model& model) {
+    if (!model.Checked) {
+        model.Beyond = GlyphsBeyondPairs(face_.HbFace(), hb_script_t(model.Script));
+        model.Checked = true;
+    }
+    return model.Beyond.has_value();
+}
+
+const PairShaping::Single& PairShaping::SingleOf(Model& model, char16_t c) {
+    Single& single = model.Singles[c - First];
+    if (single.State != Known::NotYet)
+        return single;
+    single.State = Known::NotSimple;
+    hb_codepoint_t glyph = 0;
+    if (!hb_font_get_nominal_glyph(face_.HbFont(), c, &glyph) || glyph >= model.Beyond->size() ||
+        (*model.Beyond)[glyph])
+        return single;
+    // Ligatures, marks and components may be skipped by lookups that pass over them.
+    const hb_ot_layout_glyph_class_t glyphClass =
+        hb_ot_layout_get_glyph_class(face_.HbFace(), glyph);
+    if (glyphClass != HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED &&
+        glyphClass != HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH)
+        return single;
+    if (ShapeWithHarfBuzz(model, &c, 1) != 1)
+        return single;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, nullptr);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
+    if (info[0].codepoint != glyph)
+        return single;
+    single = {Known::Simple, glyph, pos[0].x_advance};
+    return single;
+}
+
+const PairShaping::Pair& PairShaping::PairOf(Model& model, char16_t a, char16_t b) {
+    if (model.Pairs.empty())
+        model.Pairs.resize(Count * Count);
+    Pair& pair = model.Pairs[(a - First) * Count + (b - First)];
+    if (pair.State != Known::NotYet)
+        return pair;
+    pair.State = Known::NotSimple;
+    const char16_t text[] = {a, b};
+    if (ShapeWithHarfBuzz(model, text, 2) != 2)
+        return pair;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, nullptr);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
+    const Single& first = SingleOf(model, a);
+    const Single& second = SingleOf(model, b);
+    if (info[0].codepoint != first.Glyph || info[1].codepoint != second.Glyph ||
+        info[0].cluster != 0 || info[1].cluster != 1)
+        return pair;
+    const int32_t firstKern = pos[0].x_advance - first.Advance;
+    const int32_t secondKern = pos[1].x_advance - second.Advance;
+    if (!FitsInt16(firstKern) || !FitsInt16(secondKern))
+        return pair;
+    pair = {Known::Simple, int16_t(firstKern), int16_t(secondKern)};
+    return pair;
+}
+
+unsigned PairShaping::ShapeWithHarfBuzz(const Model& model, const char16_t* text, int length) {
+    hb_buffer_clear_contents(buffer_);
+    hb_buffer_add_utf16(buffer_, reinterpret_cast<const uint16_t*>(text), length, 0, length);
+    hb_buffer_set_script(buffer_, hb_script_t(model.Script));
+    hb_buffer_guess_segment_properties(buffer_);
+    hb_shape(face_.HbFont(), buffer_, nullptr, 0);
+    return hb_buffer_get_length(buffer_);
+}
+
+} // namespace zr
