@@ -64,13 +64,13 @@ PairShaping::~PairShaping() {
 
 bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
                         std::vector<int32_t>& advances) {
-    const qsizetype n = text.size();
+    const size_t n = size_t(text.size());
     if (n == 0)
         return false;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     const auto& classes = CharClasses();
     bool latin = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (s[i] >= 0x100 || classes[s[i]] == CharClass::Other)
             return false;
         latin = latin || classes[s[i]] == CharClass::Latin;
@@ -79,21 +79,29 @@ bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
     Model& model = latin ? latin_ : common_;
     if (!Usable(model))
         return false;
-    glyphs.resize(size_t(n));
-    advances.resize(size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        const Single& single = SingleOf(model, s[i]);
+    glyphs.resize(n);
+    advances.resize(n);
+    unsigned previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned c = s[i] - First;
+        const Single& single =
+            model.Singles[c].State == Known::NotYet ? Measure(model, c) : model.Singles[c];
         if (single.State != Known::Simple)
             return false;
         glyphs[i] = single.Glyph;
         advances[i] = single.Advance;
-    }
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        const Pair& pair = PairOf(model, s[i], s[i + 1]);
+        if (i == 0) {
+            previous = c;
+            continue;
+        }
+        const unsigned at = previous * Count + c;
+        const Pair& pair =
+            model.Pairs[at].State == Known::NotYet ? Measure(model, previous, c) : model.Pairs[at];
         if (pair.State != Known::Simple)
             return false;
-        advances[i] += pair.First;
-        advances[i + 1] += pair.Second;
+        advances[i - 1] += pair.First;
+        advances[i] += pair.Second;
+        previous = c;
     }
     return true;
 }
@@ -102,14 +110,15 @@ bool PairShaping::Usable(Model& model) {
     if (!model.Checked) {
         model.Beyond = GlyphsBeyondPairs(face_.HbFace(), hb_script_t(model.Script));
         model.Checked = true;
+        if (model.Beyond)
+            model.Pairs.resize(Count * Count);
     }
     return model.Beyond.has_value();
 }
 
-const PairShaping::Single& PairShaping::SingleOf(Model& model, char16_t c) {
-    Single& single = model.Singles[c - First];
-    if (single.State != Known::NotYet)
-        return single;
+const PairShaping::Single& PairShaping::Measure(Model& model, unsigned index) {
+    const char16_t c = char16_t(First + index);
+    Single& single = model.Singles[index];
     single.State = Known::NotSimple;
     hb_codepoint_t glyph = 0;
     if (!hb_font_get_nominal_glyph(face_.HbFont(), c, &glyph) || glyph >= model.Beyond->size() ||
@@ -131,25 +140,21 @@ const PairShaping::Single& PairShaping::SingleOf(Model& model, char16_t c) {
     return single;
 }
 
-const PairShaping::Pair& PairShaping::PairOf(Model& model, char16_t a, char16_t b) {
-    if (model.Pairs.empty())
-        model.Pairs.resize(Count * Count);
-    Pair& pair = model.Pairs[(a - First) * Count + (b - First)];
-    if (pair.State != Known::NotYet)
-        return pair;
+const PairShaping::Pair& PairShaping::Measure(Model& model, unsigned first, unsigned second) {
+    Pair& pair = model.Pairs[first * Count + second];
     pair.State = Known::NotSimple;
-    const char16_t text[] = {a, b};
+    const char16_t text[] = {char16_t(First + first), char16_t(First + second)};
     if (ShapeWithHarfBuzz(model, text, 2) != 2)
         return pair;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, nullptr);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
-    const Single& first = SingleOf(model, a);
-    const Single& second = SingleOf(model, b);
-    if (info[0].codepoint != first.Glyph || info[1].codepoint != second.Glyph ||
-        info[0].cluster != 0 || info[1].cluster != 1)
+    const Single& a = model.Singles[first];
+    const Single& b = model.Singles[second];
+    if (info[0].codepoint != a.Glyph || info[1].codepoint != b.Glyph || info[0].cluster != 0 ||
+        info[1].cluster != 1)
         return pair;
-    const int32_t firstKern = pos[0].x_advance - first.Advance;
-    const int32_t secondKern = pos[1].x_advance - second.Advance;
+    const int32_t firstKern = pos[0].x_advance - a.Advance;
+    const int32_t secondKern = pos[1].x_advance - b.Advance;
     if (!FitsInt16(firstKern) || !FitsInt16(secondKern))
         return pair;
     pair = {Known::Simple, int16_t(firstKern), int16_t(secondKern)};

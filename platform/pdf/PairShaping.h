@@ -51,12 +51,14 @@ private:
         bool Checked = false;
         std::optional<std::vector<bool>> Beyond; // glyphs that do not qualify
         std::array<Single, Count> Singles{};
-        std::vector<Pair> Pairs; // Count x Count, made at the first pair
+        std::vector<Pair> Pairs; // Count x Count, once the model is usable
     };
 
     bool Usable(Model& model);
-    const Single& SingleOf(Model& model, char16_t c);
-    const Pair& PairOf(Model& model, char16_t a, char16_t b);
+    // Measure a character, or a pair of characters whose singles are simple; by index in the
+    // tables (the character less First).
+    const Single& Measure(Model& model, unsigned index);
+    const Pair& Measure(Model& model, unsigned first, unsigned second);
     // HarfBuzz's glyphs and advances for one or two characters under the model's script.
     unsigned ShapeWithHarfBuzz(const Model& model, const char16_t* text, int length);
 
