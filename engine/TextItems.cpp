@@ -20,9 +20,18 @@ QString Printed(const QString& line) {
     return QString(line).replace(commaSign, u',');
 }
 
+// Whether the text is one line as it stands: no "#" that could begin a "#13" and no line
+// break. Most texts are, and need no list built from their parts.
+bool IsOneLine(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c == u'#' || c == u'\r' || c == u'\n'; });
+}
+
 // The lines of a text: cut at every "#13", each part split further at its line breaks;
 // empty parts add no line.
 QStringList BreakLines(const QString& text) {
+    if (IsOneLine(text))
+        return text.isEmpty() ? QStringList() : QStringList{text};
     TStringList lines;
     QStringView rest = text;
     while (!rest.isEmpty()) {

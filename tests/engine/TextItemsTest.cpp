@@ -64,6 +64,10 @@ TEST_F(TextItems, LinesAtEveryThirteenAndLineBreak) {
         {"Rad 1#13Rad 2", "", {"Rad 1", "Rad 2"}},
         {"Rad 1#13#13Rad 2#13", "", {"Rad 1", "Rad 2"}},
         {"x", "A\r\nB#13C¤", {"A", "B", "C,"}},
+        {"Kund 000123 AB", "", {"Kund 000123 AB"}},
+        {"Nr #1#3 #12", "", {"Nr #1#3 #12"}},
+        {"x", "A\rB", {"A", "B"}},
+        {"x", "\n", {""}},
         {"", "", {}},
     };
     for (const auto& c : cases) {
