@@ -89,13 +89,7 @@ TFieldType SqliteDeclaredType(const QString& declaredType) {
     return TFieldType::ftUnknown;
 }
 
-TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName,
-                        const QString& declaredType) {
-    if (driverName == u"QSQLITE") {
-        const TFieldType declared = SqliteDeclaredType(declaredType);
-        if (declared != TFieldType::ftUnknown)
-            return declared;
-    }
+TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName) {
     if (driverName == u"QODBC" && field.typeID() == OdbcBit)
         return TFieldType::ftBoolean; // Qt reads bits as integers
     const TFieldType type = FromMetaType(field.metaType().id());

@@ -8,10 +8,9 @@ class QSqlField;
 
 namespace zr {
 
-// The data type of a result column: from the driver's type, refined by its native type
-// (a decimal apart from a floating-point column) and, for SQLite, by the declared type.
-TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName,
-                        const QString& declaredType);
+// The data type of a result column of Qt's PostgreSQL or ODBC driver: from the driver's
+// type, refined by its native type (a decimal apart from a floating-point column).
+TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName);
 
 // The type of an SQLite column by its declaration, following SQLite's affinity rules and
 // adding the date, time, boolean and decimal names; ftUnknown for none or another name.

@@ -30,7 +30,7 @@ void ResultColumn::AddDateTime(const QDate& date, const QTime& time) {
 }
 
 // SQLite keeps dates as ISO text in columns declared DATE, TIME, DATETIME or TIMESTAMP.
-bool ResultColumn::AddDateText(const QString& text) {
+bool ResultColumn::AddDateText(QStringView text) {
     if (type_ == TFieldType::ftDate) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         if (date.isValid())
@@ -46,7 +46,8 @@ bool ResultColumn::AddDateText(const QString& text) {
     // Date and time read apart: a wall-clock time needs no time zone (nor its gaps).
     const bool withTime = text.size() > 10 && (text[10] == u'T' || text[10] == u' ');
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    const QTime time = withTime ? QTime::fromString(text.mid(11), Qt::ISODateWithMs) : QTime(0, 0);
+    const QTime time =
+        withTime ? QTime::fromString(text.sliced(11), Qt::ISODateWithMs) : QTime(0, 0);
     const bool valid = date.isValid() && time.isValid() && (withTime || text.size() == 10);
     if (valid)
         AddDateTime(date, time);
@@ -55,6 +56,48 @@ bool ResultColumn::AddDateText(const QString& text) {
 
 void ResultColumn::AppendNull() {
     Add(CellKind::Null, 0);
+}
+
+void ResultColumn::AppendInteger(qint64 value) {
+    if (type_ == TFieldType::ftBoolean)
+        Add(CellKind::Boolean, value != 0 ? 1 : 0);
+    else
+        Add(CellKind::Integer, value);
+}
+
+void ResultColumn::AppendFloat(double value) {
+    Add(CellKind::Float, std::bit_cast<qint64>(value));
+}
+
+void ResultColumn::AppendBlob(QByteArrayView bytes) {
+    AddText(CellKind::Blob, QString::fromLatin1(bytes));
+}
+
+// Text: a decimal or floating-point value kept exactly by the driver, a date of SQLite, or
+// plain text.
+void ResultColumn::AppendText(QStringView text) {
+    switch (type_) {
+    case TFieldType::ftBCD:
+        AddText(CellKind::Decimal, text);
+        return;
+    case TFieldType::ftFloat: {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok)
+            AppendFloat(number);
+        else
+            AddText(CellKind::Text, text);
+        return;
+    }
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime:
+        if (!AddDateText(text))
+            AddText(CellKind::Text, text);
+        return;
+    default:
+        AddText(CellKind::Text, text);
+    }
 }
 
 void ResultColumn::Append(const QVariant& value) {
@@ -71,10 +114,7 @@ void ResultColumn::Append(const QVariant& value) {
     case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        if (type_ == TFieldType::ftBoolean) // SQLite and ODBC give booleans as 0 and 1
-            Add(CellKind::Boolean, value.toLongLong() != 0 ? 1 : 0);
-        else
-            Add(CellKind::Integer, value.toLongLong());
+        AppendInteger(value.toLongLong());
         return;
     case QMetaType::ULong:
     case QMetaType::ULongLong:
@@ -85,7 +125,7 @@ void ResultColumn::Append(const QVariant& value) {
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        Add(CellKind::Float, std::bit_cast<qint64>(value.toDouble()));
+        AppendFloat(value.toDouble());
         return;
     case QMetaType::QDate:
         Add(CellKind::Date, value.toDate().toJulianDay());
@@ -99,35 +139,10 @@ void ResultColumn::Append(const QVariant& value) {
         return;
     }
     case QMetaType::QByteArray:
-        AddText(CellKind::Blob, QString::fromLatin1(value.toByteArray()));
+        AppendBlob(value.toByteArray());
         return;
     default:
-        break;
-    }
-    // Text: a decimal or floating-point value kept exactly by the driver, a date of SQLite, or
-    // plain text.
-    const QString text = value.toString();
-    switch (type_) {
-    case TFieldType::ftBCD:
-        AddText(CellKind::Decimal, text);
-        return;
-    case TFieldType::ftFloat: {
-        bool ok = false;
-        const double number = text.toDouble(&ok);
-        if (ok)
-            Add(CellKind::Float, std::bit_cast<qint64>(number));
-        else
-            AddText(CellKind::Text, text);
-        return;
-    }
-    case TFieldType::ftDate:
-    case TFieldType::ftTime:
-    case TFieldType::ftDateTime:
-        if (!AddDateText(text))
-            AddText(CellKind::Text, text);
-        return;
-    default:
-        AddText(CellKind::Text, text);
+        AppendText(value.toString());
     }
 }
 

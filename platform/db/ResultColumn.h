@@ -40,6 +40,12 @@ public:
     // and a date text of SQLite from other text.
     void Append(const QVariant& value);
     void AppendNull();
+    // A boolean when the column's type is ftBoolean (drivers give booleans as 0 and 1).
+    void AppendInteger(qint64 value);
+    void AppendFloat(double value);
+    void AppendBlob(QByteArrayView bytes);
+    // A decimal, a number, a date or plain text, by the column's type.
+    void AppendText(QStringView text);
 
     qsizetype Count() const { return qsizetype(kinds_.size()); }
     CellKind Kind(qsizetype row) const { return kinds_[std::size_t(row)]; }
@@ -59,7 +65,7 @@ private:
     void Add(CellKind kind, qint64 value);
     void AddText(CellKind kind, QStringView text);
     void AddDateTime(const QDate& date, const QTime& time);
-    bool AddDateText(const QString& text);
+    bool AddDateText(QStringView text);
 
     QString name_;
     TFieldType type_;

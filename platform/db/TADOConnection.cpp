@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "DriverSetup.h"
+#include "SqliteConnection.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -32,6 +33,7 @@ struct TADOConnection::Impl {
     QString name = UniqueConnectionName();
     QStringList secrets;
     bool open = false;
+    sqlite3* sqlite = nullptr;
 };
 
 TADOConnection::TADOConnection() : impl_(std::make_unique<Impl>()) {}
@@ -82,11 +84,20 @@ void TADOConnection::Open() {
             WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error));
     }
     impl_->open = true;
+    if (setup.Driver == u"QSQLITE") {
+        impl_->sqlite = zr::SqliteHandle(QSqlDatabase::database(impl_->name, false));
+        if (!impl_->sqlite) {
+            Close();
+            throw EDatabaseError(QStringLiteral(
+                "Cannot connect to the database: the SQLite driver gives no handle"));
+        }
+    }
 }
 
 void TADOConnection::Close() {
     if (!impl_->open)
         return;
+    impl_->sqlite = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -98,6 +109,10 @@ bool TADOConnection::Connected() const {
 
 QString TADOConnection::DatabaseName() const {
     return impl_->name;
+}
+
+sqlite3* TADOConnection::SqliteHandle() const {
+    return impl_->sqlite;
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+struct sqlite3;
+
 namespace zr {
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
@@ -31,6 +33,8 @@ public:
 
     // The Qt connection name of the open database (for TADOQuery).
     QString DatabaseName() const;
+    // The handle of an open SQLite connection, which TADOQuery reads through; else null.
+    sqlite3* SqliteHandle() const;
     // A driver's message with the connection's password taken out.
     QString WithoutSecrets(const QString& message) const;
 

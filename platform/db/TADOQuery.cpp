@@ -4,7 +4,7 @@
 #include "FieldText.h"
 #include "FieldTypes.h"
 #include "ResultColumn.h"
-#include "SqliteColumnDeclaration.h"
+#include "SqliteResult.h"
 #include "TADOConnection.h"
 
 #include <QSqlDatabase>
@@ -59,18 +59,15 @@ struct TADOQuery::Impl {
     bool active = false;
 
     void Fetch(QSqlQuery& query, const QString& driverName);
+    void Complete();
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
 };
 
 void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
     const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString declared =
-            driverName == u"QSQLITE" ? SqliteColumnDeclaration(query, i) : QString();
-        columns.emplace_back(record.fieldName(i),
-                             FieldTypeFor(record.field(i), driverName, declared));
-    }
+    for (int i = 0; i < record.count(); ++i)
+        columns.emplace_back(record.fieldName(i), FieldTypeFor(record.field(i), driverName));
     const int count = int(columns.size());
     while (query.next()) {
         for (int i = 0; i < count; ++i) {
@@ -81,6 +78,10 @@ void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
         }
         ++recordCount;
     }
+}
+
+// Gives each column without a type its values' type, and the buffers back their spare room.
+void TADOQuery::Impl::Complete() {
     for (ResultColumn& column : columns) {
         if (column.Type() == TFieldType::ftUnknown)
             column.SetType(TypeOfValues(column));
@@ -111,21 +112,29 @@ void TADOQuery::Open() {
     if (!connection)
         throw EDatabaseError(QStringLiteral("The query has no connection"));
     connection->Open();
-
-    QSqlQuery query(QSqlDatabase::database(connection->DatabaseName(), false));
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    const auto failure = [&] {
-        const QString message =
-            QStringLiteral("Query failed: ") + query.lastError().text().simplified();
+    const auto failure = [&](const QString& driverMessage) {
         Close();
-        return EDatabaseError(connection->WithoutSecrets(message));
+        return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
+                                                         driverMessage.simplified()));
     };
-    if (!query.exec(impl_->sql.Text()))
-        throw failure();
-    impl_->Fetch(query, QSqlDatabase::database(connection->DatabaseName(), false).driverName());
-    if (query.lastError().isValid())
-        throw failure();
+    if (sqlite3* sqlite = connection->SqliteHandle()) {
+        try {
+            impl_->recordCount = ReadSqliteResult(sqlite, impl_->sql.Text(), impl_->columns);
+        } catch (const EDatabaseError& error) {
+            throw failure(error.Message());
+        }
+    } else {
+        const QSqlDatabase db = QSqlDatabase::database(connection->DatabaseName(), false);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!query.exec(impl_->sql.Text()))
+            throw failure(query.lastError().text());
+        impl_->Fetch(query, db.driverName());
+        if (query.lastError().isValid())
+            throw failure(query.lastError().text());
+    }
+    impl_->Complete();
     impl_->active = true;
     First();
 }

@@ -1,0 +1,105 @@
+#include "SqliteResult.h"
+
+#include "../Exception.h"
+#include "FieldTypes.h"
+
+#include <QByteArray>
+#include <memory>
+#include <sqlite3.h>
+
+namespace zr {
+
+namespace {
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+EDatabaseError Failure(sqlite3* db, const char* what) {
+    return EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + u' ' + QLatin1String(what));
+}
+
+Statement Prepare(sqlite3* db, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &prepared, &tail) != SQLITE_OK)
+        throw Failure(db, "Unable to execute statement");
+    Statement statement(prepared);
+    if (!statement)
+        throw EDatabaseError(QStringLiteral("No query"));
+    if (!QString::fromUtf8(tail, utf8.constData() + utf8.size() - tail).trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("Unable to execute multiple statements at a time"));
+    if (sqlite3_bind_parameter_count(statement.get()) > 0)
+        throw EDatabaseError(QStringLiteral("Parameter count mismatch"));
+    return statement;
+}
+
+// A declared type of another name than the known ones reads as text; an expression takes
+// the type of its first value.
+TFieldType ColumnType(sqlite3_stmt* statement, int column, bool onRecord) {
+    const char* declared = sqlite3_column_decltype(statement, column);
+    if (declared && *declared) {
+        const TFieldType type = SqliteDeclaredType(QString::fromUtf8(declared));
+        return type == TFieldType::ftUnknown ? TFieldType::ftString : type;
+    }
+    switch (onRecord ? sqlite3_column_type(statement, column) : SQLITE_NULL) {
+    case SQLITE_INTEGER:
+        return TFieldType::ftInteger;
+    case SQLITE_FLOAT:
+        return TFieldType::ftFloat;
+    case SQLITE_TEXT:
+        return TFieldType::ftString;
+    case SQLITE_BLOB:
+        return TFieldType::ftBlob;
+    default:
+        return TFieldType::ftUnknown;
+    }
+}
+
+void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+        column.AppendNull();
+        return;
+    case SQLITE_INTEGER:
+        column.AppendInteger(sqlite3_column_int64(statement, index));
+        return;
+    case SQLITE_FLOAT:
+        column.AppendFloat(sqlite3_column_double(statement, index));
+        return;
+    case SQLITE_BLOB: {
+        const void* bytes = sqlite3_column_blob(statement, index);
+        column.AppendBlob(QByteArrayView(static_cast<const char*>(bytes),
+                                         sqlite3_column_bytes(statement, index)));
+        return;
+    }
+    default: {
+        const void* text = sqlite3_column_text16(statement, index);
+        column.AppendText(QStringView(static_cast<const char16_t*>(text),
+                                      sqlite3_column_bytes16(statement, index) / 2));
+    }
+    }
+}
+
+} // namespace
+
+qsizetype ReadSqliteResult(sqlite3* db, const QString& text, std::vector<ResultColumn>& columns) {
+    const Statement statement = Prepare(db, text);
+    sqlite3_stmt* const prepared = statement.get();
+    int state = sqlite3_step(prepared);
+    const int count = sqlite3_column_count(prepared);
+    for (int i = 0; i < count; ++i)
+        columns.emplace_back(QString::fromUtf8(sqlite3_column_name(prepared, i)).remove(u'"'),
+                             ColumnType(prepared, i, state == SQLITE_ROW));
+    qsizetype records = 0;
+    for (; state == SQLITE_ROW; state = sqlite3_step(prepared), ++records)
+        for (int i = 0; i < count; ++i)
+            AppendValue(columns[std::size_t(i)], prepared, i);
+    if (state != SQLITE_DONE)
+        throw Failure(db, "Unable to fetch row");
+    return records;
+}
+
+} // namespace zr
