@@ -6,6 +6,26 @@
 
 namespace zr::pdf {
 
+namespace {
+
+// std::llround without the library call: the fraction left by truncating is exact, so the
+// half-way test is too.
+int64_t RoundHalfAwayFromZero(double value) {
+    int64_t whole = int64_t(value);
+    const double fraction = value - double(whole);
+    if (fraction >= 0.5)
+        ++whole;
+    else if (fraction <= -0.5)
+        --whole;
+    return whole;
+}
+
+bool NeedsEscape(char c) {
+    return c == '(' || c == ')' || c == '\\' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
 void PdfBuffer::AppendInteger(int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -18,7 +38,7 @@ PdfBuffer& PdfBuffer::Decimal(double value, int places) {
     const int64_t scale = scales[places];
     if (!std::isfinite(value) || std::fabs(value) > 1e12)
         value = 0;
-    int64_t scaled = std::llround(value * double(scale));
+    int64_t scaled = RoundHalfAwayFromZero(value * double(scale));
     if (scaled < 0) {
         bytes_.push_back('-');
         scaled = -scaled;
@@ -43,24 +63,18 @@ PdfBuffer& PdfBuffer::Decimal(double value, int places) {
 
 PdfBuffer& PdfBuffer::LiteralString(std::string_view bytes) {
     bytes_.push_back('(');
-    for (char c : bytes) {
-        switch (c) {
-        case '(':
-        case ')':
-        case '\\':
-            bytes_.push_back('\\');
-            bytes_.push_back(c);
-            break;
-        case '\r': // line ends inside strings would be read back as a plain newline
-            bytes_.append("\\r");
-            break;
-        case '\n':
-            bytes_.append("\\n");
-            break;
-        default:
-            bytes_.push_back(c);
-        }
+    const char* plain = bytes.data(); // the bytes not yet written, up to the next escape
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* c = plain; c != end; ++c) {
+        if (!NeedsEscape(*c))
+            continue;
+        bytes_.append(plain, c);
+        bytes_.push_back('\\');
+        // Line ends inside strings would be read back as a plain newline.
+        bytes_.push_back(*c == '\r' ? 'r' : *c == '\n' ? 'n' : *c);
+        plain = c + 1;
     }
+    bytes_.append(plain, end);
     bytes_.push_back(')');
     return *this;
 }

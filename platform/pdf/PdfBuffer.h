@@ -26,6 +26,7 @@ public:
         bytes_.push_back(c);
         return *this;
     }
+    PdfBuffer& operator<<(const std::string& bytes) { return *this << std::string_view(bytes); }
     PdfBuffer& operator<<(const QByteArray& bytes) {
         bytes_.append(bytes.constData(), size_t(bytes.size()));
         return *this;

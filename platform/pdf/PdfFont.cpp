@@ -27,7 +27,7 @@ PdfFont::PdfFont(const FontFace& face, int objectNumber, QByteArray resourceName
     : face_(face), objectNumber_(objectNumber), resourceName_(std::move(resourceName)),
       widths_(face.GlyphCount(), -1.0), used_(face.GlyphCount(), false) {}
 
-double PdfFont::Width(uint32_t glyph) {
+double PdfFont::LookUpWidth(uint32_t glyph) {
     if (glyph >= widths_.size())
         return 0;
     double& width = widths_[glyph];

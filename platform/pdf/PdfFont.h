@@ -27,7 +27,9 @@ public:
     const QByteArray& ResourceName() const { return resourceName_; }
 
     // The glyph's advance in thousandths of an em, exactly as the widths array states it.
-    double Width(uint32_t glyph);
+    double Width(uint32_t glyph) {
+        return glyph < widths_.size() && widths_[glyph] >= 0 ? widths_[glyph] : LookUpWidth(glyph);
+    }
     bool Knows(uint32_t glyph) const { return glyph >= used_.size() || used_[glyph]; }
     // Records a drawn glyph and, the first time, the text it stands for.
     void Use(uint32_t glyph, const char16_t* text, size_t length);
@@ -37,6 +39,7 @@ public:
 private:
     std::vector<uint32_t> UsedGlyphs() const;
     QByteArray SubsetName(const std::vector<uint32_t>& glyphs) const;
+    double LookUpWidth(uint32_t glyph);
     int WriteFontProgram(PdfFile& file, PdfDeflater& deflater,
                          const std::vector<uint32_t>& glyphs) const;
     int WriteDescriptor(PdfFile& file, const QByteArray& name, int program) const;

@@ -62,10 +62,7 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     const double baseline = op.Y + metrics.Ascent;
 
     SetFillColor(font.Color);
-    // Text space is flipped back upright and scaled to the pixel size, so that 1 Tf suffices.
-    out_ << "BT ";
-    out_.Decimal(size, 4) << " 0 0 ";
-    out_.Decimal(-size, 4) << ' ';
+    out_ << TextMatrixStart(size);
     Point(op.X, baseline);
     out_ << " Tm";
     WriteGlyphs(shaped, size);
@@ -77,6 +74,20 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     if (font.Style.StrikeOut)
         FillRect(op.X, baseline - metrics.StrikeoutPosition, shaped.Width,
                  metrics.StrikeoutThickness);
+}
+
+// Text space is flipped back upright and scaled to the pixel size, so that 1 Tf suffices.
+// Texts follow each other in one size, so its numbers are written once.
+const std::string& PdfPageContent::TextMatrixStart(double pixelSize) {
+    if (pixelSize != matrixSize_ || matrixStart_.empty()) {
+        PdfBuffer start;
+        start << "BT ";
+        start.Decimal(pixelSize, 4) << " 0 0 ";
+        start.Decimal(-pixelSize, 4) << ' ';
+        matrixStart_ = start.Bytes();
+        matrixSize_ = pixelSize;
+    }
+    return matrixStart_;
 }
 
 void PdfPageContent::WriteGlyphs(const ShapedText& shaped, double pixelSize) {

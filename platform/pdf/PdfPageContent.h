@@ -26,6 +26,7 @@ private:
     void DrawOp(const TFillOp& op);
     void DrawOp(const TImageOp& op);
 
+    const std::string& TextMatrixStart(double pixelSize); // "BT" and the matrix up to x, y
     void WriteGlyphs(const ShapedText& shaped, double pixelSize);
     void FillRect(double x, double y, double width, double height);
     void RoundRectPath(double x1, double y1, double x2, double y2, double rx, double ry);
@@ -42,6 +43,8 @@ private:
     TPenStyle dash_ = TPenStyle::psSolid;
     const PdfFont* font_ = nullptr; // the font set with Tf
     std::string glyphCodes_;
+    double matrixSize_ = 0; // the pixel size matrixStart_ was written for
+    std::string matrixStart_;
 };
 
 } // namespace zr::pdf

@@ -24,6 +24,15 @@ TEST(PdfBuffer, WritesDecimalsWithoutExponentOrTrailingZeros) {
         {123456789.125, 2, "123456789.13"},
         {0.05, 2, "0.05"},
         {-0.999, 2, "-1"},
+        // Half-way cases round away from zero; the largest double below 0.5 does not.
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {0.49999999999999994, 0, "0"},
+        {-0.49999999999999994, 0, "0"},
+        {4503599627370495.5, 0, "0"}, // beyond the range written: 0
+        {999999999999.5, 0, "1000000000000"},
         {std::nan(""), 2, "0"},
         {std::numeric_limits<double>::infinity(), 2, "0"},
     };
@@ -39,6 +48,10 @@ TEST(PdfBuffer, EscapesLiteralStrings) {
     using namespace std::string_literals;
     b.LiteralString("a(b)c\\d\re\nf\0g"s);
     EXPECT_EQ(b.Bytes(), "(a\\(b\\)c\\\\d\\re\\nf\0g)"s);
+    PdfBuffer edges;
+    edges.LiteralString("((plain))"s);
+    edges.LiteralString(""s);
+    EXPECT_EQ(edges.Bytes(), "(\\(\\(plain\\)\\))()"s);
 }
 
 TEST(PdfBuffer, WritesTextStringsAsAsciiOrUtf16) {
