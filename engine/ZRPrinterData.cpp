@@ -2,6 +2,7 @@
 
 #include "../platform/Exception.h"
 #include "../platform/SysUtils.h"
+#include "../platform/db/TADOConnection.h"
 #include "../platform/db/TADOQuery.h"
 #include "../platform/graphics/TPrinter.h"
 
@@ -107,6 +108,7 @@ void TZRPrinterData::PrintPlainReport() {
         qScopeGuard([&] { PreviewPrinter->Orientation = savedOrientation; });
     RunProtected(
         [&] {
+            const TReadingScope reading(SectionQuery ? SectionQuery->Connection() : nullptr);
             StartDocument();
             PrintPageSections();
             PrintRowSection(RowDataSection);
@@ -128,6 +130,7 @@ void TZRPrinterData::PrintGroupedReport() {
             PreviewPrinter->SetUnits(TUnits::unCentimeters);
             PreviewPrinter->Copies = Copies;
             PreviewPrinter->BeginDoc();
+            const TReadingScope reading(SectionQuery ? SectionQuery->Connection() : nullptr);
             StartDocument();
             PrintGroupPageSections();
             PrintGroupLevel(1, nullptr);

@@ -34,6 +34,8 @@ struct TADOConnection::Impl {
     QStringList secrets;
     bool open = false;
     sqlite3* sqlite = nullptr;
+    SqliteReadHold readHold;
+    int readingScopes = 0;
 };
 
 TADOConnection::TADOConnection() : impl_(std::make_unique<Impl>()) {}
@@ -91,12 +93,15 @@ void TADOConnection::Open() {
             throw EDatabaseError(QStringLiteral(
                 "Cannot connect to the database: the SQLite driver gives no handle"));
         }
+        if (impl_->readingScopes > 0)
+            impl_->readHold.Hold(impl_->sqlite);
     }
 }
 
 void TADOConnection::Close() {
     if (!impl_->open)
         return;
+    impl_->readHold.Release();
     impl_->sqlite = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
@@ -113,6 +118,16 @@ QString TADOConnection::DatabaseName() const {
 
 sqlite3* TADOConnection::SqliteHandle() const {
     return impl_->sqlite;
+}
+
+void TADOConnection::BeginReading() {
+    if (impl_->readingScopes++ == 0)
+        impl_->readHold.Hold(impl_->sqlite);
+}
+
+void TADOConnection::EndReading() {
+    if (impl_->readingScopes > 0 && --impl_->readingScopes == 0)
+        impl_->readHold.Release();
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

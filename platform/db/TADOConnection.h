@@ -35,12 +35,35 @@ public:
     QString DatabaseName() const;
     // The handle of an open SQLite connection, which TADOQuery reads through; else null.
     sqlite3* SqliteHandle() const;
+    // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
+    // one read transaction open: its queries read one state of the file, and SQLite takes
+    // the file lock once instead of once a statement. Other drivers are unaffected.
+    void BeginReading();
+    void EndReading();
     // A driver's message with the connection's password taken out.
     QString WithoutSecrets(const QString& message) const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// Keeps the reads of a connection (when there is one) held while it lives.
+class TReadingScope {
+public:
+    explicit TReadingScope(TADOConnection* connection) : connection_(connection) {
+        if (connection_)
+            connection_->BeginReading();
+    }
+    ~TReadingScope() {
+        if (connection_)
+            connection_->EndReading();
+    }
+    TReadingScope(const TReadingScope&) = delete;
+    TReadingScope& operator=(const TReadingScope&) = delete;
+
+private:
+    TADOConnection* connection_;
 };
 
 } // namespace zr
