@@ -6,6 +6,7 @@
 #include "Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -15,22 +16,30 @@ namespace zr {
 namespace {
 
 // A finite, non-negative value as significant decimal digits: value = 0.Digits x 10^Point.
+// Held in place rather than in a string: numbers are formatted once per value printed.
 struct DecimalDigits {
-    std::string Digits;
+    std::array<char, 24> Digits{}; // at most 18 significant digits and a carry
+    int Count = 0;
     int Point = 0;
+
+    char At(int index) const { return index >= 0 && index < Count ? Digits[index] : '0'; }
 };
 
 DecimalDigits ToDigits(double magnitude, int significant) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                       std::chars_format::scientific, significant - 1);
-    const std::string text(buffer, result.ptr); // d.ddde+XX
-    const auto e = text.find('e');
-    DecimalDigits d;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            d.Digits += text[i];
-    d.Point = std::stoi(text.substr(e + 1)) + 1;
+    DecimalDigits d; // from d.ddde+XX
+    const char* c = buffer;
+    for (; c != result.ptr && *c != 'e'; ++c)
+        if (*c != '.')
+            d.Digits[d.Count++] = *c;
+    int exponent = 0;
+    const char* digits = c + 1;
+    if (digits != result.ptr && *digits == '+')
+        ++digits;
+    std::from_chars(digits, result.ptr, exponent);
+    d.Point = exponent + 1;
     return d;
 }
 
@@ -38,14 +47,14 @@ DecimalDigits ToDigits(double magnitude, int significant) {
 // rounds up in magnitude.
 void RoundAt(DecimalDigits& d, int decimals) {
     const int keep = d.Point + decimals;
-    if (keep >= int(d.Digits.size()))
+    if (keep >= d.Count)
         return;
     if (keep < 0) {
-        d.Digits.clear();
+        d.Count = 0;
         return;
     }
     const bool up = d.Digits[keep] >= '5';
-    d.Digits.resize(keep);
+    d.Count = keep;
     if (!up)
         return;
     int i = keep - 1;
@@ -54,23 +63,48 @@ void RoundAt(DecimalDigits& d, int decimals) {
     if (i >= 0) {
         ++d.Digits[i];
     } else {
-        d.Digits.insert(d.Digits.begin(), '1');
+        std::copy_backward(d.Digits.begin(), d.Digits.begin() + d.Count,
+                           d.Digits.begin() + d.Count + 1);
+        d.Digits[0] = '1';
+        ++d.Count;
         ++d.Point;
     }
 }
 
-char DigitAt(const DecimalDigits& d, int index) {
-    return index >= 0 && index < int(d.Digits.size()) ? d.Digits[index] : '0';
-}
+// A formatted number assembled in place and made a string once.
+class NumberText {
+public:
+    void Add(QChar c) { text_[size_++] = c.unicode(); }
+    void Add(char c) { text_[size_++] = char16_t(c); }
+    // The digits before the point ("0" when there are none), optionally with a separator
+    // between groups of three.
+    void AddInteger(const DecimalDigits& d, bool grouped = false, QChar separator = {}) {
+        if (d.Point <= 0)
+            return Add('0');
+        for (int i = 0; i < d.Point; ++i) {
+            if (grouped && i > 0 && (d.Point - i) % 3 == 0)
+                Add(separator);
+            Add(d.At(i));
+        }
+    }
+    void AddDigits(const DecimalDigits& d, int from, int to) {
+        for (int i = from; i < to; ++i)
+            Add(d.At(i));
+    }
+    void AddExponent(int exponent) {
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, exponent).ptr;
+        for (const char* c = digits; c != end; ++c)
+            Add(*c);
+    }
+    QString Take() const { return QString(reinterpret_cast<const QChar*>(text_.data()), size_); }
 
-QString IntegerDigits(const DecimalDigits& d) {
-    if (d.Point <= 0)
-        return QStringLiteral("0");
-    QString text;
-    for (int i = 0; i < d.Point; ++i)
-        text += QLatin1Char(DigitAt(d, i));
-    return text;
-}
+private:
+    // The longest text: a sign, 18 digits with 5 group separators, the decimal separator
+    // and 18 decimals, or up to 24 digits after "0." and 5 zeros in the general form.
+    std::array<char16_t, 64> text_{};
+    qsizetype size_ = 0;
+};
 
 QString NonFinite(double value) {
     if (std::isnan(value))
@@ -86,23 +120,28 @@ QString FormatGeneral(double value, int precision, const FormatSettings& fs) {
     if (value == 0)
         return QStringLiteral("0");
     DecimalDigits d = ToDigits(std::fabs(value), precision);
-    while (d.Digits.size() > 1 && d.Digits.back() == '0')
-        d.Digits.pop_back();
+    while (d.Count > 1 && d.Digits[d.Count - 1] == '0')
+        --d.Count;
     const int exponent = d.Point - 1;
-    QString text = value < 0 ? QStringLiteral("-") : QString();
+    NumberText text;
+    if (value < 0)
+        text.Add('-');
     if (exponent < precision && exponent >= -5) {
-        text += IntegerDigits(d);
-        if (int(d.Digits.size()) > d.Point) {
-            text += fs.DecimalSeparator;
-            for (int i = d.Point; i < int(d.Digits.size()); ++i)
-                text += QLatin1Char(DigitAt(d, i));
+        text.AddInteger(d);
+        if (d.Count > d.Point) {
+            text.Add(fs.DecimalSeparator);
+            text.AddDigits(d, d.Point, d.Count);
         }
-        return text;
+        return text.Take();
     }
-    text += QLatin1Char(d.Digits[0]);
-    if (d.Digits.size() > 1)
-        text += fs.DecimalSeparator + QString::fromLatin1(d.Digits.substr(1));
-    return text + u'E' + QString::number(exponent);
+    text.Add(d.Digits[0]);
+    if (d.Count > 1) {
+        text.Add(fs.DecimalSeparator);
+        text.AddDigits(d, 1, d.Count);
+    }
+    text.Add('E');
+    text.AddExponent(exponent);
+    return text.Take();
 }
 
 constexpr int FixedPrecision = 18;
@@ -116,19 +155,17 @@ QString FormatFixed(double value, int decimals, bool grouped, const FormatSettin
     if (value != 0 && d.Point > FixedPrecision)
         return FormatGeneral(value, FixedPrecision, fs);
     RoundAt(d, decimals);
-    QString integer = IntegerDigits(d);
-    if (grouped)
-        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
-            integer.insert(at, fs.ThousandSeparator);
-    QString fraction;
-    for (int i = 0; i < decimals; ++i)
-        fraction += QLatin1Char(DigitAt(d, d.Point + i));
-    const bool zero = d.Digits.find_first_not_of('0') == std::string::npos;
-    QString text = value < 0 && !zero ? QStringLiteral("-") : QString();
-    text += integer;
-    if (decimals > 0)
-        text += fs.DecimalSeparator + fraction;
-    return text;
+    const bool zero =
+        std::all_of(d.Digits.begin(), d.Digits.begin() + d.Count, [](char c) { return c == '0'; });
+    NumberText text;
+    if (value < 0 && !zero)
+        text.Add('-');
+    text.AddInteger(d, grouped, fs.ThousandSeparator);
+    if (decimals > 0) {
+        text.Add(fs.DecimalSeparator);
+        text.AddDigits(d, d.Point, d.Point + decimals);
+    }
+    return text.Take();
 }
 
 bool IsDigit(QChar c) {
