@@ -1,6 +1,7 @@
 #include "PdfWriter.h"
 
 #include "../Exception.h"
+#include "DeflateQueue.h"
 #include "PdfBuffer.h"
 #include "PdfDeflater.h"
 #include "PdfFile.h"
@@ -39,8 +40,9 @@ struct PdfWriter::Impl {
     PdfResources resources;
     std::vector<int> pages; // page object numbers, for the page tree
     PdfBuffer content;      // reused for every page
-    bool finished = false;  // Finish was called
-    bool complete = false;  // and wrote the whole file
+    DeflateQueue contentStreams;
+    bool finished = false; // Finish was called
+    bool complete = false; // and wrote the whole file
 
     void WritePageTree() {
         PdfBuffer tree;
@@ -80,17 +82,18 @@ void PdfWriter::AddPage(const TMetafile& page) {
     d.content.Clear();
     PdfPageContent(d.content, d.resources).Draw(page);
     const int contents = d.file.Reserve();
-    d.file.WriteStream(contents, "/Filter /FlateDecode", d.deflater.Compress(d.content.Bytes()));
-
     const int number = d.file.Reserve();
-    PdfBuffer dict;
-    dict << "<< /Type /Page /Parent " << d.pageTree << " 0 R /MediaBox [0 0 ";
-    dict.Decimal(m.PageWidth * 72.0 / m.PixelsPerInchX, 3) << ' ';
-    dict.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3)
-        << "] /Resources " << d.resources.ObjectNumber() << " 0 R /Contents " << contents
-        << " 0 R >>";
-    d.file.WriteObject(number, dict);
     d.pages.push_back(number);
+    d.contentStreams.Push(d.content.Bytes(), [&d, contents, number, m](std::string_view stream) {
+        d.file.WriteStream(contents, "/Filter /FlateDecode", stream);
+        PdfBuffer dict;
+        dict << "<< /Type /Page /Parent " << d.pageTree << " 0 R /MediaBox [0 0 ";
+        dict.Decimal(m.PageWidth * 72.0 / m.PixelsPerInchX, 3) << ' ';
+        dict.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3)
+            << "] /Resources " << d.resources.ObjectNumber() << " 0 R /Contents " << contents
+            << " 0 R >>";
+        d.file.WriteObject(number, dict);
+    });
 }
 
 void PdfWriter::Finish() {
@@ -101,6 +104,7 @@ void PdfWriter::Finish() {
         return;
     }
     d.finished = true;
+    d.contentStreams.Drain();
     d.resources.Finish();
     d.WritePageTree();
     const int info = d.WriteInfo();
