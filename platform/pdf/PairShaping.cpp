@@ -64,6 +64,25 @@ PairShaping::~PairShaping() {
 
 bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
                         std::vector<int32_t>& advances) {
+    glyphs.clear();
+    advances.clear();
+    return Walk(text, [&](uint32_t glyph, int32_t advance) {
+        glyphs.push_back(glyph);
+        advances.push_back(advance);
+    });
+}
+
+bool PairShaping::Width(QStringView text, double scale, double& width) {
+    double sum = 0;
+    if (!Walk(text, [&](uint32_t, int32_t advance) { sum += advance * scale; }))
+        return false;
+    width = sum;
+    return true;
+}
+
+// Hands each character's glyph and kerned advance to take, in order; false when the text
+// does not qualify, possibly after some characters were handed over.
+template <typename Take> bool PairShaping::Walk(QStringView text, Take take) {
     const size_t n = size_t(text.size());
     if (n == 0)
         return false;
@@ -79,30 +98,31 @@ bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
     Model& model = latin ? latin_ : common_;
     if (!Usable(model))
         return false;
-    glyphs.resize(n);
-    advances.resize(n);
+    // The previous character waits for the kerning of the pair it begins.
     unsigned previous = 0;
+    uint32_t previousGlyph = 0;
+    int32_t previousAdvance = 0;
     for (size_t i = 0; i < n; ++i) {
         const unsigned c = s[i] - First;
         const Single& single =
             model.Singles[c].State == Known::NotYet ? Measure(model, c) : model.Singles[c];
         if (single.State != Known::Simple)
             return false;
-        glyphs[i] = single.Glyph;
-        advances[i] = single.Advance;
-        if (i == 0) {
-            previous = c;
-            continue;
+        int32_t advance = single.Advance;
+        if (i > 0) {
+            const unsigned at = previous * Count + c;
+            const Pair& pair = model.Pairs[at].State == Known::NotYet ? Measure(model, previous, c)
+                                                                      : model.Pairs[at];
+            if (pair.State != Known::Simple)
+                return false;
+            take(previousGlyph, previousAdvance + pair.First);
+            advance += pair.Second;
         }
-        const unsigned at = previous * Count + c;
-        const Pair& pair =
-            model.Pairs[at].State == Known::NotYet ? Measure(model, previous, c) : model.Pairs[at];
-        if (pair.State != Known::Simple)
-            return false;
-        advances[i - 1] += pair.First;
-        advances[i] += pair.Second;
         previous = c;
+        previousGlyph = single.Glyph;
+        previousAdvance = advance;
     }
+    take(previousGlyph, previousAdvance);
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
     // would shape the whole text; false, with the vectors left unspecified, when the text does
     // not qualify (or is empty).
     bool Shape(QStringView text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& advances);
+    // The sum of the advances, each in font units times scale, added in order as the shaper
+    // adds HarfBuzz's; false, with width unchanged, when the text does not qualify.
+    bool Width(QStringView text, double scale, double& width);
 
 private:
     static constexpr char16_t First = 0x20; // the characters the tables cover
@@ -54,6 +57,7 @@ private:
         std::vector<Pair> Pairs; // Count x Count, once the model is usable
     };
 
+    template <typename Take> bool Walk(QStringView text, Take take);
     bool Usable(Model& model);
     // Measure a character, or a pair of characters whose singles are simple; by index in the
     // tables (the character less First).

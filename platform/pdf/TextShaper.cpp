@@ -226,6 +226,14 @@ const ShapedText& TextShaper::Shape(const TFont& font, const QString& text) {
     return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, *primary.Face, text));
 }
 
+double TextShaper::TextWidth(const TFont& font, const QString& text) {
+    const PrimaryFace& primary = impl_->Primary(font);
+    double width = 0;
+    if (primary.Pairs->Width(text, font.PixelSize() / primary.Face->UnitsPerEm(), width))
+        return width;
+    return Shape(font, text).Width;
+}
+
 FontMetrics TextShaper::Metrics(const TFont& font) {
     return impl_->Primary(font).Face->MetricsAt(font.PixelSize());
 }

@@ -50,7 +50,8 @@ public:
     // valid for at least the next few thousand calls (the cache drops its oldest entries as
     // it fills).
     const ShapedText& Shape(const TFont& font, const QString& text);
-    double TextWidth(const TFont& font, const QString& text) { return Shape(font, text).Width; }
+    // Shape(font, text).Width, without the glyphs where the pair tables give the width.
+    double TextWidth(const TFont& font, const QString& text);
     FontMetrics Metrics(const TFont& font);
 
     // The face a font resolves to (first choice, before fallback).

@@ -208,6 +208,7 @@ TEST(PairShaping, ShaperResultsMatchHarfBuzzEitherWay) {
             }
             EXPECT_EQ(run.Advances, advances) << Describe(face, text);
             EXPECT_EQ(shaped.Width, width) << Describe(face, text);
+            EXPECT_EQ(shaper.TextWidth(font, text), width) << Describe(face, text);
         }
     }
 }
