@@ -7,6 +7,14 @@
 
 namespace zr {
 
+void SkipSqliteMemoryStatistics() {
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); // refused once SQLite has started
+        return true;
+    }();
+    (void)once;
+}
+
 sqlite3* SqliteHandle(const QSqlDatabase& db) {
     const QSqlDriver* driver = db.driver();
     if (!driver)

@@ -6,6 +6,11 @@ struct sqlite3_stmt;
 
 namespace zr {
 
+// Turns SQLite's memory statistics off while the library is not yet in use in the process:
+// they take a global lock and update counters on every allocation (its parser allocates
+// about fifty times a statement), and nothing here reads them.
+void SkipSqliteMemoryStatistics();
+
 // The SQLite handle under an open Qt connection of the QSQLITE driver; null for other
 // drivers.
 sqlite3* SqliteHandle(const QSqlDatabase& db);

@@ -68,6 +68,8 @@ void TADOConnection::Open() {
             QStringLiteral("Cannot connect to the database: the Qt driver %1 is not installed")
                 .arg(setup.Driver));
 
+    if (setup.Driver == u"QSQLITE")
+        SkipSqliteMemoryStatistics();
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(setup.Driver, impl_->name);
