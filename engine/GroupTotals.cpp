@@ -12,23 +12,25 @@ TGroupTotals::TGroupTotals(const TADOQuery& query) {
         elements_[i].IsText = query.Fields(i).DataType() == TFieldType::ftString;
 }
 
-void TGroupTotals::Add(const TADOQuery& query) {
-    for (int i = 0; i < Count(); ++i) {
-        const TField field = query.Fields(i);
-        Element& element = elements_[i];
-        if (element.IsText) {
-            element.Text = field.AsString();
-        } else if (!field.IsNull()) {
-            try {
-                element.Sum += field.AsFloat();
-            } catch (const EConvertError& error) {
-                throw EConvertError(
-                    QStringLiteral("Column %1 (%2) of the totals query holds no number: %3")
-                        .arg(i + 1)
-                        .arg(field.FieldName(), error.Message()));
+void TGroupTotals::AddRecords(TADOQuery& query, int records) {
+    for (int record = 0; record < records; ++record, query.Next())
+        for (int i = 0; i < Count(); ++i) {
+            const TField field = query.Fields(i);
+            Element& element = elements_[i];
+            if (element.IsText) {
+                if (record == records - 1)
+                    element.Text = field.AsString();
+            } else if (!field.IsNull()) {
+                try {
+                    element.Sum += field.AsFloat();
+                } catch (const EConvertError& error) {
+                    throw EConvertError(
+                        QStringLiteral("Column %1 (%2) of the totals query holds no number: %3")
+                            .arg(i + 1)
+                            .arg(field.FieldName(), error.Message()));
+                }
             }
         }
-    }
 }
 
 QString TGroupTotals::Text(int index) const {

@@ -15,9 +15,10 @@ public:
     // One element per field of the query, empty text or 0 by the field's type.
     explicit TGroupTotals(const TADOQuery& query);
 
-    // Adds the query's current record. A number column that does not read as a number raises
-    // EConvertError naming the column.
-    void Add(const TADOQuery& query);
+    // Adds up the given number of records from the query's current one on, moving the query
+    // past them: the sums of the number columns, and the texts of the last record. A number
+    // column that does not read as a number raises EConvertError naming the column.
+    void AddRecords(TADOQuery& query, int records);
 
     int Count() const { return int(elements_.size()); }
     // The element as text: the text itself, or the sum in the general number format. Raises

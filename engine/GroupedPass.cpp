@@ -87,10 +87,7 @@ void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
         return;
     }
     TGroupTotals totals(query);
-    for (int record = 0; record < records; ++record) {
-        totals.Add(query);
-        query.Next();
-    }
+    totals.AddRecords(query, records);
     query.Close();
 
     const ItemValueFn value = [&totals](int k) { return totals.Text(k - 1); };
