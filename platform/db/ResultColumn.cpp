@@ -20,6 +20,16 @@ void ResultColumn::Add(CellKind kind, qint64 value) {
 
 void ResultColumn::AddText(CellKind kind, QStringView text) {
     chars_.append(text);
+    EndText(kind);
+}
+
+void ResultColumn::AddText(CellKind kind, QLatin1StringView text) {
+    chars_.append(text);
+    EndText(kind);
+}
+
+// The text just appended to the character buffer becomes the next value.
+void ResultColumn::EndText(CellKind kind) {
     textEnds_.push_back(chars_.size());
     Add(kind, qint64(textEnds_.size() - 1));
 }
@@ -94,6 +104,20 @@ void ResultColumn::AppendText(QStringView text) {
     case TFieldType::ftDateTime:
         if (!AddDateText(text))
             AddText(CellKind::Text, text);
+        return;
+    default:
+        AddText(CellKind::Text, text);
+    }
+}
+
+void ResultColumn::AppendAsciiText(QLatin1StringView text) {
+    switch (type_) {
+    case TFieldType::ftBCD:
+    case TFieldType::ftFloat:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime:
+        AppendText(QString(text));
         return;
     default:
         AddText(CellKind::Text, text);

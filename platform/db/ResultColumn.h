@@ -46,6 +46,9 @@ public:
     void AppendBlob(QByteArrayView bytes);
     // A decimal, a number, a date or plain text, by the column's type.
     void AppendText(QStringView text);
+    // The same for a text of ASCII characters, copied without a conversion where it is kept as
+    // text.
+    void AppendAsciiText(QLatin1StringView text);
 
     qsizetype Count() const { return qsizetype(kinds_.size()); }
     CellKind Kind(qsizetype row) const { return kinds_[std::size_t(row)]; }
@@ -64,6 +67,8 @@ public:
 private:
     void Add(CellKind kind, qint64 value);
     void AddText(CellKind kind, QStringView text);
+    void AddText(CellKind kind, QLatin1StringView text);
+    void EndText(CellKind kind);
     void AddDateTime(const QDate& date, const QTime& time);
     bool AddDateText(QStringView text);
 

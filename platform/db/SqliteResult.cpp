@@ -4,6 +4,7 @@
 #include "FieldTypes.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -58,6 +59,10 @@ TFieldType ColumnType(sqlite3_stmt* statement, int column, bool onRecord) {
     }
 }
 
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
     case SQLITE_NULL:
@@ -76,6 +81,14 @@ void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
         return;
     }
     default: {
+        // ASCII reads the same whatever decodes it; other texts take SQLite's own conversion,
+        // which also decides what a malformed byte becomes.
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        const QByteArrayView bytes(utf8, sqlite3_column_bytes(statement, index));
+        if (IsAscii(bytes)) {
+            column.AppendAsciiText(QLatin1StringView(bytes));
+            return;
+        }
         const void* text = sqlite3_column_text16(statement, index);
         column.AppendText(QStringView(static_cast<const char16_t*>(text),
                                       sqlite3_column_bytes16(statement, index) / 2));

@@ -57,6 +57,18 @@ TEST_F(SqliteResult, TypesFromDeclarationOrFirstValue) {
     EXPECT_FALSE(query->Fields(5).IsNull());
 }
 
+// Texts beyond ASCII, malformed ones too, read as SQLite's own conversion makes them.
+TEST_F(SqliteResult, TextsBeyondAscii) {
+    const auto query = OpenQuery(
+        connection_, QStringLiteral("SELECT 'plain', '\u00c5sa', CAST(X'C3A9FF41' AS TEXT), "
+                                    "CAST(X'41C08042' AS TEXT), CAST(X'E282' AS TEXT)"));
+    const QString expected[] = {QStringLiteral("plain"), QStringLiteral("\u00c5sa"),
+                                QStringLiteral("\u00e9\ufffdA"), QStringLiteral("A\ufffdB"),
+                                QStringLiteral("\u0082")};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(query->Fields(i).AsString(), expected[i]) << "field " << i;
+}
+
 TEST_F(SqliteResult, ColumnNamesLoseTheirQuotes) {
     const auto query =
         OpenQuery(connection_, QStringLiteral("SELECT 1 AS \"a\"\"b\", 2 AS [c d], k + 1 FROM t"));
