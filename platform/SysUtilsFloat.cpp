@@ -9,6 +9,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace zr {
@@ -25,22 +28,38 @@ struct DecimalDigits {
     char At(int index) const { return index >= 0 && index < Count ? Digits[index] : '0'; }
 };
 
-DecimalDigits ToDigits(double magnitude, int significant) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, significant - 1);
-    DecimalDigits d; // from d.ddde+XX
+// The digits of d.ddde+XX.
+DecimalDigits ReadScientific(const char* buffer, const char* end) {
+    DecimalDigits d;
     const char* c = buffer;
-    for (; c != result.ptr && *c != 'e'; ++c)
+    for (; c != end && *c != 'e'; ++c)
         if (*c != '.')
             d.Digits[d.Count++] = *c;
     int exponent = 0;
     const char* digits = c + 1;
-    if (digits != result.ptr && *digits == '+')
+    if (digits != end && *digits == '+')
         ++digits;
-    std::from_chars(digits, result.ptr, exponent);
+    std::from_chars(digits, end, exponent);
     d.Point = exponent + 1;
     return d;
+}
+
+// The value rounded to the given number of significant digits, trailing zeros possibly left
+// out. Up to 15 digits, a normal value whose shortest exact form has no more digits than that
+// is that form: half a double's spacing is smaller than half the spacing of 15-digit numbers,
+// so the rounding lands on it. That form is much cheaper to find.
+DecimalDigits ToDigits(double magnitude, int significant) {
+    char buffer[64];
+    if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        DecimalDigits d = ReadScientific(buffer, shortest.ptr);
+        if (d.Count <= significant)
+            return d;
+    }
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, significant - 1);
+    return ReadScientific(buffer, result.ptr);
 }
 
 // Rounds to the digits before position Point + decimals; a first dropped digit of 5 or more
@@ -69,6 +88,42 @@ void RoundAt(DecimalDigits& d, int decimals) {
         ++d.Count;
         ++d.Point;
     }
+}
+
+// The digits of a magnitude below 1E9 in the fixed form with up to four decimals, rounded as
+// RoundAt rounds its 18 significant digits, worked out from the exact binary value instead:
+// the two agree unless the value lies within 1E-6 of a half at the last decimal (the 18 digits
+// are off by less than 5E-10 there), which is left to the digits. The value times the scale
+// is the exact sum of two products, the value being split at a float's precision.
+std::optional<DecimalDigits> FixedDigits(double magnitude, int decimals) {
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000};
+    if (decimals > 4 || !(magnitude * scales[decimals] < 1e9))
+        return std::nullopt;
+    const double scale = scales[decimals];
+    const double high = double(float(magnitude));
+    const double a = high * scale, b = (magnitude - high) * scale;
+    const int64_t wholeA = int64_t(a);
+    int64_t wholeB = int64_t(b);
+    if (double(wholeB) > b)
+        --wholeB;
+    double fraction = (a - double(wholeA)) + (b - double(wholeB));
+    int64_t scaled = wholeA + wholeB;
+    if (fraction >= 1) {
+        ++scaled;
+        fraction -= 1;
+    }
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return std::nullopt;
+    if (fraction > 0.5)
+        ++scaled;
+    DecimalDigits d;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    if (scaled != 0)
+        for (const char* c = digits; c != end; ++c)
+            d.Digits[d.Count++] = *c;
+    d.Point = d.Count - decimals;
+    return d;
 }
 
 // A formatted number assembled in place and made a string once.
@@ -151,10 +206,15 @@ QString FormatFixed(double value, int decimals, bool grouped, const FormatSettin
     if (!std::isfinite(value))
         return NonFinite(value);
     decimals = std::clamp(decimals, 0, FixedPrecision);
-    DecimalDigits d = ToDigits(std::fabs(value), FixedPrecision);
-    if (value != 0 && d.Point > FixedPrecision)
-        return FormatGeneral(value, FixedPrecision, fs);
-    RoundAt(d, decimals);
+    DecimalDigits d;
+    if (const std::optional<DecimalDigits> fixed = FixedDigits(std::fabs(value), decimals)) {
+        d = *fixed;
+    } else {
+        d = ToDigits(std::fabs(value), FixedPrecision);
+        if (value != 0 && d.Point > FixedPrecision)
+            return FormatGeneral(value, FixedPrecision, fs);
+        RoundAt(d, decimals);
+    }
     const bool zero =
         std::all_of(d.Digits.begin(), d.Digits.begin() + d.Count, [](char c) { return c == '0'; });
     NumberText text;

@@ -150,6 +150,7 @@ TEST(FloatToStr, WritesFifteenSignificantDigitsInTheGeneralForm) {
         {0.000001, "1E-6"},
         {-1.5e-7, "-1,5E-7"},
         {1e100, "1E100"},
+        {5e-324, "4,94065645841247E-324"}, // subnormal: fewer digits than it has
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
         {std::nan(""), "NAN"},
@@ -195,6 +196,11 @@ TEST(FixedFormats, RoundHalvesAwayFromZeroAndNeverWriteMinusZero) {
         {1e-30, 2, "0,00", "0,00"},
         {0.1 + 0.2, 18, "0,300000000000000044", "0,300000000000000044"},
         {1.5, -3, "2", "2"}, // negative decimals count as none
+        {-835.86, 2, "-835,86", "-835,86"},
+        {2.675, 2, "2,67", "2,67"}, // within a hair of the half, below it
+        {4.35, 1, "4,3", "4,3"},
+        {999999999.5, 0, "1000000000", "1 000 000 000"},
+        {12345678.125, 2, "12345678,13", "12 345 678,13"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fixed);
