@@ -70,6 +70,8 @@ void Replace(QString& text, QStringView placeholder, const std::optional<QString
 
 QString TZRPrinterData::ExpandParams(const QString& text, TExpandTarget target) const {
     QString result = text;
+    if (!result.contains(u':')) // no placeholder, nothing to search nine times for
+        return result;
     for (int i = 1; i <= 9; ++i)
         Replace(result, PlaceholderName(u":PARA", i).View(), Params[i], target);
     return result;
