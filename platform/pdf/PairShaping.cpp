@@ -64,11 +64,12 @@ PairShaping::~PairShaping() {
 
 bool PairShaping::Shape(QStringView text, std::vector<uint32_t>& glyphs,
                         std::vector<int32_t>& advances) {
-    glyphs.clear();
-    advances.clear();
+    glyphs.resize(size_t(text.size()));
+    advances.resize(size_t(text.size()));
+    size_t i = 0;
     return Walk(text, [&](uint32_t glyph, int32_t advance) {
-        glyphs.push_back(glyph);
-        advances.push_back(advance);
+        glyphs[i] = glyph;
+        advances[i++] = advance;
     });
 }
 
