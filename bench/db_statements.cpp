@@ -1,7 +1,8 @@
 // Runs the statements of the grouped workload through TADOQuery and through SQLite's own
 // interface, to show what the kept result adds to SQLite's work: one statement per customer
 // for its orders and one per order for its lines, each with the parent's id in its text, every
-// field read as text once. Both run inside one read transaction, as a report run does.
+// field read as text once. Both run inside one read transaction, as a report run does, and
+// each runs twice.
 //     bench_db_statements DB.sqlite    # a database of make_db.py grouped
 
 #include "platform/db/TADOConnection.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
-    Report("TADOQuery", [&] { return RunQueries(file); });
-    Report("SQLite", [&] { return RunSqlite(file); });
+    for (int round = 0; round < 2; ++round) { // in turn, so that neither has the cold start
+        Report("TADOQuery", [&] { return RunQueries(file); });
+        Report("SQLite", [&] { return RunSqlite(file); });
+    }
 }
