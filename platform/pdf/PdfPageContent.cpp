@@ -100,7 +100,10 @@ void PdfPageContent::WriteGlyphs(const ShapedText& shaped, double pixelSize) {
             font_ = &font;
         }
         out_ << " [";
-        glyphCodes_.clear();
+        // Two bytes per glyph, written out as one string between position adjustments.
+        glyphCodes_.resize(2 * run.Glyphs.size());
+        char* const codes = glyphCodes_.data();
+        size_t pending = 0;
         for (size_t i = 0; i < run.Glyphs.size(); ++i) {
             const uint32_t glyph = run.Glyphs[i];
             if (!font.Knows(glyph)) {
@@ -109,20 +112,20 @@ void PdfPageContent::WriteGlyphs(const ShapedText& shaped, double pixelSize) {
             }
             const double drift = written - shapedX;
             if (std::fabs(drift) > PositionTolerance) {
-                if (!glyphCodes_.empty())
-                    out_.LiteralString(glyphCodes_);
-                glyphCodes_.clear();
+                if (pending > 0)
+                    out_.LiteralString({codes, pending});
+                pending = 0;
                 const double adjustment = std::round(drift * 100000.0 / pixelSize) / 100.0;
                 out_.Decimal(adjustment, 2);
                 written -= adjustment * pixelSize / 1000.0;
             }
-            glyphCodes_.push_back(char(glyph >> 8));
-            glyphCodes_.push_back(char(glyph & 0xFF));
+            codes[pending++] = char(glyph >> 8);
+            codes[pending++] = char(glyph & 0xFF);
             written += font.Width(glyph) * pixelSize / 1000.0;
             shapedX += run.Advances[i];
         }
-        if (!glyphCodes_.empty())
-            out_.LiteralString(glyphCodes_);
+        if (pending > 0)
+            out_.LiteralString({codes, pending});
         out_ << "] TJ";
     }
 }
