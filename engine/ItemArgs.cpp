@@ -2,10 +2,21 @@
 
 #include "../platform/SysUtils.h"
 
+#include <algorithm>
+
 namespace zr {
 
 std::pair<QStringView, QStringView> SplitToken(QStringView text, QStringView separator) {
-    const qsizetype at = text.indexOf(separator);
+    // Arguments are short and their separator one character: a plain scan costs less than a
+    // general search.
+    qsizetype at = -1;
+    if (separator.size() == 1) {
+        const auto found = std::find(text.begin(), text.end(), separator.front());
+        if (found != text.end())
+            at = found - text.begin();
+    } else {
+        at = text.indexOf(separator);
+    }
     if (at < 0)
         return {text, {}};
     return {text.first(at), text.sliced(at + separator.size())};
