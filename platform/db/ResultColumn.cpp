@@ -11,7 +11,16 @@ namespace {
 
 constexpr qint64 MsecsPerDay = 86400000;
 
+// Most results of a grouped report hold a few records; room for them from the start spares
+// each buffer several reallocations while it grows one value at a time.
+constexpr std::size_t InitialRoom = 8;
+
 } // namespace
+
+ResultColumn::ResultColumn(QString name, TFieldType type) : name_(std::move(name)), type_(type) {
+    kinds_.reserve(InitialRoom);
+    values_.reserve(InitialRoom);
+}
 
 void ResultColumn::Add(CellKind kind, qint64 value) {
     kinds_.push_back(kind);
@@ -30,6 +39,8 @@ void ResultColumn::AddText(CellKind kind, QLatin1StringView text) {
 
 // The text just appended to the character buffer becomes the next value.
 void ResultColumn::EndText(CellKind kind) {
+    if (textEnds_.empty())
+        textEnds_.reserve(InitialRoom);
     textEnds_.push_back(chars_.size());
     Add(kind, qint64(textEnds_.size() - 1));
 }
@@ -192,10 +203,13 @@ QTime ResultColumn::Time(qsizetype row) const {
 }
 
 void ResultColumn::Squeeze() {
-    kinds_.shrink_to_fit();
-    values_.shrink_to_fit();
+    if (kinds_.capacity() > InitialRoom) {
+        kinds_.shrink_to_fit();
+        values_.shrink_to_fit();
+    }
+    if (textEnds_.capacity() > InitialRoom)
+        textEnds_.shrink_to_fit();
     chars_.squeeze();
-    textEnds_.shrink_to_fit();
 }
 
 std::size_t ResultColumn::MemoryBytes() const {

@@ -30,7 +30,7 @@ enum class CellKind : std::uint8_t {
 // texts in one shared character buffer with their end offsets.
 class ResultColumn {
 public:
-    ResultColumn(QString name, TFieldType type) : name_(std::move(name)), type_(type) {}
+    ResultColumn(QString name, TFieldType type);
 
     const QString& Name() const { return name_; }
     TFieldType Type() const { return type_; }
@@ -59,7 +59,8 @@ public:
     QTime Time(qsizetype row) const;
     bool Boolean(qsizetype row) const { return values_[std::size_t(row)] != 0; }
 
-    // Gives back the buffers' spare capacity once the column is complete.
+    // Gives back the buffers' spare capacity once the column is complete; the room for the
+    // first few values every column starts with stays.
     void Squeeze();
     // The bytes the column holds, buffers' spare capacity included.
     std::size_t MemoryBytes() const;
