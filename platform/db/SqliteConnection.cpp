@@ -8,11 +8,8 @@
 namespace zr {
 
 void SkipSqliteMemoryStatistics() {
-    static const bool once = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); // refused once SQLite has started
-        return true;
-    }();
-    (void)once;
+    // Once a process; SQLite refuses it (SQLITE_MISUSE) once it has started.
+    [[maybe_unused]] static const int refused = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 sqlite3* SqliteHandle(const QSqlDatabase& db) {
