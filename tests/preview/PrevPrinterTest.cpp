@@ -46,6 +46,19 @@ TEST_F(RecordingTest, KeepsPagesUntilTheLastUnusedOne) {
     }
 }
 
+// A page gets room for as many operations as the page before; whatever it does not use is
+// given back when the page is complete.
+TEST_F(RecordingTest, CompletedPagesKeepNoSpareRoom) {
+    TPreviewPrinter printer;
+    RunScript(printer, "CCCCCNCCNCCCCCCCNCCCCCCCE");
+    ASSERT_EQ(printer.PageCount(), 4);
+    const size_t counts[] = {5, 2, 7, 7};
+    for (int i = 0; i < printer.PageCount(); ++i) {
+        EXPECT_EQ(printer.Pages(i).Ops.size(), counts[i]) << i;
+        EXPECT_EQ(printer.Pages(i).Ops.capacity(), counts[i]) << i;
+    }
+}
+
 TEST_F(RecordingTest, BeginDocDropsTheEarlierRecording) {
     TPreviewPrinter printer;
     RunScript(printer, "CNCNCE");
