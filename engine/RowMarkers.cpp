@@ -58,17 +58,28 @@ qsizetype FindMarker(QStringView line, QLatin1StringView marker, qsizetype from)
 } // namespace
 
 int ReplaceRowMarker(QString& line, QLatin1StringView marker, int row) {
-    qsizetype pos = FindMarker(line, marker, 0);
-    if (pos < 0)
+    const qsizetype first = FindMarker(line, marker, 0);
+    if (first < 0)
         return 0;
+    const qsizetype second = FindMarker(line, marker, first + marker.size());
+    const int count = second < 0 ? 1 : 2;
+    // The new line is written once, rather than the line copied and then moved about.
     const DecimalText text(row);
-    int replaced = 0;
-    while (pos >= 0 && replaced < 2) {
-        line.replace(pos, marker.size(), text.View().data(), text.View().size());
-        ++replaced;
-        pos = FindMarker(line, marker, pos + text.View().size());
+    const QStringView digits = text.View(), old = line;
+    QString replaced(old.size() + count * (digits.size() - marker.size()), Qt::Uninitialized);
+    QChar* out = replaced.data();
+    const auto put = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
+    put(old.first(first));
+    put(digits);
+    qsizetype rest = first + marker.size();
+    if (second >= 0) {
+        put(old.sliced(rest, second - rest));
+        put(digits);
+        rest = second + marker.size();
     }
-    return replaced;
+    put(old.sliced(rest));
+    line = std::move(replaced);
+    return count;
 }
 
 void ReplaceRowMarkers(TZRPrinterData& job, QString& line) {

@@ -33,6 +33,9 @@ TEST(RowMarkers, ReplaceAtMostTwoInAnyCase) {
         {"TEXT,20,#StartRow#,10,,0", -7, "TEXT,20,-7,10,,0", 1},
         {"X,#STARTROW#", std::numeric_limits<int>::min(), "X,-2147483648", 1},
         {"TEXT,20,30,10,#STARTROW,0", 40, "TEXT,20,30,10,#STARTROW,0", 0},
+        {"#STARTROW##startrow#", 5, "55", 2},
+        {"#STARTROW#", 1234567, "1234567", 1},
+        {"A#STARTROW#B#STARTROW#C", 255, "A255B255C", 2},
     };
     for (const auto& c : cases) {
         QString line = c.line;
