@@ -23,7 +23,7 @@ sqlite3* SqliteHandle(const QSqlDatabase& db) {
 }
 
 void SqliteReadHold::Hold(sqlite3* db) {
-    if (statement_ || !db)
+    if (statement_)
         return;
     // A statement that has read its first row keeps the read transaction it began until it
     // is finalized.

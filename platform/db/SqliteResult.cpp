@@ -5,37 +5,11 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <memory>
 #include <sqlite3.h>
 
 namespace zr {
 
 namespace {
-
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-EDatabaseError Failure(sqlite3* db, const char* what) {
-    return EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + u' ' + QLatin1String(what));
-}
-
-Statement Prepare(sqlite3* db, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_stmt* prepared = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &prepared, &tail) != SQLITE_OK)
-        throw Failure(db, "Unable to execute statement");
-    Statement statement(prepared);
-    if (!statement)
-        throw EDatabaseError(QStringLiteral("No query"));
-    if (!QString::fromUtf8(tail, utf8.constData() + utf8.size() - tail).trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("Unable to execute multiple statements at a time"));
-    if (sqlite3_bind_parameter_count(statement.get()) > 0)
-        throw EDatabaseError(QStringLiteral("Parameter count mismatch"));
-    return statement;
-}
 
 // A declared type of another name than the known ones reads as text; an expression takes
 // the type of its first value.
@@ -98,8 +72,9 @@ void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
 
 } // namespace
 
-qsizetype ReadSqliteResult(sqlite3* db, const QString& text, std::vector<ResultColumn>& columns) {
-    const Statement statement = Prepare(db, text);
+qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
+                           std::vector<ResultColumn>& columns) {
+    SqliteStatement statement = statements.Take(text);
     sqlite3_stmt* const prepared = statement.get();
     int state = sqlite3_step(prepared);
     const int count = sqlite3_column_count(prepared);
@@ -111,7 +86,9 @@ qsizetype ReadSqliteResult(sqlite3* db, const QString& text, std::vector<ResultC
         for (int i = 0; i < count; ++i)
             AppendValue(columns[std::size_t(i)], prepared, i);
     if (state != SQLITE_DONE)
-        throw Failure(db, "Unable to fetch row");
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())) +
+                             QStringLiteral(" Unable to fetch row"));
+    statements.Keep(text, std::move(statement));
     return records;
 }
 

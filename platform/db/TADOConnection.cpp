@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "DriverSetup.h"
 #include "SqliteConnection.h"
+#include "SqliteStatementCache.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -33,7 +34,7 @@ struct TADOConnection::Impl {
     QString name = UniqueConnectionName();
     QStringList secrets;
     bool open = false;
-    sqlite3* sqlite = nullptr;
+    std::unique_ptr<SqliteStatementCache> sqlite;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -89,14 +90,15 @@ void TADOConnection::Open() {
     }
     impl_->open = true;
     if (setup.Driver == u"QSQLITE") {
-        impl_->sqlite = zr::SqliteHandle(QSqlDatabase::database(impl_->name, false));
-        if (!impl_->sqlite) {
+        sqlite3* handle = SqliteHandle(QSqlDatabase::database(impl_->name, false));
+        if (!handle) {
             Close();
             throw EDatabaseError(QStringLiteral(
                 "Cannot connect to the database: the SQLite driver gives no handle"));
         }
+        impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
         if (impl_->readingScopes > 0)
-            impl_->readHold.Hold(impl_->sqlite);
+            impl_->readHold.Hold(handle);
     }
 }
 
@@ -104,7 +106,7 @@ void TADOConnection::Close() {
     if (!impl_->open)
         return;
     impl_->readHold.Release();
-    impl_->sqlite = nullptr;
+    impl_->sqlite.reset(); // SQLite closes only without statements
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -118,13 +120,13 @@ QString TADOConnection::DatabaseName() const {
     return impl_->name;
 }
 
-sqlite3* TADOConnection::SqliteHandle() const {
-    return impl_->sqlite;
+SqliteStatementCache* TADOConnection::SqliteStatements() const {
+    return impl_->sqlite.get();
 }
 
 void TADOConnection::BeginReading() {
-    if (impl_->readingScopes++ == 0)
-        impl_->readHold.Hold(impl_->sqlite);
+    if (impl_->readingScopes++ == 0 && impl_->sqlite)
+        impl_->readHold.Hold(impl_->sqlite->Database());
 }
 
 void TADOConnection::EndReading() {

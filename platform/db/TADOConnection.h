@@ -3,9 +3,9 @@
 #include <QString>
 #include <memory>
 
-struct sqlite3;
-
 namespace zr {
+
+class SqliteStatementCache;
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
 // the driver: SQLite (the default when Provider is absent and Data Source is given),
@@ -33,8 +33,8 @@ public:
 
     // The Qt connection name of the open database (for TADOQuery).
     QString DatabaseName() const;
-    // The handle of an open SQLite connection, which TADOQuery reads through; else null.
-    sqlite3* SqliteHandle() const;
+    // The statements of an open SQLite connection, which TADOQuery reads through; else null.
+    SqliteStatementCache* SqliteStatements() const;
     // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
     // one read transaction open: its queries read one state of the file, and SQLite takes
     // the file lock once instead of once a statement. Other drivers are unaffected.

@@ -117,9 +117,9 @@ void TADOQuery::Open() {
         return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
                                                          driverMessage.simplified()));
     };
-    if (sqlite3* sqlite = connection->SqliteHandle()) {
+    if (SqliteStatementCache* statements = connection->SqliteStatements()) {
         try {
-            impl_->recordCount = ReadSqliteResult(sqlite, impl_->sql.Text(), impl_->columns);
+            impl_->recordCount = ReadSqliteResult(*statements, impl_->sql.Text(), impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());
         }

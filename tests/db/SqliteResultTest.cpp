@@ -108,5 +108,23 @@ TEST_F(SqliteResult, StatementsThatCannotRun) {
     EXPECT_EQ(OpenQuery(connection_, QStringLiteral("SELECT k FROM t;  "))->RecordCount(), 2);
 }
 
+// A text run again runs on the statement kept from before: it still sees the tables as they
+// are now, and a write writes again.
+TEST_F(SqliteResult, StatementsRunAgain) {
+    const QString select = QStringLiteral("SELECT * FROM t ORDER BY k");
+    EXPECT_EQ(OpenQuery(connection_, select)->FieldCount(), 3);
+    Execute(connection_, QStringLiteral("DROP TABLE t"));
+    EXPECT_THROW(OpenQuery(connection_, select), EDatabaseError);
+    Execute(connection_, QStringLiteral("CREATE TABLE t (k INTEGER, day DATE)"));
+    const QString insert = QStringLiteral("INSERT INTO t VALUES (1, '2024-03-05')");
+    Execute(connection_, insert);
+    Execute(connection_, insert);
+    const auto query = OpenQuery(connection_, select);
+    EXPECT_EQ(query->RecordCount(), 2);
+    ASSERT_EQ(query->FieldCount(), 2);
+    EXPECT_EQ(query->Fields(1).DataType(), TFieldType::ftDate);
+    EXPECT_EQ(query->Fields(1).AsString(), u"05.03.2024");
+}
+
 } // namespace
 } // namespace zr::test
