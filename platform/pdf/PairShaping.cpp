@@ -88,14 +88,12 @@ template <typename Take> bool PairShaping::Walk(QStringView text, Take take) {
     if (n == 0)
         return false;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    // HarfBuzz takes the script from the first letter; a text without letters has none.
+    // Characters of no qualifying class are found below: their singles are never simple.
     const auto& classes = CharClasses();
     bool latin = false;
-    for (size_t i = 0; i < n; ++i) {
-        if (s[i] >= 0x100 || classes[s[i]] == CharClass::Other)
-            return false;
-        latin = latin || classes[s[i]] == CharClass::Latin;
-    }
-    // HarfBuzz takes the script from the first letter; a text without letters has none.
+    for (size_t i = 0; i < n && !latin; ++i)
+        latin = s[i] < 0x100 && classes[s[i]] == CharClass::Latin;
     Model& model = latin ? latin_ : common_;
     if (!Usable(model))
         return false;
@@ -104,7 +102,9 @@ template <typename Take> bool PairShaping::Walk(QStringView text, Take take) {
     uint32_t previousGlyph = 0;
     int32_t previousAdvance = 0;
     for (size_t i = 0; i < n; ++i) {
-        const unsigned c = s[i] - First;
+        const unsigned c = unsigned(s[i]) - First;
+        if (c >= Count)
+            return false;
         const Single& single =
             model.Singles[c].State == Known::NotYet ? Measure(model, c) : model.Singles[c];
         if (single.State != Known::Simple)
@@ -142,7 +142,8 @@ const PairShaping::Single& PairShaping::Measure(Model& model, unsigned index) {
     Single& single = model.Singles[index];
     single.State = Known::NotSimple;
     hb_codepoint_t glyph = 0;
-    if (!hb_font_get_nominal_glyph(face_.HbFont(), c, &glyph) || glyph >= model.Beyond->size() ||
+    if (CharClasses()[c] == CharClass::Other ||
+        !hb_font_get_nominal_glyph(face_.HbFont(), c, &glyph) || glyph >= model.Beyond->size() ||
         (*model.Beyond)[glyph])
         return single;
     // Ligatures, marks and components may be skipped by lookups that pass over them.
