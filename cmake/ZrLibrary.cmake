@@ -28,5 +28,5 @@ function(zr_tests)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
     # The test main() sets the offscreen platform; the folders come in as compile definitions.
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
