@@ -1,12 +1,12 @@
 #pragma once
 
 // The kundlista workload of ../shared/bench/WORKLOADS.md, shared by the PDF benchmarks: the
-// rows read with QSqlQuery, handed over a page of 44 at a time, and the page geometry.
+// rows read with QSqlQuery, handed over a page of 44 at a time, the page geometry and the
+// texts of a page.
+
+#include "BenchDatabase.h"
 
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -31,18 +31,8 @@ template <typename DrawPage>
 int ForEachKundlistaPage(const QString& databasePath, DrawPage drawPage) {
     int pages = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kundlista");
-        db.setDatabaseName(databasePath);
-        if (!db.open()) {
-            std::fprintf(stderr, "cannot open %s\n", qPrintable(databasePath));
-            std::exit(2);
-        }
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec("SELECT Name, Balance FROM Customer ORDER BY Id")) {
-            std::fprintf(stderr, "query failed: %s\n", qPrintable(query.lastError().text()));
-            std::exit(2);
-        }
+        const QSqlDatabase db = OpenSqliteOrExit("kundlista", databasePath);
+        QSqlQuery query = RunOrExit(db, "SELECT Name, Balance FROM Customer ORDER BY Id");
         std::vector<KundlistaRow> rows;
         rows.reserve(RowsPerPage);
         char balance[32];
@@ -59,6 +49,27 @@ int ForEachKundlistaPage(const QString& databasePath, DrawPage drawPage) {
     }
     QSqlDatabase::removeDatabase("kundlista");
     return pages;
+}
+
+// The texts of a page go through text(s, xMm, yMm, pointSize, rightAligned), in drawing order.
+
+// The frame of every page: its number in 8 point, the column headings in 10 point.
+template <typename Text> void DrawKundlistaFrame(int pageNumber, Text text) {
+    text(QStringLiteral("Sid: %1").arg(pageNumber), FrameRightMm, PageNumberYMm, 8, false);
+    text("Kund", NameMm, HeaderYMm, 10, false);
+    text("Saldo", FrameRightMm, HeaderYMm, 10, true);
+}
+
+// A whole page: the frame, then a line a row with the name and the balance ending at the frame.
+template <typename Text>
+void DrawKundlistaPage(int pageNumber, const std::vector<KundlistaRow>& rows, Text text) {
+    DrawKundlistaFrame(pageNumber, text);
+    double y = FirstRowMm;
+    for (const KundlistaRow& row : rows) {
+        text(row.Name, NameMm, y, 10, false);
+        text(row.Balance, FrameRightMm, y, 10, true);
+        y += RowStepMm;
+    }
 }
 
 // Resident and peak memory of this process in MB, from /proc.

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     TMetafile page;
     page.Metrics = {Ppi, Ppi, 4960, 7016};
 
-    auto text = [&](const QString& s, double xMm, double yMm,
-                    const std::shared_ptr<const TFont>& font, bool right) {
+    auto text = [&](const QString& s, double xMm, double yMm, int pointSize, bool right) {
+        const std::shared_ptr<const TFont>& font = pointSize == 8 ? font8 : font10;
         const int width = int(std::lround(shaper.TextWidth(*font, s)));
         const int x = Px(xMm) - (right ? width : 0);
         page.Ops.push_back(TTextOp{x, Px(yMm), width, s, font});
@@ -63,15 +63,7 @@ int main(int argc, char** argv) {
     const int pages =
         ForEachKundlistaPage(argv[1], [&](int number, const std::vector<KundlistaRow>& rows) {
             page.Ops.clear();
-            text(QStringLiteral("Sid: %1").arg(number), FrameRightMm, PageNumberYMm, font8, false);
-            text("Kund", NameMm, HeaderYMm, font10, false);
-            text("Saldo", FrameRightMm, HeaderYMm, font10, true);
-            double y = FirstRowMm;
-            for (const KundlistaRow& row : rows) {
-                text(row.Name, NameMm, y, font10, false);
-                text(row.Balance, FrameRightMm, y, font10, true);
-                y += RowStepMm;
-            }
+            DrawKundlistaPage(number, rows, text);
             writing.start();
             writer.AddPage(page);
             writeNs += writing.nsecsElapsed();
