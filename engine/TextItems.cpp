@@ -110,16 +110,44 @@ struct TextArgs {
     int width;
 };
 
-// x, y, size, text and width, the width being the whole rest of the line.
-TextArgs ReadTextArgs(QStringView line) {
-    ItemArgs args(line);
+// x, y and size, the arguments every text item begins with.
+TextArgs ReadPlace(ItemArgs& args) {
     TextArgs read{};
     read.x = args.Number();
     read.y = args.Number();
     read.size = args.Number();
+    return read;
+}
+
+// x, y, size, text and width, the width being the whole rest of the line.
+TextArgs ReadTextArgs(QStringView line) {
+    ItemArgs args(line);
+    TextArgs read = ReadPlace(args);
     read.text = args.Piece();
     read.width = args.RestNumber();
     return read;
+}
+
+// x, y, size, width and text: the order of the date items.
+TextArgs ReadDateArgs(QStringView line) {
+    ItemArgs args(line);
+    TextArgs read = ReadPlace(args);
+    read.width = args.Number();
+    read.text = args.Piece();
+    return read;
+}
+
+// Where the lines of a text go, in device pixels: the left edge, the first line's top, the
+// width and the step from line to line. The canvas font takes the text's size.
+struct LinePlace {
+    int left;
+    qint64 top;
+    int width, step;
+};
+
+LinePlace PlaceLines(TZRPrinterData& job, int x, int y, int width, int size) {
+    job.PreviewPrinter->Canvas().Font().Size = size;
+    return {job.PageX(x), job.PageY(y), job.MmToDeviceX(width), job.MmToDeviceY(job.RowHeight)};
 }
 
 QString ValueOr(const QString& value, QStringView text) {
@@ -129,49 +157,40 @@ QString ValueOr(const QString& value, QStringView text) {
 } // namespace
 
 void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
-    const int left = job.PageX(x);
-    qint64 top = job.PageY(y);
-    const int w = job.MmToDeviceX(width);
+    LinePlace place = PlaceLines(job, x, y, width, size);
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    canvas.Font().Size = size;
     const QStringList lines = BreakLines(text);
     job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
-    const int step = job.MmToDeviceY(job.RowHeight);
     for (const QString& line : lines) {
         const QString drawn = Printed(line);
         const int textWidth = canvas.TextWidth(drawn);
-        qint64 at = left;
-        if (w > 0)
-            at = qint64(left) + w - textWidth;
-        else if (w < 0)
-            at = left - RoundHalfEven(textWidth / 2.0);
-        canvas.TextOut(ToInt(at), ToInt(top), drawn, textWidth);
-        top += step;
+        qint64 at = place.left;
+        if (place.width > 0)
+            at = qint64(place.left) + place.width - textWidth;
+        else if (place.width < 0)
+            at = place.left - RoundHalfEven(textWidth / 2.0);
+        canvas.TextOut(ToInt(at), ToInt(place.top), drawn, textWidth);
+        place.top += place.step;
     }
 }
 
 void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
                      bool mayBeginPage) {
-    const int left = job.PageX(x);
-    qint64 top = job.PageY(y);
-    const int w = job.MmToDeviceX(width);
-    TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    canvas.Font().Size = size;
+    LinePlace place = PlaceLines(job, x, y, width, size);
     QStringList wrapped;
     for (const QString& line : BreakLines(text))
-        WrapLine(canvas, line, w, wrapped);
+        WrapLine(job.PreviewPrinter->Canvas(), line, place.width, wrapped);
     const int count = int(wrapped.size());
     job.RowAdvance = std::max(job.RowAdvance, count);
-    const int step = job.MmToDeviceY(job.RowHeight);
     for (int j = 1; j <= count; ++j) {
-        job.PreviewPrinter->Canvas().TextOut(left, ToInt(top), Printed(wrapped[j - 1]));
-        top += step;
-        if (mayBeginPage && top >= job.MmToDeviceY(job.MaxRow)) {
+        job.PreviewPrinter->Canvas().TextOut(place.left, ToInt(place.top), Printed(wrapped[j - 1]));
+        place.top += place.step;
+        if (mayBeginPage && place.top >= job.MmToDeviceY(job.MaxRow)) {
             job.RowAdvance = count - j;
             job.PreviewPrinter->NewPage();
             job.CurrentRow = job.StartRow;
             PrintPageSectionsAtBreak(job);
-            top = job.MmToDeviceY(job.StartRow);
+            place.top = job.MmToDeviceY(job.StartRow);
         }
     }
 }
@@ -198,11 +217,9 @@ void FontTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
 
 void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
     ItemArgs args(line);
-    const int x = args.Number();
-    const int y = args.Number();
-    const int size = args.Number();
-    const QStringView text = args.Piece();
-    const int width = args.Number();
+    TextArgs a = ReadPlace(args);
+    a.text = args.Piece();
+    a.width = args.Number();
     const QStringView fontName = args.Piece();
     TFontStyles style;
     style.Bold = args.Flag();
@@ -215,7 +232,7 @@ void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
     if (!fontName.isEmpty())
         font.Name = fontName.toString();
     font.Style = style;
-    DrawTextLines(job, x, y, width, ValueOr(value, text), size);
+    DrawTextLines(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size);
     TFont& after = job.PreviewPrinter->Canvas().Font();
     if (!fontName.isEmpty())
         after.Name = saved;
@@ -234,43 +251,31 @@ void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, in
 }
 
 void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    ItemArgs args(line);
-    const int x = args.Number();
-    const int y = args.Number();
-    const int size = args.Number();
-    const int width = args.Number();
-    const QStringView text = args.Piece();
+    const TextArgs a = ReadDateArgs(line);
     QString drawn;
     if (!value.isEmpty())
         drawn = DateToStr(StrToDate(value));
-    else if (text.isEmpty())
+    else if (a.text.isEmpty())
         drawn = DateToStr(Now());
     else
-        drawn = text.toString();
-    DrawTextLines(job, x, y, width, drawn, size);
+        drawn = a.text.toString();
+    DrawTextLines(job, a.x, a.y, a.width, drawn, a.size);
 }
 
 void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    ItemArgs args(line);
-    const int x = args.Number();
-    const int y = args.Number();
-    const int size = args.Number();
-    const int width = args.Number();
-    const QStringView text = args.Piece();
+    const TextArgs a = ReadDateArgs(line);
     QString drawn = value;
     if (drawn.isEmpty())
-        drawn = text.isEmpty() ? DateTimeToStr(Now()) : text.toString();
-    DrawTextLines(job, x, y, width, drawn, size);
+        drawn = a.text.isEmpty() ? DateTimeToStr(Now()) : a.text.toString();
+    DrawTextLines(job, a.x, a.y, a.width, drawn, a.size);
 }
 
 void PageCountItem(TZRPrinterData& job, QStringView line) {
     ItemArgs args(line);
-    const int x = args.Number();
-    const int y = args.Number();
-    const int size = args.Number();
-    const int width = args.RestNumber();
-    DrawTextLines(job, x, y, width, QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()),
-                  size);
+    TextArgs a = ReadPlace(args);
+    a.width = args.RestNumber();
+    DrawTextLines(job, a.x, a.y, a.width,
+                  QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.size);
 }
 
 void ZeroRowItem(TZRPrinterData& job, QStringView line) {
