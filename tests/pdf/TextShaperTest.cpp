@@ -1,12 +1,12 @@
 #include "platform/pdf/TextShaper.h"
+#include "HarfBuzzReference.h"
 #include "platform/pdf/FontFace.h"
 #include "platform/pdf/ShapeCache.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <hb.h>
 
-namespace zr {
+namespace zr::test {
 namespace {
 
 TFont Font(const QString& name, int size, int ppi = 600) {
@@ -15,22 +15,6 @@ TFont Font(const QString& name, int size, int ppi = 600) {
     f.Size = size;
     f.PixelsPerInch = ppi;
     return f;
-}
-
-// The advance HarfBuzz gives for the text in the face, in font units.
-int64_t HarfBuzzAdvance(const FontFace& face, const QString& text) {
-    hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), int(text.size()),
-                        0, int(text.size()));
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(face.HbFont(), buffer, nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-    int64_t sum = 0;
-    for (unsigned i = 0; i < count; ++i)
-        sum += pos[i].x_advance;
-    hb_buffer_destroy(buffer);
-    return sum;
 }
 
 TEST(TextShaper, ResolvesWindowsFontsToLiberation) {
@@ -158,4 +142,4 @@ TEST(TextShaper, UnknownFamilyStillGetsAFace) {
 }
 
 } // namespace
-} // namespace zr
+} // namespace zr::test
