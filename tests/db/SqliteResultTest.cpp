@@ -1,29 +1,21 @@
 #include "Backends.h"
+#include "SqliteMemoryFixture.h"
 
 #include "platform/Exception.h"
-#include "platform/FormatSettings.h"
-
-#include <gtest/gtest.h>
 
 namespace zr::test {
 namespace {
 
 // What the SQLite reader makes of declarations, expressions and statements that the table of
 // query cases does not reach.
-class SqliteResult : public ::testing::Test {
+class SqliteResult : public SqliteMemoryFixture {
 protected:
     void SetUp() override {
-        saved_ = CurrentFormatSettings();
-        FormatSettings fs;
-        fs.DecimalSeparator = u',';
-        fs.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
-        SetCurrentFormatSettings(fs);
-        connection_.SetConnectionString(QStringLiteral("Data Source=:memory:"));
+        SqliteMemoryFixture::SetUp();
         Execute(connection_, QStringLiteral("CREATE TABLE t (k INTEGER, money MONEY, at DATE)"));
         Execute(connection_, QStringLiteral("INSERT INTO t VALUES (1, 5, '2024-03-05'), "
                                             "(2, 'five', ' 2024-03-05')"));
     }
-    void TearDown() override { SetCurrentFormatSettings(saved_); }
 
     QStringList Texts(TADOQuery& query, int field) {
         QStringList texts;
@@ -31,9 +23,6 @@ protected:
             texts << query.Fields(field).AsString();
         return texts;
     }
-
-    TADOConnection connection_;
-    FormatSettings saved_;
 };
 
 TEST_F(SqliteResult, TypesFromDeclarationOrFirstValue) {

@@ -1,23 +1,14 @@
 #include "Backends.h"
-
-#include "platform/FormatSettings.h"
-
-#include <gtest/gtest.h>
+#include "SqliteMemoryFixture.h"
 
 namespace zr::test {
 namespace {
 
 // SQLite types its values, not its columns: a column may hold integers, texts and blobs.
-class SqliteValues : public ::testing::Test {
+class SqliteValues : public SqliteMemoryFixture {
 protected:
     void SetUp() override {
-        saved_ = CurrentFormatSettings();
-        FormatSettings fs;
-        fs.DecimalSeparator = u',';
-        fs.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
-        fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
-        SetCurrentFormatSettings(fs);
-        connection_.SetConnectionString(QStringLiteral("Data Source=:memory:"));
+        SqliteMemoryFixture::SetUp();
         Execute(connection_, QStringLiteral("CREATE TABLE m (n INTEGER, free, stamp DATETIME, "
                                             "day DATE, flag BOOLEAN)"));
         Execute(connection_,
@@ -26,7 +17,6 @@ protected:
                                "'soon', 0), (2.5, 'x', 'later', NULL, NULL), "
                                "(NULL, X'4142', '2024-03-06', '2024-02-30', 7)"));
     }
-    void TearDown() override { SetCurrentFormatSettings(saved_); }
 
     // The texts of a column, record by record, and its data type.
     std::pair<QStringList, TFieldType> Column(const char* name) {
@@ -37,9 +27,6 @@ protected:
             texts << query->Fields(0).AsString();
         return {texts, query->Fields(0).DataType()};
     }
-
-    TADOConnection connection_;
-    FormatSettings saved_;
 };
 
 TEST_F(SqliteValues, EachValueKeepsItsOwnType) {
