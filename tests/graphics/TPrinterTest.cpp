@@ -1,4 +1,5 @@
 #include "platform/graphics/TPrinter.h"
+#include "PrinterFixture.h"
 #include "platform/Exception.h"
 #include "platform/graphics/FileTarget.h"
 
@@ -8,15 +9,8 @@
 namespace zr::test {
 namespace {
 
-// Every test leaves the global printer without a file target and without a printer chosen.
-class TPrinterTest : public ::testing::Test {
+class TPrinterTest : public PrinterFixture {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        TPrinter::Global().SetTarget(nullptr);
-        TPrinter::Global().SetPrinterIndex(-1);
-    }
     TPrinter& printer = TPrinter::Global();
 };
 

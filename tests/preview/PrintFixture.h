@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/graphics/PrintTarget.h"
-#include "platform/graphics/TPrinter.h"
+#include "tests/graphics/PrinterFixture.h"
 
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace zr::test {
@@ -37,18 +36,6 @@ private:
     std::vector<ReceivedJob>& jobs_;
     bool canCopy_;
     TDeviceMetrics metrics_;
-};
-
-// Every test starts and ends with no printer chosen, whatever queues this machine has.
-class PrinterFixture : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        TPrinter::Global().SetTarget(nullptr);
-        TPrinter::Global().SetPrinterIndex(-1);
-        TPrinter::Global().Copies = 1;
-    }
 };
 
 } // namespace zr::test
