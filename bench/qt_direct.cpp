@@ -5,6 +5,7 @@
 #include "QtPdfCanvas.h"
 
 #include <QGuiApplication>
+#include <functional>
 
 using namespace zr::bench;
 
@@ -19,9 +20,7 @@ int main(int argc, char** argv) {
     timer.start();
 
     QtPdfCanvas canvas(QString::fromLocal8Bit(argv[2]), "kundlista");
-    auto text = [&](const QString& s, double xMm, double yMm, int pointSize, bool right) {
-        canvas.Text(s, xMm, yMm, pointSize, right);
-    };
+    const auto text = std::bind_front(&QtPdfCanvas::Text, &canvas);
     double rssAtQuarter = 0;
     const int pages =
         ForEachKundlistaPage(argv[1], [&](int page, const std::vector<KundlistaRow>& rows) {

@@ -7,6 +7,7 @@
 #include "QtPdfCanvas.h"
 
 #include <QGuiApplication>
+#include <functional>
 
 using namespace zr::bench;
 
@@ -33,9 +34,7 @@ int main(int argc, char** argv) {
     timer.start();
 
     QtPdfCanvas canvas(QString::fromLocal8Bit(argv[2]), "grouped");
-    auto text = [&](const QString& s, double xMm, double yMm, int pointSize, bool right) {
-        canvas.Text(s, xMm, yMm, pointSize, right);
-    };
+    const auto text = std::bind_front(&QtPdfCanvas::Text, &canvas);
     int pages = 1;
     double y = FirstRowMm;
     // One row: its texts, then the next page when the row filled this one.
