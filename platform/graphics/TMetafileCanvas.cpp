@@ -3,9 +3,20 @@
 #include "../pdf/TextShaper.h"
 #include "TBitmap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zr {
+
+namespace {
+
+// Measures are held within a billion pixels, as the engine holds coordinates, so that a huge
+// font size still converts to an int.
+int ToPixels(double measure) {
+    return int(std::clamp(measure, -1e9, 1e9));
+}
+
+} // namespace
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& reference)
     : metafile_(metafile) {
@@ -35,13 +46,13 @@ void TMetafileCanvas::TextOut(int x, int y, const QString& text, int width) {
 }
 
 int TMetafileCanvas::TextWidth(const QString& text) {
-    return int(std::lround(TextShaper::Instance().TextWidth(font_, text)));
+    return ToPixels(std::round(TextShaper::Instance().TextWidth(font_, text)));
 }
 
 int TMetafileCanvas::TextHeight(const QString&) {
     // The text box is ascent plus descent, rounded up so that no glyph pokes out of it; a
     // tiny allowance keeps an exact height from being pushed up by rounding noise.
-    return int(std::ceil(TextShaper::Instance().Metrics(font_).Height - 1e-6));
+    return ToPixels(std::ceil(TextShaper::Instance().Metrics(font_).Height - 1e-6));
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) {

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zr::test {
 namespace {
@@ -36,6 +37,17 @@ TEST(MetafileCanvasTest, TextIsMeasuredAtTheFontsResolution) {
     const int height = canvas.TextHeight(QStringLiteral("|"));
     EXPECT_GE(height, metrics.Height - 1e-6);
     EXPECT_LT(height, metrics.Height + 1);
+}
+
+// A template may set any whole number as a font size (a fuzz finding: the height of such a
+// font did not fit an int).
+TEST(MetafileCanvasTest, TheLargestFontSizeMeasuresWithinABillionPixels) {
+    TMetafile page;
+    TMetafileCanvas canvas(page, kPrinter);
+    canvas.Font().Name = QStringLiteral("Arial");
+    canvas.Font().Size = std::numeric_limits<int>::max();
+    EXPECT_EQ(canvas.TextHeight(QStringLiteral("|")), 1000000000);
+    EXPECT_EQ(canvas.TextWidth(QStringLiteral("Summa")), 1000000000);
 }
 
 TEST(MetafileCanvasTest, TextOpsShareTheFontWhileItIsUnchanged) {
