@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../platform/Graphics.h"
-#include "../platform/graphics/TMetafile.h"
+#include "../platform/recording/TMetafile.h"
 #include "../platform/graphics/TMetafileCanvas.h"
 #include "../platform/graphics/TPrinter.h"
 

@@ -2,7 +2,7 @@
 
 #include "../pdf/FontFace.h"
 #include "../pdf/TextShaper.h"
-#include "PenDashes.h"
+#include "../recording/PenDashes.h"
 #include "QtColor.h"
 
 #include <QGlyphRun>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMetafile.h"
+#include "../recording/TMetafile.h"
 #include "TPrinter.h"
 
 #include <QString>

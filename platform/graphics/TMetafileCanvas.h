@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../Graphics.h"
-#include "TMetafile.h"
+#include "../recording/TMetafile.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "PdfPageContent.h"
 
-#include "../graphics/PenDashes.h"
+#include "../recording/PenDashes.h"
 #include "PdfFont.h"
 #include "PdfResources.h"
 

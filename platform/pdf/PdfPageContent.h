@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../graphics/TMetafile.h"
+#include "../recording/TMetafile.h"
 #include "PdfBuffer.h"
 #include "TextShaper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/TMetafile.h"
+#include "platform/recording/TMetafile.h"
 
 #include <QByteArray>
 #include <QString>
