@@ -27,7 +27,7 @@ void TZRPrinterData::PrintSection(const TStringList& section) {
     query.Close();
     query.SQL().Clear();
     query.SQL().Add(section[0].isEmpty() ? EmptyTextsStatement(section.Count()) : section[0]);
-    query.SQL().SetStrings(0, ExpandParams(query.SQL()[0]));
+    query.SQL().SetStrings(0, ExpandParams(query.SQL()[0], query.Dialect()));
     const auto close = qScopeGuard([&] { query.Close(); });
     query.Open();
     const ItemValueFn value = QueryColumnValue(query);

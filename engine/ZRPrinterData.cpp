@@ -98,7 +98,7 @@ void TZRPrinterData::PrintPlainReport() {
         Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
     PreviewPrinter->Orientation = PageOrientation;
-    PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
+    PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
     PreviewPrinter->SetUnits(TUnits::unCentimeters);
     PreviewPrinter->Copies = Copies;
     PreviewPrinter->BeginDoc();
@@ -126,7 +126,7 @@ void TZRPrinterData::PrintGroupedReport() {
     RunProtected(
         [&] {
             PreviewPrinter->Orientation = PageOrientation;
-            PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
+            PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
             PreviewPrinter->SetUnits(TUnits::unCentimeters);
             PreviewPrinter->Copies = Copies;
             PreviewPrinter->BeginDoc();

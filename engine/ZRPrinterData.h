@@ -1,7 +1,8 @@
 #pragma once
 
-#include "../platform/TStringList.h"
 #include "../platform/Graphics.h"
+#include "../platform/TStringList.h"
+#include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 
 #include <QString>
@@ -39,13 +40,13 @@ public:
     // An item's x or y: the offset (OffsetX, OffsetY) added, in device pixels.
     int PageX(int mm) const;
     int PageY(int mm) const;
-    // How a value goes into a text: as it stands, or into an SQL statement, where a value
-    // that lands inside a '...' literal has its quotes doubled.
-    enum class TExpandTarget { PlainText, SqlStatement };
-    QString ExpandParams(const QString& text,
-                         TExpandTarget target = TExpandTarget::SqlStatement) const;
-    QString ExpandFields(const QString& text, const TADOQuery* fields,
-                         TExpandTarget target = TExpandTarget::SqlStatement) const;
+    // The parameters (and the fields of a query's current record) put into a text. Into a
+    // plain text (a title) a value goes as it stands; into an SQL statement of a dialect it
+    // is placed so that it cannot change what the statement does (SqlValuePlacement.h).
+    QString ExpandParams(const QString& text) const;
+    QString ExpandParams(const QString& text, SqlDialect sql) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const;
 
     void PrintPageSections();
     void PrintGroupPageSections();

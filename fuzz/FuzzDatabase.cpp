@@ -51,6 +51,8 @@ int AllowReading(void*, int action, const char*, const char* pragmaValue, const 
 
 FuzzDatabase::FuzzDatabase() {
     connection_.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+    // The demo tables are written into it; the authorizer then keeps the templates to reading.
+    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
     connection_.Open();
     sqlite3* db = SqliteHandle(QSqlDatabase::database(connection_.DatabaseName()));
     char* error = nullptr;

@@ -24,6 +24,7 @@ protected:
         SetCurrentFormatSettings(fs);
 
         connection_.SetConnectionString(connect);
+        connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // creates its table
         Execute(connection_, QString::fromUtf8(GetParam().CreateTable));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types (id) VALUES (1)"));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types VALUES (2, '', -2.5, 1234.50, "

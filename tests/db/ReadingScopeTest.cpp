@@ -12,8 +12,10 @@ protected:
     void SetUp() override {
         const QString file = dir_.filePath(QStringLiteral("held.sqlite"));
         QFile(file).open(QIODevice::WriteOnly);
-        for (TADOConnection* connection : {&reader_, &writer_})
+        for (TADOConnection* connection : {&reader_, &writer_}) {
             connection->SetConnectionString(QStringLiteral("Data Source=\"%1\"").arg(file));
+            connection->SetDefaultAccess(TConnectionAccess::ReadWrite);
+        }
         Execute(writer_, QStringLiteral("PRAGMA journal_mode=WAL"));
         Execute(writer_, QStringLiteral("CREATE TABLE t (k INTEGER)"));
         Execute(writer_, QStringLiteral("INSERT INTO t VALUES (1)"));
