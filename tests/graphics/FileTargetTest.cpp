@@ -1,6 +1,6 @@
 #include "platform/graphics/FileTarget.h"
 #include "platform/Exception.h"
-#include "platform/graphics/PageFileTarget.h"
+#include "platform/graphics/PageFileSet.h"
 #include "platform/graphics/TMetafileCanvas.h"
 #include "tests/support/TestSupport.h"
 
@@ -73,7 +73,7 @@ TEST(FileTargetTest, PageFilesAreNumberedUnlessThereIsOnePage) {
         {"out", 2, {"out-1", "out-2"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PageFileTarget::PageFileNames(QString::fromLatin1(c.path), c.count), c.names)
+        EXPECT_EQ(PageFileSet::Names(QString::fromLatin1(c.path), c.count), c.names)
             << c.path << " " << c.count;
 }
 
