@@ -63,28 +63,43 @@ TEST_F(ReportJob, PageSectionsInOrderWithTheirOwnQueries) {
     ASSERT_EQ(PageCount(), 1);
     EXPECT_EQ(TextStrings(), QStringList({"Mall", "Kund", "Saldo", "Första", "Ingen", "Ny sida"}));
     EXPECT_EQ(Texts()[1].Y, Px(30));
-    EXPECT_EQ(sectionQuery_.SQL()[0], "Select '','','',''"); // newpage ran last
+    // newpage and mall have no query: HeaderData sent the last statement.
+    EXPECT_EQ(sectionQuery_.SQL()[0], "SELECT namn FROM kund WHERE 0");
     EXPECT_FALSE(sectionQuery_.Active());
     EXPECT_EQ(Job().PreviewPrinter->Title, "KUNDER");
 }
 
-TEST_F(ReportJob, EmptyQueryLineRunsOneRecordOfEmptyTexts) {
+TEST_F(ReportJob, EmptyQueryLineReadsEmptyTextsWithoutAStatement) {
     Job().MallSection.Add("");
     Job().MallSection.Add("TEXT,10,10,10,Egen,0");
     Job().MallSection.Add("HALVSTEG,");
     Job().RowHeight = 5;
     Job().CurrentRow = 40;
-    Job().PreviewPrinter->BeginDoc();
-    Job().PrintSection(Job().MallSection);
-    EXPECT_EQ(sectionQuery_.SQL()[0], "Select '','','','',''");
-    EXPECT_EQ(Job().CurrentRow, 42);
-
     sectionQuery_.SQL().Clear();
     sectionQuery_.SQL().Add("untouched");
+    Job().PreviewPrinter->BeginDoc();
+    Job().PrintSection(Job().MallSection);
+    EXPECT_EQ(sectionQuery_.SQL()[0], "untouched");
+    EXPECT_EQ(Job().CurrentRow, 42);
+
     Job().PrintSection(Job().HeaderDataSection); // missing: no query at all
     EXPECT_EQ(sectionQuery_.SQL()[0], "untouched");
     EndItems();
     EXPECT_EQ(TextStrings(), QStringList({"Egen"}));
+}
+
+TEST_F(ReportJob, PageSectionWithoutQueryHoldsAnyNumberOfLines) {
+    // More lines than any database gives columns to one statement.
+    Job().MallSection.Add("");
+    for (int k = 1; k <= 5000; ++k)
+        Job().MallSection.Add(QStringLiteral("TEXT,10,%1,10,Rad %2,0").arg(k % 250).arg(k));
+    Job().PreviewPrinter->BeginDoc();
+    Job().PrintSection(Job().MallSection);
+    EndItems();
+    const QStringList texts = TextStrings();
+    ASSERT_EQ(texts.size(), 5000);
+    EXPECT_EQ(texts.first(), "Rad 1");
+    EXPECT_EQ(texts.last(), "Rad 5000");
 }
 
 TEST_F(ReportJob, RunWithTitleOrientationAndCopies) {

@@ -277,6 +277,13 @@ TEST_F(WrappedText, LongWordsAreCutAndLongTextsStayQuick) {
         EXPECT_LE(text.Width, Px(60) + blank) << text.Text.toStdString();
 }
 
+TEST_F(WrappedText, TextsOfMoreThan9999CharactersAreNotCut) {
+    const QString text = QStringLiteral("abcdefghij ").repeated(1200); // 13,200 characters
+    Item("WRAPTEXT,10,10,10," + text + ",180");
+    EndItems();
+    EXPECT_EQ(TextStrings().join(""), text.trimmed());
+}
+
 TEST_F(WrappedText, PageBreakPrintsMallAndNewpageAndGoesOnFromStartRow) {
     TZRPrinterData& job = Job();
     job.StartRow = 40;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace zr::test {
 namespace {
@@ -111,6 +112,15 @@ TEST_F(PrintEntry, FailuresReachTheUserAfterThePreview) {
         PrintReport(path, 1, true);
         EXPECT_EQ(events_,
                   QStringList({"message: Fel i utskrift: Kan inte hitta rapporten " + path}));
+    }
+
+    const QString pipe = dir_.filePath("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        events_.clear();
+        PrintReport(path, 1, true); // returns at once, reading neither
+        EXPECT_EQ(events_, QStringList({"message: Fel i utskrift: Cannot open file \"" + path +
+                                        "\". Not a regular file"}));
     }
 
     events_.clear();
