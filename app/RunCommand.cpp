@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ExportCommand.h"
+#include "MainWindowCommand.h"
 #include "PrintCommand.h"
 
 #include <cstdio>
@@ -29,7 +30,7 @@ int RunCommand(const CommandLine& line) {
         std::printf("zreport %s\n", ZR_VERSION);
         return 0;
     case Command::MainWindow:
-        return NotBuiltYet("main window");
+        return RunMainWindow(line);
     case Command::Preview:
         return NotBuiltYet("preview window");
     case Command::Export:

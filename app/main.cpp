@@ -28,8 +28,8 @@ int UsageFailure(const zr::UsageError& error) {
 int main(int argc, char** argv) {
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        // No command of this build opens a window, so none needs a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // Only the main window needs a display.
+        if (line.Which != zr::Command::MainWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         zr::SetMessageHook([](const QString& message) {

@@ -110,12 +110,17 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {
+    PrintReport(templatePath, QString(), copies, showPreview);
+}
+
+void PrintReport(const QString& templatePath, const QString& paramText, int copies,
+                 bool showPreview) {
     if (!CreateDataAccess())
         return;
     // Released however the request ends, also when something else than an Exception is thrown.
     const auto release = qScopeGuard([] { FreeDataAccess(); });
     try {
-        PrintReportFile(templatePath, QString(), copies, showPreview);
+        PrintReportFile(templatePath, paramText, copies, showPreview);
     } catch (const Exception& e) {
         ShowMessage(QStringLiteral("Fel i utskrift: ") + e.Message());
     }

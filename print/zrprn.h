@@ -10,6 +10,9 @@ namespace zr {
 // Runs a template with no parameters; shows any failure as "Fel i utskrift: " + message
 // through the message hook and never lets an error of the common type escape.
 void PrintReport(const QString& templatePath, int copies, bool showPreview);
+// The same with ";"-separated parameters, as PrintReportFile takes them.
+void PrintReport(const QString& templatePath, const QString& paramText, int copies,
+                 bool showPreview);
 // Runs a template with ";"-separated parameters; errors pass to the caller.
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
                      bool showPreview);

@@ -212,6 +212,12 @@ TField TADOQuery::Fields(int index) const {
     return TField(*this, index);
 }
 
+const ResultColumn& TADOQuery::Column(int index) const {
+    if (index < 0 || index >= FieldCount())
+        throw FieldIndexError(index, impl_->columns.size());
+    return impl_->columns[std::size_t(index)];
+}
+
 // A field kept from an earlier result may outlive it.
 const ResultColumn& TField::Column() const {
     const auto& columns = query_->impl_->columns;

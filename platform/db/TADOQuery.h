@@ -88,6 +88,9 @@ public:
     std::size_t ResultBytes() const;
     // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
+    // The kept values of a field, for views that read any record without moving the cursor.
+    // Raises EListError as Fields does.
+    const ResultColumn& Column(int index) const;
 
 private:
     friend class TField;

@@ -1,0 +1,98 @@
+#include "DatabaseChoice.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace zr {
+
+namespace {
+
+QString Value(const QString& text) {
+    const bool plain =
+        text.trimmed() == text && !text.contains(QRegularExpression(QStringLiteral("[;=\"']")));
+    if (plain)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+class Items {
+public:
+    Items& Add(const char* key, const QString& value) {
+        parts_ << QLatin1String(key) + u'=' + Value(value);
+        return *this;
+    }
+    Items& AddWhenGiven(const char* key, const QString& value) {
+        return value.isEmpty() ? *this : Add(key, value);
+    }
+    QString Text() const { return parts_.join(u';'); }
+
+private:
+    QStringList parts_;
+};
+
+QString SqlServer(const DatabaseChoice& choice) {
+    Items items;
+    items.Add("Provider", QStringLiteral("SQLOLEDB.1"));
+    if (choice.UserName.isEmpty()) {
+        items.Add("Integrated Security", QStringLiteral("SSPI"));
+        items.Add("Persist Security Info", QStringLiteral("False"));
+    } else {
+        items.Add("Persist Security Info", QStringLiteral("False"));
+        items.Add("User ID", choice.UserName);
+        items.Add("Password", choice.Password);
+    }
+    items.Add("Initial Catalog", choice.Database);
+    items.Add("Data Source", choice.Server);
+    return items.Text();
+}
+
+// "host,port" and "host:port" name a port; an address of more colons (IPv6) is a host.
+QString PostgreSql(const DatabaseChoice& choice) {
+    QString host = choice.Server;
+    QString port;
+    qsizetype split = host.lastIndexOf(u',');
+    if (split < 0 && host.count(u':') == 1)
+        split = host.indexOf(u':');
+    if (split >= 0) {
+        port = host.mid(split + 1).trimmed();
+        host = host.left(split).trimmed();
+    }
+    Items items;
+    items.Add("Provider", QStringLiteral("PostgreSQL"));
+    items.Add("Host", host);
+    items.AddWhenGiven("Port", port);
+    items.Add("Database", choice.Database);
+    items.AddWhenGiven("User ID", choice.UserName);
+    items.AddWhenGiven("Password", choice.Password);
+    return items.Text();
+}
+
+QString Odbc(const DatabaseChoice& choice) {
+    Items items;
+    items.Add("Provider", QStringLiteral("MSDASQL"));
+    items.Add("DSN", choice.Server);
+    items.AddWhenGiven("Initial Catalog", choice.Database);
+    items.AddWhenGiven("User ID", choice.UserName);
+    items.AddWhenGiven("Password", choice.Password);
+    return items.Text();
+}
+
+} // namespace
+
+QString DatabaseChoice::ConnectionString() const {
+    switch (Provider) {
+    case TDatabaseProvider::dpSqlServer:
+        return SqlServer(*this);
+    case TDatabaseProvider::dpSQLite:
+        return Items().Add("Provider", QStringLiteral("SQLite")).Add("Data Source", Server).Text();
+    case TDatabaseProvider::dpPostgreSQL:
+        return PostgreSql(*this);
+    case TDatabaseProvider::dpOdbc:
+        return Odbc(*this);
+    }
+    return {};
+}
+
+} // namespace zr
