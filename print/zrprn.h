@@ -10,9 +10,13 @@ namespace zr {
 // Runs a template with no parameters; shows any failure as "Fel i utskrift: " + message
 // through the message hook and never lets an error of the common type escape.
 void PrintReport(const QString& templatePath, int copies, bool showPreview);
-// Runs a template with ";"-separated parameters; errors pass to the caller.
+// The progress of a request as its preview printer reports it ("Paginating page 1", ...).
+using ProgressHook = std::function<void(const QString& message)>;
+
+// Runs a template with ";"-separated parameters; errors pass to the caller. The progress
+// hook, when given, is handed to the job's preview printer for this request only.
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
-                     bool showPreview);
+                     bool showPreview, const ProgressHook& progress = {});
 bool CreateDataAccess();
 void FreeDataAccess();
 
