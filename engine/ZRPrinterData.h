@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,15 @@ public:
     void PrintTotalsSection();
     void PrintPlainReport();
     void PrintGroupedReport();
+    // Where the protected block of a run begins, whose closing steps (EndDoc, Preview or
+    // Print, the orientation put back) run however the rest ends. The two report versions
+    // have always differed here and each keeps its behaviour: a plain report sets up the page
+    // and begins its document before the block, so that a failure there (the title naming an
+    // unset parameter) shows and restores nothing; a grouped report does it inside the block.
+    enum class TProtectedFrom { FirstPage, PageSetup };
+    // One run: page setup (orientation, the upper-cased title, units, copies), BeginDoc, the
+    // first page, the passes, and the closing steps.
+    void PrintDocument(TProtectedFrom protectedFrom, const std::function<void()>& passes);
 
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
@@ -79,6 +89,8 @@ public:
     TADOQuery* SectionQuery = nullptr;
     TADOQuery* RowQuery = nullptr;
     std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
+    // The printer whose resolution items are laid out in. The print entry hands over
+    // TPrinter::Global(), the printer the preview printer records against.
     TPrinter* TargetPrinter = nullptr;
     QString Title;
     double PixelsPerInchY = 0;

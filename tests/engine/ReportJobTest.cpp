@@ -116,6 +116,16 @@ TEST_F(ReportJob, RunWithTitleOrientationAndCopies) {
     EXPECT_EQ(Job().PreviewPrinter->Pages(0).Metrics.PageWidth, 7016);
 }
 
+// In either version the title keeps its length: "ß" and "µ" have no capital of their own in
+// the code page, and the parameter's text is upper-cased alike.
+TEST_F(ReportJob, TitleUpperCasedWithinTheCodePage) {
+    Job().SetParam(1, "µm");
+    for (const char* version : {"0", "1"}) {
+        RunTemplate(QStringLiteral("[General]\nVERSION=%1\nTITEL=Straße :PARA1 ÿ\n").arg(version));
+        EXPECT_EQ(Job().PreviewPrinter->Title, QStringLiteral("STRAßE µM Ÿ")) << version;
+    }
+}
+
 TEST_F(ReportJob, VersionTwoPrintsNothing) {
     RunTemplate("[General]\nVERSION=2\nTITEL=:PARA1\n[mall]\n\nTEXT,10,10,10,Mall,0\n");
     EXPECT_EQ(previews_, 0);
@@ -152,13 +162,15 @@ TEST_F(ReportJob, ErrorInThePassesKeepsThePagesRecordedSoFar) {
 }
 
 TEST_F(ReportJob, ErrorBeforeTheDocument) {
-    // Plain: the title is expanded before the protected block, so nothing is shown.
-    EXPECT_THROW(RunTemplate("[General]\nTITEL=:PARA2\n"), EVariantError);
+    // Plain: the title is expanded before the protected block, so nothing is shown and the
+    // orientation is not put back.
+    EXPECT_THROW(RunTemplate("[General]\nLANDSCAPE=1\nTITEL=:PARA2\n"), EVariantError);
     EXPECT_EQ(previews_, 0);
+    EXPECT_EQ(Job().PreviewPrinter->Orientation, TPrinterOrientation::poLandscape);
     // Grouped: inside the block; the closing steps run on no document, and the error the
     // user sees is still the one that stopped the run.
     job_.reset();
-    EXPECT_THROW(RunTemplate("[General]\nVERSION=1\nTITEL=:PARA2\n"), EVariantError);
+    EXPECT_THROW(RunTemplate("[General]\nVERSION=1\nLANDSCAPE=1\nTITEL=:PARA2\n"), EVariantError);
     EXPECT_EQ(Job().PreviewPrinter->Orientation, TPrinterOrientation::poPortrait);
 }
 

@@ -147,6 +147,25 @@ TEST_F(PrintEntry, PrintsCopiesWithoutPreview) {
     EXPECT_EQ(printer.Pages.size(), 1u);
 }
 
+// The progress hook goes with its request only: the next request and any other preview
+// printer report nothing to it.
+TEST_F(PrintEntry, ProgressReachesTheHookOfItsRequestOnly) {
+    const QString report = Template("[mall]\n\nTEXT,10,10,10,Mall,0\n");
+    QStringList reported;
+    const ProgressHook hook = [&](const QString& message) { reported << message; };
+    PrintReportFile(report, "", 1, false, hook);
+    EXPECT_EQ(reported, QStringList({"Paginating page 1", "Pagination Complete", "Printing page 0",
+                                     "Print Job Complete"}));
+
+    reported.clear();
+    PrintReportFile(report, "", 1, true);
+    TPreviewPrinter other;
+    other.BeginDoc();
+    other.EndDoc();
+    EXPECT_EQ(reported, QStringList());
+    EXPECT_EQ(events_, QStringList({"preview: "}));
+}
+
 TEST_F(PrintEntry, DataAccessIsReleasedOnEveryPath) {
     const QString report = Template("[mall]\nSELECT namn FROM firma\nTEXT,20,10,12,,0\n");
     PrintReport(report, 1, true);
