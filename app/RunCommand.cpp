@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ExportCommand.h"
+#include "PageSetupCommand.h"
 #include "PrintCommand.h"
 
 #include <cstdio>
@@ -36,6 +37,8 @@ int RunCommand(const CommandLine& line) {
         return RunExport(line);
     case Command::Print:
         return RunPrint(line);
+    case Command::PageSetup:
+        return RunPageSetup();
     case Command::Printers:
         return ListPrinters();
     }
