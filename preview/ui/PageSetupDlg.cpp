@@ -108,14 +108,14 @@ void TPageSetupForm::showEvent(QShowEvent* event) {
 void TPageSetupForm::LoadFromOptions() {
     const TTextOptions& options = *Options;
     editUnits_ = PreviewPrinter->Units();
-    ui_->InchBut->setChecked(editUnits_ == TUnits::unInches);
-    ui_->CentBut->setChecked(editUnits_ == TUnits::unCentimeters);
+    // A radio button of a pair is unchecked by checking the other.
+    (editUnits_ == TUnits::unInches ? ui_->InchBut : ui_->CentBut)->setChecked(true);
     ui_->LeftEdit->setText(FormatLength(options.MarginLeft));
     ui_->RightEdit->setText(FormatLength(options.MarginRight));
     ui_->TopEdit->setText(FormatLength(options.MarginTop));
     ui_->BotEdit->setText(FormatLength(options.MarginBottom));
-    ui_->PortBut->setChecked(PreviewPrinter->Orientation == TPrinterOrientation::poPortrait);
-    ui_->LandBut->setChecked(!ui_->PortBut->isChecked());
+    const bool portrait = PreviewPrinter->Orientation == TPrinterOrientation::poPortrait;
+    (portrait ? ui_->PortBut : ui_->LandBut)->setChecked(true);
     PortButClick();
     ui_->cbPageLocation->setCurrentIndex(int(options.PrintPageNumber));
     ui_->cbPageNumAlign->setCurrentIndex(int(options.PageNumAlign));
