@@ -1,30 +1,18 @@
 #include "platform/TRegIniFile.h"
 #include "platform/Exception.h"
+#include "tests/support/PrivateSettingsTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zr::test {
 namespace {
 
-// Every test keeps its settings in a folder of its own.
-class RegIniFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-    QSettings Stored() const { return {TRegIniFile::IniFilePath(), QSettings::IniFormat}; }
-
-    QTemporaryDir config_;
-};
+using RegIniFileTest = PrivateSettingsTest;
 
 TEST_F(RegIniFileTest, KeepsOneIniFileBelowTheConfigFolder) {
-    EXPECT_EQ(TRegIniFile::IniFilePath(), config_.path() + "/zreport/registry.ini");
+    EXPECT_EQ(TRegIniFile::IniFilePath(), ConfigFolder() + "/zreport/registry.ini");
 }
 
 TEST_F(RegIniFileTest, ValuesAreTextsInTheGroupOfTheKeyPath) {
@@ -36,11 +24,11 @@ TEST_F(RegIniFileTest, ValuesAreTextsInTheGroupOfTheKeyPath) {
         registry.WriteBool("Values", "CheckBox2", false);
         registry.CloseKey();
     }
-    const QSettings stored = Stored();
-    EXPECT_EQ(stored.value("Software/zreport/Form1/Values/Edit1"), QVariant("Hej, då"));
-    EXPECT_EQ(stored.value("Software/zreport/Form1/Position/Left"), QVariant("-12"));
-    EXPECT_EQ(stored.value("Software/zreport/Form1/Values/CheckBox1"), QVariant("1"));
-    EXPECT_EQ(stored.value("Software/zreport/Form1/Values/CheckBox2"), QVariant("0"));
+    const auto stored = Stored();
+    EXPECT_EQ(stored->value("Software/zreport/Form1/Values/Edit1"), QVariant("Hej, då"));
+    EXPECT_EQ(stored->value("Software/zreport/Form1/Position/Left"), QVariant("-12"));
+    EXPECT_EQ(stored->value("Software/zreport/Form1/Values/CheckBox1"), QVariant("1"));
+    EXPECT_EQ(stored->value("Software/zreport/Form1/Values/CheckBox2"), QVariant("0"));
 
     const TRegIniFile registry(QStringLiteral("Software\\zreport\\Form1"));
     EXPECT_EQ(registry.ReadString("Values", "Edit1", "x"), "Hej, då");
@@ -51,11 +39,11 @@ TEST_F(RegIniFileTest, ValuesAreTextsInTheGroupOfTheKeyPath) {
 
 // Missing values and texts that are no integer give the default.
 TEST_F(RegIniFileTest, ReadsFallBackToTheDefault) {
-    QSettings stored = Stored();
-    stored.setValue("Software/zreport/Form1/Position/Left", "abc");
-    stored.setValue("Software/zreport/Form1/Values/Check", "yes");
-    stored.setValue("Software/zreport/Form1/Values/Count", "7");
-    stored.sync();
+    auto stored = Stored();
+    stored->setValue("Software/zreport/Form1/Position/Left", "abc");
+    stored->setValue("Software/zreport/Form1/Values/Check", "yes");
+    stored->setValue("Software/zreport/Form1/Values/Count", "7");
+    stored->sync();
 
     const TRegIniFile registry(QStringLiteral("Software\\zreport\\Form1"));
     EXPECT_EQ(registry.ReadString("Values", "Missing", "standard"), "standard");
@@ -69,15 +57,15 @@ TEST_F(RegIniFileTest, ReadsFallBackToTheDefault) {
 
 TEST_F(RegIniFileTest, OpeningCreatesTheKey) {
     TRegIniFile(QStringLiteral("Software\\zreport\\Empty")).CloseKey();
-    QSettings stored = Stored();
-    stored.beginGroup("Software/zreport");
-    EXPECT_TRUE(stored.childGroups().contains("Empty"));
+    auto stored = Stored();
+    stored->beginGroup("Software/zreport");
+    EXPECT_TRUE(stored->childGroups().contains("Empty"));
 }
 
 TEST_F(RegIniFileTest, AValueThatIsNoTextIsRefused) {
-    QSettings stored = Stored();
-    stored.setValue("Software/zreport/Form1/Position/Left", QStringList{"1", "2"});
-    stored.sync();
+    auto stored = Stored();
+    stored->setValue("Software/zreport/Form1/Position/Left", QStringList{"1", "2"});
+    stored->sync();
     const TRegIniFile registry(QStringLiteral("Software\\zreport\\Form1"));
     try {
         registry.ReadInteger("Position", "Left", 0);
@@ -88,7 +76,7 @@ TEST_F(RegIniFileTest, AValueThatIsNoTextIsRefused) {
 }
 
 TEST_F(RegIniFileTest, AStoreThatCannotBeWrittenFailsToCreateTheKey) {
-    QFile blocker(config_.path() + "/zreport"); // a file where the folder should be
+    QFile blocker(ConfigFolder() + "/zreport"); // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     try {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/TRegIniFile.h"
+#include "tests/support/PrivateSettingsTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,22 +12,6 @@
 #include <stdexcept>
 
 namespace zr::test {
-
-// Every test keeps its settings in a folder of its own.
-class PrivateSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-    static std::unique_ptr<QSettings> Stored() {
-        return std::make_unique<QSettings>(TRegIniFile::IniFilePath(), QSettings::IniFormat);
-    }
-
-private:
-    QTemporaryDir config_;
-};
 
 // A registry key that notes every value written to it, in order, as "Section/Ident=value".
 class WatchedRegIniFile : public TRegIniFile {
