@@ -28,13 +28,14 @@ QString FormatLength(double value) {
     return FormatNumber(value, 2);
 }
 
-// The option's value, or the value as it is when the text does not convert (only
-// LoadDefaults meets such a text: a stored one; OK checks the texts first).
+// A text that does not convert leaves the option as it is: only LoadDefaults meets one (a
+// stored text), since OK checks the texts first.
 void StoreLength(const QLineEdit& edit, double& option) {
     if (double value = 0; TryStrToFloat(edit.text(), value))
         option = value;
 }
 
+// No selection (also a stored index outside the list) leaves the option as it is.
 template <class Enum> Enum FromIndex(const QComboBox& list, Enum current) {
     return list.currentIndex() < 0 ? current : static_cast<Enum>(list.currentIndex());
 }

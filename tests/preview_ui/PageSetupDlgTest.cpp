@@ -391,6 +391,7 @@ TEST_F(PageSetupTest, StoredDefaultsReachALoadedPreviewPrinter) {
     auto stored = Stored();
     stored->setValue("Software/zreport/PageSetupForm/Values/PageNumFontDialog_Name", "Arial");
     stored->setValue("Software/zreport/PageSetupForm/Values/RightEdit", "abc");
+    stored->setValue("Software/zreport/PageSetupForm/Values/cbFooterAlign", "7");
     stored->sync();
 
     TPageSetupForm::InstallLoadedHook();
@@ -405,6 +406,7 @@ TEST_F(PageSetupTest, StoredDefaultsReachALoadedPreviewPrinter) {
     EXPECT_EQ(loaded.Orientation, TPrinterOrientation::poLandscape);
     EXPECT_EQ(options.Header, "Rubrik");
     EXPECT_EQ(options.PrintPageNumber, TPrintPageNumber::pnTop);
+    EXPECT_EQ(options.FooterAlign, TAlignment::taCenter); // no entry 7 in the list
     EXPECT_EQ(options.PageNumFont.Name, "Arial");
     EXPECT_EQ(options.PageNumFont.Size, 10);
     EXPECT_TRUE(options.PageNumFont.Style.Italic);
