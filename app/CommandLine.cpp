@@ -66,14 +66,18 @@ const QCommandLineOption ProgressOption(QStringLiteral("progress"),
                                                        "(default when it is a terminal)."));
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Prints database reports described by templates.\n\n"
-                       "Commands:\n"
-                       "  (none)            opens the main window\n"
-                       "  export TEMPLATE   writes the report to the file given by -o\n"
-                       "  print TEMPLATE    prints the report at once, without a preview\n"
-                       "  preview TEMPLATE  opens the preview window\n"
-                       "  printers          lists the installed printers, the default marked *"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints database reports described by templates.\n\n"
+        "Commands:\n"
+        "  (none)            opens the main window\n"
+        "  export TEMPLATE   writes the report to the file given by -o\n"
+        "  print TEMPLATE    prints the report at once, without a preview\n"
+        "  preview TEMPLATE  opens the preview window\n"
+        "  page-setup        opens the page setup dialog; its \"Ange som standard\"\n"
+        "                    keeps the margins, header, footer, page number and\n"
+        "                    orientation as the defaults of preview printers set up\n"
+        "                    from a window definition (report runs do not use them)\n"
+        "  printers          lists the installed printers, the default marked *"));
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
     for (const auto& option :
@@ -81,7 +85,7 @@ void DescribeOptions(QCommandLineParser& parser) {
           LocaleOption, DpiOption, PaperOption, ProgressOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, print, preview or printers."),
+                                 QStringLiteral("export, print, preview, page-setup or printers."),
                                  QStringLiteral("[command]"));
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
@@ -166,6 +170,7 @@ Command ReadCommand(const QString& name) {
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("print"), Command::Print},
         {QStringLiteral("preview"), Command::Preview},
+        {QStringLiteral("page-setup"), Command::PageSetup},
         {QStringLiteral("printers"), Command::Printers}};
     for (const auto& [text, command] : commands)
         if (text == name)
@@ -268,6 +273,7 @@ QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [options]\n"
+                          "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");
 }

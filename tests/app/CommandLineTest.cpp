@@ -45,6 +45,7 @@ TEST(CommandLine, Defaults) {
 TEST(CommandLine, Commands) {
     EXPECT_EQ(Parse({}).Which, Command::MainWindow);
     EXPECT_EQ(Parse({"printers"}).Which, Command::Printers);
+    EXPECT_EQ(Parse({"page-setup"}).Which, Command::PageSetup);
     EXPECT_EQ(Parse({"preview", "r.ini"}).Which, Command::Preview);
     EXPECT_EQ(Parse({"--help"}).Which, Command::Help);
     EXPECT_EQ(Parse({"export", "--version"}).Which, Command::Version);
@@ -129,6 +130,8 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
         {{"print", "r.ini", "--dpi", "300"}, "option 'dpi' does not apply to print"},
         {{"printers", "--copies", "2"}, "option 'copies' does not apply to printers"},
         {{"printers", "extra"}, "unexpected argument 'extra'"},
+        {{"page-setup", "r.ini"}, "unexpected argument 'r.ini'"},
+        {{"page-setup", "--copies", "2"}, "option 'copies' does not apply to page-setup"},
         {{"--connect", "x"}, "option 'connect' needs a command"},
         {{"export", "r.ini", "--output"}, "Missing value after '--output'"},
         {{"export", "r.ini", "-o", "o.pdf", "--nonsense"}, "Unknown option 'nonsense'"},
