@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../platform/TStringList.h"
 #include "../platform/Graphics.h"
+#include "../platform/TStringList.h"
 #include "../preview/PrevPrinter.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../platform/Graphics.h"
-#include "../platform/recording/TMetafile.h"
 #include "../platform/graphics/TMetafileCanvas.h"
 #include "../platform/graphics/TPrinter.h"
+#include "../platform/recording/TMetafile.h"
 
 #include <QString>
 #include <functional>
