@@ -53,6 +53,8 @@ FuzzDatabase::FuzzDatabase() {
     connection_.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
     connection_.Open();
     sqlite3* db = SqliteHandle(QSqlDatabase::database(connection_.DatabaseName()));
+    if (!db)
+        qFatal("demo database: Qt's SQLite driver does not run on the SQLite library linked here");
     char* error = nullptr;
     if (sqlite3_exec(db, DemoStatements().constData(), nullptr, nullptr, &error) != SQLITE_OK)
         qFatal("demo database: %s", error);
