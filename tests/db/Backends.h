@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SqliteReads.h"
 #include "platform/db/TADOConnection.h"
 #include "platform/db/TADOQuery.h"
 
@@ -10,22 +11,26 @@
 
 namespace zr::test {
 
-// A database the query tests run on: an SQLite file of its own, or the PostgreSQL server
-// that tools/services starts (through Qt's driver or through ODBC).
+// A database the query tests run on: an SQLite file of its own (read in each way), or the
+// PostgreSQL server that tools/services starts (through Qt's driver or through ODBC).
 struct Backend {
     const char* Name;
     const char* ConnectVariable; // environment variable with the connection string, or null
     const char* CreateTable;     // the typed columns of the test table
+    SqliteReads Reads = SqliteReads::Direct;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Backend& backend) {
     return out << backend.Name;
 }
 
+inline const char* const SqliteTypesTable =
+    "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
+    "day DATE, stamp DATETIME, flag BOOLEAN)";
+
 inline const Backend Backends[] = {
-    {"SQLite", nullptr,
-     "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
-     "day DATE, stamp DATETIME, flag BOOLEAN)"},
+    {"SQLite", nullptr, SqliteTypesTable, SqliteReads::Direct},
+    {"SQLiteQtQuery", nullptr, SqliteTypesTable, SqliteReads::QtQuery},
     {"PostgreSQL", "ZR_PG_CONNECT",
      "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
      "price numeric(10,2), day date, stamp timestamp, flag boolean)"},

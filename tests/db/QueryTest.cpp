@@ -39,6 +39,7 @@ protected:
 
     bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
 
+    SqliteReadsScope reads_{GetParam().Reads};
     QTemporaryDir dir_;
     TADOConnection connection_;
     FormatSettings saved_;
@@ -80,6 +81,21 @@ const FieldCase FieldCases[] = {
     {"false", "SELECT flag FROM zr_types WHERE id = 3", "False", nullptr, TFieldType::ftBoolean},
 };
 
+// Qt's SQLite interface does not give a column's declared type, only the type Qt makes of
+// it: read through it, a decimal column takes its values' type, and dates stay the texts
+// that SQLite keeps.
+const struct {
+    const char* Name;
+    const char* Text;
+    TFieldType Type;
+} QtQuerySqliteCases[] = {
+    {"decimal", "1234,5", TFieldType::ftString},
+    {"negative whole decimal", "-7", TFieldType::ftString},
+    {"date at midnight", "2024-03-05", TFieldType::ftString},
+    {"date-time", "2024-03-05 14:30:15", TFieldType::ftString},
+    {"date-time at midnight", "2024-03-06 00:00:00", TFieldType::ftString},
+};
+
 TEST_P(QueryTest, FieldTextFollowsTheDataType) {
     for (const FieldCase& c : FieldCases) {
         SCOPED_TRACE(c.Name);
@@ -88,9 +104,18 @@ TEST_P(QueryTest, FieldTextFollowsTheDataType) {
         ASSERT_EQ(query->FieldCount(), 1);
         const TField field = query->Fields(0);
         const char* expected = IsSqlite() && c.SqliteText ? c.SqliteText : c.Text;
+        TFieldType type = c.Type;
+        if (IsSqlite() && GetParam().Reads == SqliteReads::QtQuery) {
+            for (const auto& qt : QtQuerySqliteCases) {
+                if (qstrcmp(qt.Name, c.Name) == 0) {
+                    expected = qt.Text;
+                    type = qt.Type;
+                }
+            }
+        }
         EXPECT_EQ(field.AsString(), QString::fromUtf8(expected));
-        if (c.Type != TFieldType::ftUnknown) {
-            EXPECT_EQ(field.DataType(), c.Type);
+        if (type != TFieldType::ftUnknown) {
+            EXPECT_EQ(field.DataType(), type);
         }
     }
 }
