@@ -7,26 +7,20 @@
 namespace zr::test {
 namespace {
 
-// A table made on a writable connection, then written to through connections of each access.
-class ReadOnly : public ::testing::TestWithParam<Backend> {
+// A table made on the test's writable connection, then written to through connections of each
+// access.
+class ReadOnly : public BackendTest {
 protected:
     void SetUp() override {
-        connect_ = ConnectStringOf(GetParam(), dir_);
-        if (connect_.isEmpty())
-            GTEST_SKIP() << GetParam().ConnectVariable
-                         << " is not set: run under tools/services/run-with-services";
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         table_ = QStringLiteral("zr_read_only_%1").arg(QString::fromUtf8(GetParam().Name));
-        TADOConnection maker;
-        maker.SetConnectionString(connect_);
-        maker.SetDefaultAccess(TConnectionAccess::ReadWrite);
-        Execute(maker, QStringLiteral("CREATE TABLE %1 (k integer)").arg(table_));
+        Execute(connection_, QStringLiteral("CREATE TABLE %1 (k integer)").arg(table_));
     }
     void TearDown() override {
-        if (connect_.isEmpty())
-            return;
-        TADOConnection maker;
-        maker.SetConnectionString(connect_ + QStringLiteral(";ReadOnly=False"));
-        Execute(maker, QStringLiteral("DROP TABLE %1").arg(table_));
+        if (!table_.isEmpty())
+            Execute(connection_, QStringLiteral("DROP TABLE %1").arg(table_));
     }
 
     // The error of an insert on a connection of the string and default access; empty when it
@@ -46,8 +40,6 @@ protected:
         }
     }
 
-    QTemporaryDir dir_;
-    QString connect_;
     QString table_;
 };
 

@@ -12,19 +12,15 @@ namespace {
 // Values that try to change a statement, placed as the report engine places them, on each
 // backend: the statement returns what it returns for a harmless value, or the value is
 // refused. Nothing else.
-class ValueInjection : public ::testing::TestWithParam<Backend> {
+class ValueInjection : public BackendTest {
 protected:
     void SetUp() override {
-        const QString connect = ConnectStringOf(GetParam(), dir_);
-        if (connect.isEmpty())
-            GTEST_SKIP() << GetParam().ConnectVariable
-                         << " is not set: run under tools/services/run-with-services";
-        connection_.SetConnectionString(connect);
-        connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // creates its table
-        const bool sqlite = GetParam().ConnectVariable == nullptr;
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         Execute(connection_, QStringLiteral("CREATE %1 TABLE zr_people (id integer, name "
                                             "varchar(20), secret varchar(20))")
-                                 .arg(sqlite ? QString() : QStringLiteral("TEMP")));
+                                 .arg(IsSqlite() ? QString() : QStringLiteral("TEMP")));
         Execute(connection_, QStringLiteral("INSERT INTO zr_people VALUES (1, 'Anna', 's1'), "
                                             "(2, 'O''Brien', 's2'), (3, 'Bo\\', 's3')"));
     }
@@ -64,9 +60,6 @@ protected:
         connection_.Open();
         return connection_.Dialect();
     }
-
-    QTemporaryDir dir_;
-    TADOConnection connection_;
 };
 
 TEST_P(ValueInjection, AValueNeverChangesTheStatement) {
