@@ -7,14 +7,11 @@
 namespace zr::test {
 namespace {
 
-// A table made on the test's writable connection, then written to through connections of each
-// access.
+// Connections of each access to a backend; a table to write to made on the test's writable
+// connection.
 class ReadOnly : public BackendTest {
 protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        if (IsSkipped())
-            return;
+    void MakeTable() {
         table_ = QStringLiteral("zr_read_only_%1").arg(QString::fromUtf8(GetParam().Name));
         Execute(connection_, QStringLiteral("CREATE TABLE %1 (k integer)").arg(table_));
     }
@@ -44,6 +41,7 @@ protected:
 };
 
 TEST_P(ReadOnly, ReportConnectionsWriteNothingUnlessLifted) {
+    MakeTable();
     const QString refused = InsertError(connect_, TConnectionAccess::ReadOnly);
     // The database's own message.
     EXPECT_TRUE(refused.contains(u"readonly database") ||
