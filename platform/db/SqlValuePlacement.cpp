@@ -69,25 +69,18 @@ QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder,
                 .arg(placeholder));
     const std::vector<SqlToken> before = SqlTokensOf(statement, dialect);
     const SqlToken* around = TokenAround(before, at);
-    QString inserted;
-    if (!around) {
-        if (!IsNumberList(value))
-            throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
-                                                "quotes in the SQL statement: put %1 inside "
-                                                "quotes")
-                                     .arg(placeholder));
-        inserted = value.toString();
-    } else if (around->TokenKind == SqlToken::Kind::Quoted) {
-        inserted = Escaped(value, *around);
-    } else {
-        inserted = value.toString();
-    }
-    const QString what = WhatItStandsIn(around);
+    if (!around && !IsNumberList(value))
+        throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
+                                            "quotes in the SQL statement: put %1 inside quotes")
+                                 .arg(placeholder));
+    const QString inserted = around && around->TokenKind == SqlToken::Kind::Quoted
+                                 ? Escaped(value, *around)
+                                 : value.toString();
     statement.replace(at, placeholder.size(), inserted);
     if (SqlTokensOf(statement, dialect) !=
         Shifted(before, at, inserted.size() - placeholder.size()))
-        throw EDatabaseError(
-            QStringLiteral("The value of %1 would change %2").arg(placeholder, what));
+        throw EDatabaseError(QStringLiteral("The value of %1 would change %2")
+                                 .arg(placeholder, WhatItStandsIn(around)));
     return inserted;
 }
 

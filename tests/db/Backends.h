@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -41,6 +42,19 @@ inline const Backend Backends[] = {
 
 // The connection string of a backend; empty when its server is not running here.
 QString ConnectStringOf(const Backend& backend, const QTemporaryDir& dir);
+
+// A test on each backend, its connection writable for the test's own tables; skipped when the
+// backend's server is not running here (a derived SetUp returns when IsSkipped()).
+class BackendTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override;
+    bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
+
+    SqliteReadsScope reads_{GetParam().Reads};
+    QTemporaryDir dir_;
+    QString connect_;
+    TADOConnection connection_;
+};
 
 // Runs a statement that returns no rows (table set-up).
 void Execute(TADOConnection& connection, const QString& statement);

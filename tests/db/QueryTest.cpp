@@ -8,13 +8,12 @@
 namespace zr::test {
 namespace {
 
-class QueryTest : public ::testing::TestWithParam<Backend> {
+class QueryTest : public BackendTest {
 protected:
     void SetUp() override {
-        const QString connect = ConnectStringOf(GetParam(), dir_);
-        if (connect.isEmpty())
-            GTEST_SKIP() << GetParam().ConnectVariable
-                         << " is not set: run under tools/services/run-with-services";
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         saved_ = CurrentFormatSettings();
         FormatSettings fs;
         fs.DecimalSeparator = u',';
@@ -23,8 +22,6 @@ protected:
         fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
         SetCurrentFormatSettings(fs);
 
-        connection_.SetConnectionString(connect);
-        connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // creates its table
         Execute(connection_, QString::fromUtf8(GetParam().CreateTable));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types (id) VALUES (1)"));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types VALUES (2, '', -2.5, 1234.50, "
@@ -37,11 +34,6 @@ protected:
             SetCurrentFormatSettings(saved_);
     }
 
-    bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
-
-    SqliteReadsScope reads_{GetParam().Reads};
-    QTemporaryDir dir_;
-    TADOConnection connection_;
     FormatSettings saved_;
 };
 
