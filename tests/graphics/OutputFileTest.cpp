@@ -99,17 +99,21 @@ protected:
     }
 
     // Each format fails with one of the reasons given, and the earlier files stay as they were.
-    void ExpectEveryFormatFails(const QStringList& reasons) const {
+    void ExpectEveryFormatFails(const QStringList& reasons, int pages = 2) const {
         const QStringList before = Files();
         for (const char* format : kFormats) {
             SCOPED_TRACE(format);
             const QString path = disk_.FilePath(QStringLiteral("out.") + format);
             const QString message =
-                Failure([&] { Print(*FileTarget::ForFile(path, kPaper), SamplePages(2)); });
-            const QString prefix = "Cannot write \"" + path + "\": ";
-            EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& reason) {
-                return message.startsWith(prefix + reason);
-            })) << message.toStdString();
+                Failure([&] { Print(*FileTarget::ForFile(path, kPaper), SamplePages(pages)); });
+            // Named as the file ("Cannot write \"out.pdf\": …") or as the PDF file.
+            const QString named = "\"" + path + "\": ";
+            EXPECT_TRUE(message.startsWith(u"Cannot write ") &&
+                        std::any_of(reasons.begin(), reasons.end(),
+                                    [&](const QString& reason) {
+                                        return message.contains(named + reason);
+                                    }))
+                << message.toStdString();
         }
         EXPECT_EQ(Files(), before); // nothing replaced, no temporary file left
         for (const QString& name : before) {
@@ -129,6 +133,12 @@ protected:
 TEST_F(FullDiskTest, AFullDiskSaysSoAndKeepsTheEarlierFiles) {
     disk_.Fill();
     ExpectEveryFormatFails({"No space left on device"});
+}
+
+// A write that fills the disk comes back short before the next one fails.
+TEST_F(FullDiskTest, ADiskThatFillsUpSaysSoAndKeepsTheEarlierFiles) {
+    disk_.Fill(12);
+    ExpectEveryFormatFails({"No space left on device"}, 40);
 }
 
 TEST_F(FullDiskTest, AReadOnlyDiskSaysSoAndKeepsTheEarlierFiles) {

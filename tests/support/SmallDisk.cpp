@@ -22,13 +22,15 @@ SmallDisk::~SmallDisk() {
         RunProgram(QStringLiteral("umount"), {folder_.path()});
 }
 
-void SmallDisk::Fill() const {
+void SmallDisk::Fill(int leaveKilobytes) const {
     QFile filler(FilePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     const QByteArray block(512, 'x');
     while (filler.write(block) == block.size()) {
     }
+    if (leaveKilobytes > 0)
+        filler.resize(filler.size() - 1024 * leaveKilobytes);
 }
 
 bool SmallDisk::MakeReadOnly() const {

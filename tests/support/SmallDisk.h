@@ -17,8 +17,8 @@ public:
 
     bool Mounted() const { return mounted_; }
     QString FilePath(const QString& name) const { return folder_.filePath(name); }
-    // Takes up the room that is left, with a file of its own.
-    void Fill() const;
+    // Takes up the room that is left but the kilobytes given, with a file of its own.
+    void Fill(int leaveKilobytes = 0) const;
     bool MakeReadOnly() const;
 
 private:
