@@ -87,6 +87,25 @@ TEST(OutputFileTest, ALinkWritesTheFileItPointsTo) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
 }
 
+// A page file that is a link to another file system, where it cannot be renamed to, is copied.
+TEST(OutputFileTest, ALinkToAnotherDiskWritesTheFileItPointsTo) {
+    const SmallDisk disk(1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    QTemporaryDir dir;
+    for (const char* format : {"png", "svg"}) {
+        SCOPED_TRACE(format);
+        const QString real = disk.FilePath(QStringLiteral("real.") + format);
+        const QString link = dir.filePath(QStringLiteral("link.") + format);
+        WriteFile(real, "earlier");
+        ASSERT_TRUE(QFile::link(real, link));
+        Print(*FileTarget::ForFile(link, kPaper), SamplePages(1));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_GT(ReadAll(real).size(), 20);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 class FullDiskTest : public ::testing::Test {
 protected:
     void SetUp() override {
