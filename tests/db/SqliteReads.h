@@ -3,6 +3,7 @@
 #include "platform/db/SqliteConnection.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace zr::test {
@@ -13,8 +14,12 @@ enum class SqliteReads { Direct, QtQuery };
 
 inline const SqliteReads BothSqliteReads[] = {SqliteReads::Direct, SqliteReads::QtQuery};
 
+inline void PrintTo(SqliteReads reads, std::ostream* os) {
+    *os << (reads == SqliteReads::Direct ? "Direct" : "QtQuery");
+}
+
 inline std::string SqliteReadsName(const ::testing::TestParamInfo<SqliteReads>& info) {
-    return info.param == SqliteReads::Direct ? "Direct" : "QtQuery";
+    return ::testing::PrintToString(info.param);
 }
 
 // SQLite connections opened while it lives read their queries in the given way.

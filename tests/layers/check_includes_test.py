@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 EXPECTED = [
     "engine/Pass.cpp:3:",                # root form, up into the windows
     "ini/Strings.h:5:",                  # <QWidget> below the widget folders
+    "ini/Strings.h:6:",                  # <QtWidgets/QLabel>, the module's own form
     "platform/cache/Cache.h:",           # a folder the table does not know
     "platform/graphics/Target.cpp:6:",   # <QPrintDialog> brings in QtWidgets
     "platform/pdf/Writer.h:3:",          # the PDF writer up into the output targets
