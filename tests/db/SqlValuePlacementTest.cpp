@@ -59,7 +59,8 @@ TEST(SqlValuePlacement, EscapedForWhatItStandsIn) {
 TEST(SqlValuePlacement, NumbersStandOutsideQuotes) {
     for (const char* number : {"7", "-1.5e3", "1,5", "+4", " 7 ", "1, 2 3", "1E+10", "0.25"})
         EXPECT_TRUE(IsNumberList(QString::fromUtf8(number))) << number;
-    for (const char* other : {"1.", ".5", "1e", "0x10", "1;2", "7 --", "7)", "1 OR 1=1", "٣", "-"})
+    for (const char* other :
+         {"1.", ".5", "1e", "0x10", "1;2", "7 --", "7)", "1 OR 1=1", "٣", "-", "--1", "1.5.3"})
         EXPECT_FALSE(IsNumberList(QString::fromUtf8(other))) << other;
 }
 
