@@ -37,7 +37,7 @@ int RunCommand(const CommandLine& line) {
     case Command::Print:
         return RunPrint(line);
     case Command::Printers:
-        return ListPrinters();
+        return ListPrinters(line);
     }
     return 2;
 }
