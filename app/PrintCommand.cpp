@@ -60,10 +60,10 @@ int RunPrint(const CommandLine& line) {
     }
 
     const int status = RunReportRequest(line);
-    const int job = printer.SubmittedJob();
-    if (status != 0 || line.WaitSeconds == 0 || job == 0)
+    if (status != 0 || line.WaitSeconds == 0)
         return status;
-    return WaitForPrintJob(queue, job, line.WaitSeconds, paused);
+    const int job = printer.SubmittedJob();
+    return job == 0 ? status : WaitForPrintJob(queue, job, line.WaitSeconds, paused);
 }
 
 int ListPrinters(const CommandLine& line) {
