@@ -40,8 +40,8 @@ void Load(const QTemporaryDir& dir, int lineCount) {
     } catch (const Exception& e) {
         outcome = e.Message();
     }
-    std::printf("%d-line includes: %.3f s, peak %.0f MB: %s\n", lineCount,
-                timer.elapsed() / 1000.0, bench::MemoryMb("VmHWM:"), qPrintable(outcome));
+    std::printf("%d-line includes: %.3f s, peak %.0f MB: %s\n", lineCount, timer.elapsed() / 1000.0,
+                bench::MemoryMb("VmHWM:"), qPrintable(outcome));
 }
 
 } // namespace
