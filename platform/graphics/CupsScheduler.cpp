@@ -57,9 +57,12 @@ CupsScheduler::~CupsScheduler() {
     httpClose(http_);
 }
 
-int CupsScheduler::OnTimeout(http_t*, void* scheduler) {
+// Gives up the request, and makes the requests that libcups sends after it on the same
+// connection give up at once, so that one call waits the timeout once.
+int CupsScheduler::OnTimeout(http_t* http, void* scheduler) {
     static_cast<CupsScheduler*>(scheduler)->timedOut_ = true;
-    return 0; // give up the request
+    httpSetTimeout(http, 0.01, &CupsScheduler::OnTimeout, scheduler);
+    return 0;
 }
 
 void CupsScheduler::Fail(const QString& what) const {
