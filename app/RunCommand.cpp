@@ -41,7 +41,7 @@ int RunCommand(const CommandLine& line) {
     case Command::PageSetup:
         return RunPageSetup();
     case Command::Printers:
-        return ListPrinters();
+        return ListPrinters(line);
     }
     return 2;
 }
