@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <algorithm>
 #include <exception>
 
 namespace zr {
@@ -124,11 +125,24 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    DataSource1->BeginChange();
-    const auto shown = qScopeGuard([this] { DataSource1->EndChange(); });
-    Q1.Close();
-    Q1.SQL().SetText(ui_->Memo1->toPlainText());
-    Q1.Open();
+    {
+        DataSource1->BeginChange();
+        const auto shown = qScopeGuard([this] { DataSource1->EndChange(); });
+        Q1.Close();
+        Q1.SQL().SetText(ui_->Memo1->toPlainText());
+        Q1.Open();
+    }
+    FitColumns();
+}
+
+// Each column as wide as the texts the grid measures (the rows in view and about a thousand
+// more), a long text no wider than a third of the window.
+void TForm1::FitColumns() {
+    QTableView& grid = *ui_->DBGrid1;
+    grid.resizeColumnsToContents();
+    const int widest = width() / 3;
+    for (int column = 0; column < DataSource1->columnCount(); ++column)
+        grid.setColumnWidth(column, std::min(grid.columnWidth(column), widest));
 }
 
 void TForm1::SpeedButton1Click() {
