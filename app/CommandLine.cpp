@@ -3,8 +3,11 @@
 #include "UsageError.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <optional>
 
 namespace zr {
 
@@ -27,10 +30,18 @@ const QCommandLineOption PrinterOption(QStringLiteral("printer"),
                                        QStringLiteral("print: the printer (default: the "
                                                       "default printer)."),
                                        QStringLiteral("NAME"));
-const QCommandLineOption ConnectOption(QStringLiteral("connect"),
-                                       QStringLiteral("The database connection string (default "
-                                                      "Provider=SQLite;Data Source=:memory:)."),
-                                       QStringLiteral("STR"));
+const QCommandLineOption ConnectOption(
+    QStringLiteral("connect"),
+    QStringLiteral("The database connection string (default: the environment variable "
+                   "ZREPORT_CONNECT, else Provider=SQLite;Data Source=:memory:). Every user "
+                   "can read it in the process list: give a password through --connect-file "
+                   "or ZREPORT_CONNECT, which keep it private."),
+    QStringLiteral("STR"));
+const QCommandLineOption ConnectFileOption(
+    QStringLiteral("connect-file"),
+    QStringLiteral("Reads the connection string from FILE (its first line), so that its "
+                   "password stays out of the process list."),
+    QStringLiteral("FILE"));
 const QCommandLineOption ParamsOption(QStringLiteral("params"),
                                       QStringLiteral("The report parameters :PARA1 to :PARA9, "
                                                      "separated by \";\"."),
@@ -55,21 +66,26 @@ const QCommandLineOption ProgressOption(QStringLiteral("progress"),
                                                        "(default when it is a terminal)."));
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Prints database reports described by templates.\n\n"
-                       "Commands:\n"
-                       "  (none)            opens the main window\n"
-                       "  export TEMPLATE   writes the report to the file given by -o\n"
-                       "  print TEMPLATE    prints the report at once, without a preview\n"
-                       "  preview TEMPLATE  opens the preview window\n"
-                       "  printers          lists the installed printers, the default marked *"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints database reports described by templates.\n\n"
+        "Commands:\n"
+        "  (none)            opens the main window\n"
+        "  export TEMPLATE   writes the report to the file given by -o\n"
+        "  print TEMPLATE    prints the report at once, without a preview\n"
+        "  preview TEMPLATE  opens the preview window\n"
+        "  page-setup        opens the page setup dialog; its \"Ange som standard\"\n"
+        "                    keeps the margins, header, footer, page number and\n"
+        "                    orientation as the defaults of preview printers set up\n"
+        "                    from a window definition (report runs do not use them)\n"
+        "  printers          lists the installed printers, the default marked *"));
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
-    for (const auto& option : {OutputOption, PrinterOption, ConnectOption, ParamsOption,
-                               CopiesOption, LocaleOption, DpiOption, PaperOption, ProgressOption})
+    for (const auto& option :
+         {OutputOption, PrinterOption, ConnectOption, ConnectFileOption, ParamsOption, CopiesOption,
+          LocaleOption, DpiOption, PaperOption, ProgressOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, print, preview or printers."),
+                                 QStringLiteral("export, print, preview, page-setup or printers."),
                                  QStringLiteral("[command]"));
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
@@ -114,11 +130,47 @@ QString ReadOutputPath(const QString& path) {
     return path;
 }
 
+// The first line of a connection file; a file that is not a regular file is never opened, so
+// that a device or a pipe cannot block the start.
+QString ReadConnectFile(const QString& path) {
+    constexpr qint64 maxBytes = 64 * 1024;
+    const QFileInfo info(path);
+    QFile file(path);
+    QString reason;
+    if (info.exists() && !info.isFile())
+        reason = QStringLiteral("Not a regular file");
+    else if (info.size() > maxBytes)
+        reason = QStringLiteral("Larger than %1 KB").arg(maxBytes / 1024);
+    else if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty())
+        throw UsageError(QStringLiteral("--connect-file '%1': %2").arg(path, reason));
+    const QString text = QString::fromUtf8(file.readAll());
+    const auto lineEnd =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.first(lineEnd - text.begin());
+}
+
+// --connect, else --connect-file, else ZREPORT_CONNECT when it is set and not empty.
+std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
+    if (parser.isSet(ConnectOption) && parser.isSet(ConnectFileOption))
+        throw UsageError(QStringLiteral("give either --connect or --connect-file, not both"));
+    if (parser.isSet(ConnectOption))
+        return parser.value(ConnectOption);
+    if (parser.isSet(ConnectFileOption))
+        return ReadConnectFile(parser.value(ConnectFileOption));
+    const QString fromEnvironment = qEnvironmentVariable("ZREPORT_CONNECT");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return std::nullopt;
+}
+
 Command ReadCommand(const QString& name) {
     static const QList<std::pair<QString, Command>> commands = {
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("print"), Command::Print},
         {QStringLiteral("preview"), Command::Preview},
+        {QStringLiteral("page-setup"), Command::PageSetup},
         {QStringLiteral("printers"), Command::Printers}};
     for (const auto& [text, command] : commands)
         if (text == name)
@@ -128,8 +180,9 @@ Command ReadCommand(const QString& name) {
 
 // The options each command takes; the others are refused rather than silently ignored.
 QList<const QCommandLineOption*> OptionsOf(Command command) {
-    const QList<const QCommandLineOption*> report = {&ConnectOption, &ParamsOption, &CopiesOption,
-                                                     &LocaleOption, &ProgressOption};
+    const QList<const QCommandLineOption*> report = {&ConnectOption, &ConnectFileOption,
+                                                     &ParamsOption,  &CopiesOption,
+                                                     &LocaleOption,  &ProgressOption};
     switch (command) {
     case Command::Export:
         return report + QList<const QCommandLineOption*>{&OutputOption, &DpiOption, &PaperOption};
@@ -195,8 +248,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
         line.OutputPath = ReadOutputPath(parser.value(OutputOption));
     }
     line.PrinterName = parser.value(PrinterOption);
-    if (parser.isSet(ConnectOption))
-        line.ConnectionString = parser.value(ConnectOption);
+    if (const std::optional<QString> connection = ReadConnectionString(parser))
+        line.ConnectionString = *connection;
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
         line.Copies = ReadNumber(parser, CopiesOption, 1, MaxCopies);
@@ -220,6 +273,7 @@ QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [options]\n"
+                          "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");
 }

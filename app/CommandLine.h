@@ -6,7 +6,7 @@
 
 namespace zr {
 
-enum class Command { MainWindow, Export, Print, Preview, Printers, Help, Version };
+enum class Command { MainWindow, Export, Print, Preview, PageSetup, Printers, Help, Version };
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {

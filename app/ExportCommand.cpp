@@ -28,14 +28,27 @@ void WriteEmptyDocument(TPrinter& printer, const QString& outputPath) {
     printer.EndDoc();
 }
 
+// A failure of the export itself, shown as the print entry shows a failed report.
+int Failure(const Exception& error) {
+    ShowMessage(QStringLiteral("Fel i utskrift: ") + error.Message());
+    return 1;
+}
+
 } // namespace
 
 int RunExport(const CommandLine& line) {
     PaperSetup paper;
     paper.Resolution = line.Dpi;
     paper.Size = line.Paper;
-    // The global printer owns the target from here on; it stays the current printer.
-    auto watched = std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper));
+    // An output that cannot be written (a folder, a device, a page too large) is refused
+    // before the report runs. The global printer owns the target from here on; it stays the
+    // current printer.
+    std::unique_ptr<WatchedTarget> watched;
+    try {
+        watched = std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper));
+    } catch (const Exception& error) {
+        return Failure(error);
+    }
     const WatchedTarget& target = *watched;
     TPrinter& printer = TPrinter::Global();
     printer.SetTarget(std::move(watched));
@@ -46,8 +59,7 @@ int RunExport(const CommandLine& line) {
     try {
         WriteEmptyDocument(printer, line.OutputPath);
     } catch (const Exception& error) {
-        ShowMessage(QStringLiteral("Fel i utskrift: ") + error.Message());
-        return 1;
+        return Failure(error);
     }
     return 0;
 }

@@ -1,17 +1,13 @@
 #include "ProgressLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zr {
 
-ProgressLine::ProgressLine(bool terminal)
-    : terminal_(terminal), savedStatus_(TPreviewPrinter::DefaultOnStatus) {
-    TPreviewPrinter::DefaultOnStatus = [this](TPreviewPrinter&, const QString& message, int,
-                                              TStatusType) { Report(message); };
-}
+ProgressLine::ProgressLine(bool terminal) : terminal_(terminal) {}
 
 ProgressLine::~ProgressLine() {
-    TPreviewPrinter::DefaultOnStatus = savedStatus_;
     if (terminal_ && shownLength_ > 0)
         std::fputc('\n', stderr);
 }
@@ -27,6 +23,10 @@ void ProgressLine::Report(const QString& message) {
         std::fprintf(stderr, "%s\n", text.constData());
     }
     std::fflush(stderr);
+}
+
+ProgressHook ProgressLine::Hook() {
+    return [this](const QString& message) { Report(message); };
 }
 
 } // namespace zr

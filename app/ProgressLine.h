@@ -1,13 +1,14 @@
 #pragma once
 
-#include "../preview/PrevPrinter.h"
+#include "../print/zrprn.h"
 
 #include <QString>
 
 namespace zr {
 
-// Shows the status reports of the preview printers on standard error while it lives: on a
-// terminal one line rewritten in place, elsewhere one line per report.
+// Shows the progress of a request on standard error: on a terminal one line rewritten in
+// place, elsewhere one line per report. The request takes its reports through Hook(), which
+// must not outlive the line.
 class ProgressLine {
 public:
     explicit ProgressLine(bool terminal);
@@ -16,11 +17,11 @@ public:
     ProgressLine& operator=(const ProgressLine&) = delete;
 
     void Report(const QString& message);
+    ProgressHook Hook();
 
 private:
     bool terminal_;
     qsizetype shownLength_ = 0;
-    TStatusProc savedStatus_;
 };
 
 } // namespace zr

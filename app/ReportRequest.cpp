@@ -36,7 +36,8 @@ int RunReportRequest(const CommandLine& line) {
         return 1; // the entry has said why
     QString failure;
     try {
-        PrintReportFile(line.TemplatePath, line.ParamText, line.Copies, /*showPreview=*/false);
+        PrintReportFile(line.TemplatePath, line.ParamText, line.Copies, /*showPreview=*/false,
+                        progress ? progress->Hook() : ProgressHook());
         return 0;
     } catch (const Exception& error) {
         failure = error.Message();

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
     TADOConnection connection;
     connection.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\"").arg(file));
+    connection.SetDefaultAccess(TConnectionAccess::ReadWrite); // the table is made here
     Execute(connection, QStringLiteral("CREATE TABLE t (id INTEGER, name TEXT, amount DOUBLE)"));
     Execute(connection, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                        "FROM n WHERE i < %1) INSERT INTO t SELECT i, "

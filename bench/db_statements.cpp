@@ -51,6 +51,7 @@ std::vector<qint64> ReadQuery(TADOQuery& query, const QString& statement, Counts
 Counts RunQueries(const QString& file) {
     TADOConnection connection;
     connection.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\"").arg(file));
+    connection.SetDefaultAccess(TConnectionAccess::ReadWrite); // the table is made here
     const TReadingScope reading(&connection);
     TADOQuery customers, orders, lines;
     for (TADOQuery* query : {&customers, &orders, &lines})

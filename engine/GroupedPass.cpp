@@ -44,7 +44,7 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         throw Exception(
             QStringLiteral("The query of grouping level %1 could not be created").arg(level));
 
-    const QString statement = ExpandFields(sections.Rows[0], parent);
+    const QString statement = ExpandFields(sections.Rows[0], parent, query->Dialect());
     const int records = OpenRecords(*query, statement);
     if (records == 0) {
         query->Close();
@@ -76,7 +76,7 @@ void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
         return;
     }
     const QString statement =
-        section[0] == rowsLine ? rowsStatement : ExpandFields(section[0], parent);
+        section[0] == rowsLine ? rowsStatement : ExpandFields(section[0], parent, query.Dialect());
     int records = query.RecordCount();
     if (statement == rowsStatement)
         query.First();

@@ -13,7 +13,7 @@ namespace zr {
 void TZRPrinterData::PrintRowSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    const int records = OpenRecords(*RowQuery, ExpandParams(section[0]));
+    const int records = OpenRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
     const ItemValueFn value = QueryColumnValue(*RowQuery);
     const RowMarkerFn markers = ReplaceRowMarkers;
     for (int record = 0; record < records; ++record) {

@@ -7,32 +7,29 @@
 
 namespace zr {
 
-namespace {
-
-// The statement of a page section without a query: one record of empty texts, a column for
-// every line and two more.
-QString EmptyTextsStatement(int lineCount) {
-    return QStringLiteral("Select '',") + QStringLiteral("'',").repeated(lineCount) +
-           QStringLiteral("''");
-}
-
-} // namespace
-
 // A page section: its query's first record, its item lines carried out in order. The query
-// is closed when the section ends, also after an error.
+// is closed when the section ends, also after an error. A section without a query (an empty
+// first line) reads the empty text for every line, as a record of empty texts would give it,
+// without a statement whose columns would be bounded by the database.
 void TZRPrinterData::PrintSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
+    const auto carryOutLines = [&](const ItemValueFn& value) {
+        for (int k = 0; k < section.Count(); ++k)
+            CarryOutItemLine(*this, section[k], k, TKeywordSet::PageSections, value);
+    };
+    if (section[0].isEmpty()) {
+        carryOutLines([](int) { return QString(); });
+        return;
+    }
     TADOQuery& query = *SectionQuery;
     query.Close();
     query.SQL().Clear();
-    query.SQL().Add(section[0].isEmpty() ? EmptyTextsStatement(section.Count()) : section[0]);
-    query.SQL().SetStrings(0, ExpandParams(query.SQL()[0]));
+    query.SQL().Add(section[0]);
+    query.SQL().SetStrings(0, ExpandParams(query.SQL()[0], query.Dialect()));
     const auto close = qScopeGuard([&] { query.Close(); });
     query.Open();
-    const ItemValueFn value = QueryColumnValue(query);
-    for (int k = 0; k < section.Count(); ++k)
-        CarryOutItemLine(*this, section[k], k, TKeywordSet::PageSections, value);
+    carryOutLines(QueryColumnValue(query));
 }
 
 } // namespace zr

@@ -1,6 +1,7 @@
 #include "ZRPrinterData.h"
 
 #include "../platform/Exception.h"
+#include "../platform/db/SqlValuePlacement.h"
 #include "../platform/db/TADOQuery.h"
 
 #include <algorithm>
@@ -40,53 +41,69 @@ qsizetype FindPlaceholder(QStringView text, QStringView placeholder, qsizetype f
     return -1;
 }
 
-// Whether position at of an SQL text lies inside a '...' literal: an odd number of quotes
-// stands before it (a doubled quote inside a literal counts twice and changes nothing).
-bool InsideLiteral(const QString& text, qsizetype at) {
-    return QStringView(text).first(at).count(u'\'') % 2 == 1;
-}
-
-// Replaces every occurrence of placeholder, in any letter case, by value; an unset value
-// raises at its first occurrence. After each replacement the search goes on from just before
-// the inserted value, which finds what a search from the start would find; a value that
-// holds the placeholder itself is passed over, so the expansion ends.
+// Replaces every occurrence of placeholder, in any letter case, by value: as it stands, or
+// placed into an SQL statement of the dialect. An unset value raises at its first occurrence.
+// After each replacement the search goes on from just before the inserted text, which finds
+// what a search from the start would find; an inserted text that holds the placeholder itself
+// is passed over, so the expansion ends.
 void Replace(QString& text, QStringView placeholder, const std::optional<QString>& value,
-             TZRPrinterData::TExpandTarget target) {
+             std::optional<SqlDialect> sql) {
     qsizetype from = 0;
     for (qsizetype at; (at = FindPlaceholder(text, placeholder, from)) >= 0;) {
         if (!value)
             throw EVariantError(QStringLiteral("Invalid variant operation"));
-        QString inserted = *value;
-        if (target == TZRPrinterData::TExpandTarget::SqlStatement && InsideLiteral(text, at))
-            inserted.replace(u'\'', QStringLiteral("''"));
-        text.replace(at, placeholder.size(), inserted);
+        QString inserted;
+        if (sql) {
+            inserted = PlaceSqlValue(text, at, placeholder, *value, *sql);
+        } else {
+            inserted = *value;
+            text.replace(at, placeholder.size(), inserted);
+        }
         from = FindPlaceholder(inserted, placeholder, 0) >= 0
                    ? at + inserted.size()
                    : std::max<qsizetype>(0, at - placeholder.size() + 1);
     }
 }
 
-} // namespace
-
-QString TZRPrinterData::ExpandParams(const QString& text, TExpandTarget target) const {
+QString ExpandParamsOf(const TZRPrinterData& job, const QString& text,
+                       std::optional<SqlDialect> sql) {
     QString result = text;
     if (!result.contains(u':')) // no placeholder, nothing to search nine times for
         return result;
     for (int i = 1; i <= 9; ++i)
-        Replace(result, PlaceholderName(u":PARA", i).View(), Params[i], target);
+        Replace(result, PlaceholderName(u":PARA", i).View(), job.Params[i], sql);
     return result;
 }
 
-QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* fields,
-                                     TExpandTarget target) const {
+QString ExpandFieldsOf(const TZRPrinterData& job, const QString& text, const TADOQuery* fields,
+                       std::optional<SqlDialect> sql) {
     QString work = text;
     if (fields)
         for (int i = fields->FieldCount() - 1; i >= 0; --i) {
             const PlaceholderName placeholder(u":DATA", i);
             if (FindPlaceholder(work, placeholder.View(), 0) >= 0)
-                Replace(work, placeholder.View(), fields->Fields(i).AsString(), target);
+                Replace(work, placeholder.View(), fields->Fields(i).AsString(), sql);
         }
-    return ExpandParams(work, target);
+    return ExpandParamsOf(job, work, sql);
+}
+
+} // namespace
+
+QString TZRPrinterData::ExpandParams(const QString& text) const {
+    return ExpandParamsOf(*this, text, std::nullopt);
+}
+
+QString TZRPrinterData::ExpandParams(const QString& text, SqlDialect sql) const {
+    return ExpandParamsOf(*this, text, sql);
+}
+
+QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* fields) const {
+    return ExpandFieldsOf(*this, text, fields, std::nullopt);
+}
+
+QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* fields,
+                                     SqlDialect sql) const {
+    return ExpandFieldsOf(*this, text, fields, sql);
 }
 
 } // namespace zr

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 namespace zr {
 
 class TStringList;
-class TZRPrinterData;
+
+// What a template may grow to with all its includes, counted over every section: the text of
+// the template file and of each included file as it is read, and their lines. Crossing it
+// stops the reading with an error naming the file that crosses it.
+struct TemplateSize {
+    static constexpr qint64 maxBytes = 64 * 1024 * 1024;
+    static constexpr qint64 maxLines = 1000000;
+    qint64 bytes = 0;
+    qint64 lines = 0;
+};
 
 // Removes the comments of a template's lines in place: a line holding "//" keeps only the
 // text after its first "//" and goes when that is blank; a line beginning with ";" goes.
@@ -11,8 +23,9 @@ void StripComments(TStringList& lines);
 
 // Replaces each "DATAFILE=name" line of a section by the lines of that file, found against
 // the current folder first and the template's folder second; included files are expanded in
-// their turn. An include cycle, nesting deeper than 16 files, more than 1000 includes in one
-// section, or a name that is not a regular file stops the reading with an error naming it.
-void ExpandDataFiles(const TZRPrinterData& job, TStringList& lines);
+// their turn, in place. An include cycle, nesting deeper than 16 files, more than 1000
+// includes in one section, a template that grows past its size, or a name that cannot be read
+// as a regular file stops the reading with an error naming the include as written.
+void ExpandDataFiles(const QString& templatePath, TStringList& lines, TemplateSize& size);
 
 } // namespace zr

@@ -85,7 +85,7 @@ void WrapLine(TMetafileCanvas& canvas, const QString& line, int width, QStringLi
             --cut;
         cut = std::max<qsizetype>(cut, 1);
         out.append(remainder.first(cut));
-        remainder = Trim(remainder.mid(cut, 9999));
+        remainder = Trim(remainder.mid(cut));
     }
 }
 

@@ -13,7 +13,7 @@ namespace zr {
 void TZRPrinterData::PrintTotals(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    OpenRecords(*SectionQuery, ExpandParams(section[0]));
+    OpenRecords(*SectionQuery, ExpandParams(section[0], SectionQuery->Dialect()));
     const ItemValueFn value = QueryColumnValue(*SectionQuery);
     const RowMarkerFn markers = ReplaceTotalsMarkers;
     for (int k = 0; k < section.Count(); ++k)

@@ -94,46 +94,45 @@ void TZRPrinterData::Run() {
 }
 
 void TZRPrinterData::PrintPlainReport() {
-    PageOrientation =
-        Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
-    const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
-    PreviewPrinter->Orientation = PageOrientation;
-    PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
-    PreviewPrinter->SetUnits(TUnits::unCentimeters);
-    PreviewPrinter->Copies = Copies;
-    PreviewPrinter->BeginDoc();
-    // From here on the document is ended and shown, and the orientation put back, however
-    // the passes end.
-    const auto restoreOrientation =
-        qScopeGuard([&] { PreviewPrinter->Orientation = savedOrientation; });
-    RunProtected(
-        [&] {
-            const TReadingScope reading(SectionQuery ? SectionQuery->Connection() : nullptr);
-            StartDocument();
-            PrintPageSections();
-            PrintRowSection(RowDataSection);
-            PrintTotalsSection();
-        },
-        [&] { EndDocument(); });
+    PrintDocument(TProtectedFrom::FirstPage, [this] {
+        PrintPageSections();
+        PrintRowSection(RowDataSection);
+        PrintTotalsSection();
+    });
 }
 
 void TZRPrinterData::PrintGroupedReport() {
+    PrintDocument(TProtectedFrom::PageSetup, [this] {
+        PrintGroupPageSections();
+        PrintGroupLevel(1, nullptr);
+    });
+}
+
+void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
+                                   const std::function<void()>& passes) {
     PageOrientation =
         Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
+    const auto setUpAndBegin = [&] {
+        PreviewPrinter->Orientation = PageOrientation;
+        PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
+        PreviewPrinter->SetUnits(TUnits::unCentimeters);
+        PreviewPrinter->Copies = Copies;
+        PreviewPrinter->BeginDoc();
+    };
+    if (protectedFrom == TProtectedFrom::FirstPage)
+        setUpAndBegin();
+    // From here on the document is ended and shown, and the orientation put back, however
+    // the rest ends.
     const auto restoreOrientation =
         qScopeGuard([&] { PreviewPrinter->Orientation = savedOrientation; });
     RunProtected(
         [&] {
-            PreviewPrinter->Orientation = PageOrientation;
-            PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title, TExpandTarget::PlainText));
-            PreviewPrinter->SetUnits(TUnits::unCentimeters);
-            PreviewPrinter->Copies = Copies;
-            PreviewPrinter->BeginDoc();
+            if (protectedFrom == TProtectedFrom::PageSetup)
+                setUpAndBegin();
             const TReadingScope reading(SectionQuery ? SectionQuery->Connection() : nullptr);
             StartDocument();
-            PrintGroupPageSections();
-            PrintGroupLevel(1, nullptr);
+            passes();
         },
         [&] { EndDocument(); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "../platform/TStringList.h"
 #include "../platform/Graphics.h"
+#include "../platform/TStringList.h"
+#include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,19 +41,28 @@ public:
     // An item's x or y: the offset (OffsetX, OffsetY) added, in device pixels.
     int PageX(int mm) const;
     int PageY(int mm) const;
-    // How a value goes into a text: as it stands, or into an SQL statement, where a value
-    // that lands inside a '...' literal has its quotes doubled.
-    enum class TExpandTarget { PlainText, SqlStatement };
-    QString ExpandParams(const QString& text,
-                         TExpandTarget target = TExpandTarget::SqlStatement) const;
-    QString ExpandFields(const QString& text, const TADOQuery* fields,
-                         TExpandTarget target = TExpandTarget::SqlStatement) const;
+    // The parameters (and the fields of a query's current record) put into a text. Into a
+    // plain text (a title) a value goes as it stands; into an SQL statement of a dialect it
+    // is placed so that it cannot change what the statement does (SqlValuePlacement.h).
+    QString ExpandParams(const QString& text) const;
+    QString ExpandParams(const QString& text, SqlDialect sql) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields) const;
+    QString ExpandFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const;
 
     void PrintPageSections();
     void PrintGroupPageSections();
     void PrintTotalsSection();
     void PrintPlainReport();
     void PrintGroupedReport();
+    // Where the protected block of a run begins, whose closing steps (EndDoc, Preview or
+    // Print, the orientation put back) run however the rest ends. The two report versions
+    // have always differed here and each keeps its behaviour: a plain report sets up the page
+    // and begins its document before the block, so that a failure there (the title naming an
+    // unset parameter) shows and restores nothing; a grouped report does it inside the block.
+    enum class TProtectedFrom { FirstPage, PageSetup };
+    // One run: page setup (orientation, the upper-cased title, units, copies), BeginDoc, the
+    // first page, the passes, and the closing steps.
+    void PrintDocument(TProtectedFrom protectedFrom, const std::function<void()>& passes);
 
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
@@ -78,6 +89,8 @@ public:
     TADOQuery* SectionQuery = nullptr;
     TADOQuery* RowQuery = nullptr;
     std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
+    // The printer whose resolution items are laid out in. The print entry hands over
+    // TPrinter::Global(), the printer the preview printer records against.
     TPrinter* TargetPrinter = nullptr;
     QString Title;
     double PixelsPerInchY = 0;

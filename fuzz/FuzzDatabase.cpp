@@ -51,8 +51,12 @@ int AllowReading(void*, int action, const char*, const char* pragmaValue, const 
 
 FuzzDatabase::FuzzDatabase() {
     connection_.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+    // The demo tables are written into it; the authorizer then keeps the templates to reading.
+    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
     connection_.Open();
     sqlite3* db = SqliteHandle(QSqlDatabase::database(connection_.DatabaseName()));
+    if (!db)
+        qFatal("demo database: Qt's SQLite driver does not run on the SQLite library linked here");
     char* error = nullptr;
     if (sqlite3_exec(db, DemoStatements().constData(), nullptr, nullptr, &error) != SQLITE_OK)
         qFatal("demo database: %s", error);

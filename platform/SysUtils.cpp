@@ -1,6 +1,7 @@
 #include "SysUtils.h"
 
 #include "Exception.h"
+#include "TextEncoding.h"
 
 namespace zr {
 
@@ -75,7 +76,16 @@ QString IntToStr(int value) {
 }
 
 QString AnsiUpperCase(const QString& text) {
-    return text.toUpper();
+    // Letter by letter, so that the text keeps its length ("ß" has no one-letter capital and
+    // stays), and a letter of the single-byte code page only takes a capital that the code
+    // page holds too ("µ" stays, as "ÿ" becomes "Ÿ").
+    QString result = text;
+    for (QChar& c : result) {
+        const QChar upper = c.toUpper();
+        if (upper != c && (!InWindows1252(c) || InWindows1252(upper)))
+            c = upper;
+    }
+    return result;
 }
 
 QString UpperCase(const QString& text) {

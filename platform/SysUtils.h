@@ -27,7 +27,7 @@ double StrToFloat(const QString& text, const FormatSettings& fs = CurrentFormatS
 // General format: 15 significant digits, exponent form where the general format needs it.
 QString FloatToStr(double value, const FormatSettings& fs = CurrentFormatSettings());
 // Fixed format with the given decimals (18 significant digits, halves away from zero,
-// never "-0").
+// never "-0"), never in exponent form.
 QString FloatToStrFixed(double value, int decimals,
                         const FormatSettings& fs = CurrentFormatSettings());
 // Number format ("%1.2n"): fixed with thousands separators.
@@ -57,7 +57,7 @@ TDateTime ToDateTime(const QDateTime& value);
 QDateTime FromDateTime(TDateTime value);
 
 // --- texts
-QString AnsiUpperCase(const QString& text);              // as the locale upper-cases
+QString AnsiUpperCase(const QString& text);              // letter by letter, in Windows-1252
 QString UpperCase(const QString& text);                  // ASCII letters only
 int AnsiCompareText(const QString& a, const QString& b); // case-insensitive, locale
 bool AnsiSameText(const QString& a, const QString& b);

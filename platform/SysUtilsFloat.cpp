@@ -155,9 +155,9 @@ public:
     QString Take() const { return QString(reinterpret_cast<const QChar*>(text_.data()), size_); }
 
 private:
-    // The longest text: a sign, 18 digits with 5 group separators, the decimal separator
-    // and 18 decimals, or up to 24 digits after "0." and 5 zeros in the general form.
-    std::array<char16_t, 64> text_{};
+    // The longest text: a sign, the 309 integer digits of the largest double with 102 group
+    // separators, the decimal separator and 18 decimals. Filled before it is read.
+    std::array<char16_t, 448> text_;
     qsizetype size_ = 0;
 };
 
@@ -201,7 +201,8 @@ QString FormatGeneral(double value, int precision, const FormatSettings& fs) {
 
 constexpr int FixedPrecision = 18;
 
-// Fixed notation with the given decimals, optionally grouped by thousands.
+// Fixed notation with the given decimals, optionally grouped by thousands, however large the
+// value: the integer digits beyond the 18 significant ones are zeros.
 QString FormatFixed(double value, int decimals, bool grouped, const FormatSettings& fs) {
     if (!std::isfinite(value))
         return NonFinite(value);
@@ -211,8 +212,6 @@ QString FormatFixed(double value, int decimals, bool grouped, const FormatSettin
         d = *fixed;
     } else {
         d = ToDigits(std::fabs(value), FixedPrecision);
-        if (value != 0 && d.Point > FixedPrecision)
-            return FormatGeneral(value, FixedPrecision, fs);
         RoundAt(d, decimals);
     }
     const bool zero =

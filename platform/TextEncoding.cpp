@@ -19,6 +19,18 @@ bool IsValidUtf8(const QByteArray& bytes) {
 
 } // namespace
 
+bool InWindows1252(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    // What the code page holds at 0x80 to 0x9F instead of Latin-1's control characters.
+    static constexpr char16_t extra[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    return std::find(std::begin(extra), std::end(extra), u) != std::end(extra);
+}
+
 TTextEncoding DetectEncoding(const QByteArray& bytes) {
     if (bytes.startsWith(Utf8Bom))
         return TTextEncoding::Utf8Bom;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../platform/Graphics.h"
-#include "../platform/recording/TMetafile.h"
 #include "../platform/graphics/TMetafileCanvas.h"
 #include "../platform/graphics/TPrinter.h"
+#include "../platform/recording/TMetafile.h"
 
 #include <QString>
 #include <functional>
@@ -60,10 +60,7 @@ public:
     bool ShowGrid = false;
     TZoomOption ZoomOption = TZoomOption::zoFitToPage;
     int ZoomVal = 100;
-    // The OnStatus a preview printer starts with. Report jobs create their preview printers
-    // in code, so the command line sets this for its progress line.
-    inline static TStatusProc DefaultOnStatus;
-    TStatusProc OnStatus = DefaultOnStatus;
+    TStatusProc OnStatus;
 
     void BeginDoc();
     void NewPage();               // EAssertionFailed "Assertion failure", PrevPrinter, 414

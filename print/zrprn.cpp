@@ -75,7 +75,7 @@ void FreeDataAccess() {
 }
 
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
-                     bool showPreview) {
+                     bool showPreview, const ProgressHook& progress) {
     if (copies < 1)
         return;
     if (!ReportConnection && !CreateDataAccess())
@@ -87,7 +87,14 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
 
     const auto job = std::make_unique<TZRPrinterData>(&printer, SectionQuery.get(), RowQuery.get());
     job->Font.Name = QStringLiteral("Arial");
-    if (!QFileInfo(templatePath).isFile())
+    if (progress)
+        job->PreviewPrinter->OnStatus = [progress](TPreviewPrinter&, const QString& message, int,
+                                                   TStatusType) { progress(message); };
+    const QFileInfo file(templatePath);
+    if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
+        throw EFOpenError(
+            QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(templatePath));
+    if (!file.isFile())
         throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
     QString params = paramText;

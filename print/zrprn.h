@@ -13,9 +13,13 @@ void PrintReport(const QString& templatePath, int copies, bool showPreview);
 // The same with ";"-separated parameters, as PrintReportFile takes them.
 void PrintReport(const QString& templatePath, const QString& paramText, int copies,
                  bool showPreview);
-// Runs a template with ";"-separated parameters; errors pass to the caller.
+// The progress of a request as its preview printer reports it ("Paginating page 1", ...).
+using ProgressHook = std::function<void(const QString& message)>;
+
+// Runs a template with ";"-separated parameters; errors pass to the caller. The progress
+// hook, when given, is handed to the job's preview printer for this request only.
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
-                     bool showPreview);
+                     bool showPreview, const ProgressHook& progress = {});
 bool CreateDataAccess();
 void FreeDataAccess();
 

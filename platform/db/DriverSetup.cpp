@@ -22,6 +22,20 @@ int ConnectTimeout(const ConnectionString& items) {
     return seconds;
 }
 
+bool ReadOnly(const ConnectionString& items, TConnectionAccess defaultAccess) {
+    if (!items.Contains(u"ReadOnly"))
+        return defaultAccess == TConnectionAccess::ReadOnly;
+    const QString text = items.Value(u"ReadOnly");
+    for (const char* yes : {"True", "Yes", "1"})
+        if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* no : {"False", "No", "0"})
+        if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+            return false;
+    throw EDatabaseError(
+        QStringLiteral("Invalid connection string: ReadOnly '%1' is not True or False").arg(text));
+}
+
 DriverSetup SqliteSetup(const ConnectionString& items) {
     DriverSetup setup;
     setup.Driver = QStringLiteral("QSQLITE");
@@ -72,9 +86,21 @@ DriverSetup OdbcSetup(const QString& odbcString, const ConnectionString& items, 
     return setup;
 }
 
+// The driver's own read-only open; PostgreSQL's sessions are set read-only once open.
+void AddReadOnlyOption(DriverSetup& setup) {
+    const auto add = [&](QLatin1String option) {
+        setup.ConnectOptions +=
+            (setup.ConnectOptions.isEmpty() ? QString() : QStringLiteral(";")) + option;
+    };
+    if (setup.Driver == u"QSQLITE")
+        add(QLatin1String("QSQLITE_OPEN_READONLY"));
+    else if (setup.Driver == u"QODBC")
+        add(QLatin1String("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+}
+
 } // namespace
 
-DriverSetup DriverSetupFor(const QString& connectionString) {
+DriverSetup DriverSetupFor(const QString& connectionString, TConnectionAccess defaultAccess) {
     if (connectionString.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No connection string"));
     const ConnectionString items = ConnectionString::Parse(connectionString);
@@ -104,6 +130,9 @@ DriverSetup DriverSetupFor(const QString& connectionString) {
     else
         throw EDatabaseError(QStringLiteral("Unknown provider '%1'").arg(provider));
     setup.Secrets.removeAll(QString());
+    setup.ReadOnly = ReadOnly(items, defaultAccess);
+    if (setup.ReadOnly)
+        AddReadOnlyOption(setup);
     return setup;
 }
 

@@ -56,7 +56,8 @@ bool Is(const QString& key, const char* name) {
 QString MsdasqlOdbcString(const ConnectionString& items) {
     QStringList parts;
     for (const auto& [key, value] : items.Items()) {
-        if (Is(key, "Provider") || Is(key, "Connect Timeout") || Is(key, "Connection Timeout"))
+        if (Is(key, "Provider") || Is(key, "Connect Timeout") || Is(key, "Connection Timeout") ||
+            Is(key, "ReadOnly"))
             continue;
         if (Is(key, "Data Source"))
             parts << Item(QStringLiteral("DSN"), value);

@@ -13,7 +13,7 @@ class ConnectionString;
 // already in well-formed braces ("{SQL Server}") stays as it is.
 QString OdbcValue(const QString& value);
 
-// MSDASQL: every item passed on as it stands, except Provider and the timeout;
+// MSDASQL: every item passed on as it stands, except Provider, the timeout and ReadOnly;
 // Data Source is the DSN, Initial Catalog the DATABASE, User ID / Password are UID / PWD.
 QString MsdasqlOdbcString(const ConnectionString& items);
 

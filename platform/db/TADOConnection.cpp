@@ -1,7 +1,9 @@
 #include "TADOConnection.h"
 
 #include "../Exception.h"
+#include "DatabaseDialect.h"
 #include "DriverSetup.h"
+#include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
 
@@ -33,6 +35,8 @@ struct TADOConnection::Impl {
     QString connectionString;
     QString name = UniqueConnectionName();
     QStringList secrets;
+    TConnectionAccess defaultAccess = TConnectionAccess::ReadOnly;
+    SqlDialect dialect = SqlDialect::Standard;
     bool open = false;
     std::unique_ptr<SqliteStatementCache> sqlite;
     SqliteReadHold readHold;
@@ -58,10 +62,18 @@ void TADOConnection::SetConnectionString(const QString& connectionString) {
     impl_->connectionString = connectionString;
 }
 
+void TADOConnection::SetDefaultAccess(TConnectionAccess access) {
+    if (access == impl_->defaultAccess)
+        return;
+    if (impl_->open)
+        throw EDatabaseError(QStringLiteral("Cannot change the access of an open connection"));
+    impl_->defaultAccess = access;
+}
+
 void TADOConnection::Open() {
     if (impl_->open)
         return;
-    const DriverSetup setup = DriverSetupFor(impl_->connectionString);
+    const DriverSetup setup = DriverSetupFor(impl_->connectionString, impl_->defaultAccess);
     impl_->secrets = setup.Secrets;
     RequireSqliteFile(setup);
     if (!QSqlDatabase::isDriverAvailable(setup.Driver))
@@ -80,8 +92,12 @@ void TADOConnection::Open() {
         db.setUserName(setup.UserName);
         db.setPassword(setup.Password);
         db.setConnectOptions(setup.ConnectOptions);
-        if (!db.open())
+        if (!db.open()) {
             error = db.lastError().text().simplified();
+        } else {
+            impl_->dialect = DialectOf(db);
+            error = PrepareSession(db, impl_->dialect, setup.ReadOnly);
+        }
     }
     if (!error.isNull()) {
         QSqlDatabase::removeDatabase(impl_->name);
@@ -89,17 +105,12 @@ void TADOConnection::Open() {
             WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error));
     }
     impl_->open = true;
-    if (setup.Driver == u"QSQLITE") {
-        sqlite3* handle = SqliteHandle(QSqlDatabase::database(impl_->name, false));
-        if (!handle) {
-            Close();
-            throw EDatabaseError(QStringLiteral(
-                "Cannot connect to the database: the SQLite driver gives no handle"));
-        }
+    const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);
+    // Without SQLite's own interface, TADOQuery reads through Qt's.
+    if (sqlite3* handle = SqliteDirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
-        if (impl_->readingScopes > 0)
-            impl_->readHold.Hold(handle);
-    }
+    if (impl_->readingScopes > 0)
+        impl_->readHold.Hold(db);
 }
 
 void TADOConnection::Close() {
@@ -110,10 +121,15 @@ void TADOConnection::Close() {
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
+    impl_->dialect = SqlDialect::Standard;
 }
 
 bool TADOConnection::Connected() const {
     return impl_->open;
+}
+
+SqlDialect TADOConnection::Dialect() const {
+    return impl_->dialect;
 }
 
 QString TADOConnection::DatabaseName() const {
@@ -125,8 +141,8 @@ SqliteStatementCache* TADOConnection::SqliteStatements() const {
 }
 
 void TADOConnection::BeginReading() {
-    if (impl_->readingScopes++ == 0 && impl_->sqlite)
-        impl_->readHold.Hold(impl_->sqlite->Database());
+    if (impl_->readingScopes++ == 0 && impl_->open)
+        impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
 }
 
 void TADOConnection::EndReading() {

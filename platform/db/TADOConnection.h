@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ConnectionAccess.h"
+#include "SqlDialect.h"
+
 #include <QString>
 #include <memory>
 
@@ -12,7 +15,9 @@ class SqliteStatementCache;
 // PostgreSQL, MSDASQL (ODBC; the default when Provider is absent and DSN or Driver is given)
 // and SQLOLEDB / SQLOLEDB.1 (SQL Server through ODBC). DriverSetup.h has the items each
 // provider reads. An SQLite file must exist: a mistyped path is an error, not a new database.
-// Each connection has its own Qt connection name, removed when it closes.
+// Each connection has its own Qt connection name, removed when it closes. A connection reads
+// only unless its string says ReadOnly=False or its opener sets ReadWrite as the default (see
+// ConnectionAccess.h); a statement that writes then fails with the database's message.
 class TADOConnection {
 public:
     TADOConnection();
@@ -24,6 +29,9 @@ public:
     // Raises EDatabaseError while connected.
     void SetConnectionString(const QString& connectionString);
     bool LoginPrompt = false;
+    // The access when the string has no ReadOnly item: ReadOnly (report runs, the default) or
+    // ReadWrite (a SQL console). Raises EDatabaseError while connected.
+    void SetDefaultAccess(TConnectionAccess access);
 
     // Raises EDatabaseError: "No connection string", "Unknown provider 'X'", or the driver's
     // message behind a clear prefix; never with a password in it.
@@ -31,6 +39,8 @@ public:
     void Close();
     bool Connected() const;
 
+    // The SQL dialect of the open database (Standard while closed).
+    SqlDialect Dialect() const;
     // The Qt connection name of the open database (for TADOQuery).
     QString DatabaseName() const;
     // The statements of an open SQLite connection, which TADOQuery reads through; else null.

@@ -105,13 +105,22 @@ TStringList& TADOQuery::SQL() {
     return impl_->sql;
 }
 
-void TADOQuery::Open() {
-    if (impl_->active)
-        return;
+SqlDialect TADOQuery::Dialect() {
+    return OpenConnection().Dialect();
+}
+
+TADOConnection& TADOQuery::OpenConnection() {
     TADOConnection* connection = impl_->connection;
     if (!connection)
         throw EDatabaseError(QStringLiteral("The query has no connection"));
     connection->Open();
+    return *connection;
+}
+
+void TADOQuery::Open() {
+    if (impl_->active)
+        return;
+    TADOConnection* connection = &OpenConnection();
     const auto failure = [&](const QString& driverMessage) {
         Close();
         return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../TStringList.h"
+#include "SqlDialect.h"
 
 #include <QString>
 #include <cstddef>
@@ -65,6 +66,9 @@ public:
     TADOConnection* Connection() const;
     void SetConnection(TADOConnection* connection);
     TStringList& SQL();
+    // The SQL dialect its statements are read in. Opens the connection when needed; raises
+    // EDatabaseError as Open does.
+    SqlDialect Dialect();
 
     // Opens the connection when needed, runs the SQL text and keeps the result.
     // Raises EDatabaseError with the driver's message.
@@ -90,6 +94,7 @@ public:
 
 private:
     friend class TField;
+    TADOConnection& OpenConnection();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

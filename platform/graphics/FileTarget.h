@@ -15,7 +15,8 @@ public:
     FileTarget(const QString& path, const PaperSetup& paper) : path_(path), paper_(paper) {}
 
     // The target for the file's type by its extension: .pdf, .png, .svg or .json. Raises
-    // Exception naming the file for any other.
+    // Exception naming the file for any other, and for a path that names a folder, a device,
+    // a FIFO or a socket, so that a run can be refused before it starts.
     static std::unique_ptr<FileTarget> ForFile(const QString& path, const PaperSetup& paper = {});
 
     QString Name() const override { return path_; }
@@ -25,6 +26,10 @@ public:
         return paper_.Metrics(orientation);
     }
     bool CanCopy() const override { return true; }
+
+protected:
+    // Raises Exception "No print job is open" naming the file.
+    [[noreturn]] void FailWithoutJob() const;
 
 private:
     QString path_;

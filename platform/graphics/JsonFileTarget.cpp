@@ -18,8 +18,7 @@ void JsonFileTarget::EndDoc() {
     const QByteArray json = DocumentJson::Write(job_, Metrics(job_.Orientation), pages_);
     pages_.clear();
     const std::unique_ptr<QSaveFile> file = OutputFile::Open(Path());
-    if (file->write(json) != json.size())
-        OutputFile::Fail(*file, file->errorString());
+    OutputFile::Write(*file, json, Path());
     OutputFile::Commit(*file);
 }
 

@@ -1,23 +1,67 @@
 #include "OutputFile.h"
 
 #include "../Exception.h"
+#include "../WriteAll.h"
+
+#include <QFileInfo>
+#include <filesystem>
 
 namespace zr {
 
 std::unique_ptr<QSaveFile> OutputFile::Open(const QString& path) {
+    CheckIsFile(path);
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
-        Fail(*file, file->errorString());
+        Fail(path, file->errorString());
     return file;
 }
 
 void OutputFile::Commit(QSaveFile& file) {
-    if (!file.commit())
-        Fail(file, file.errorString());
+    // QSaveFile::commit misses a failure of the last buffered write (a full disk) and would
+    // put a cut file in place as a success; flushing first sees it.
+    if (!file.flush() || !file.commit())
+        Fail(file.fileName(), file.errorString());
 }
 
-void OutputFile::Fail(const QSaveFile& file, const QString& reason) {
-    throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), reason));
+void OutputFile::Write(QFileDevice& file, QByteArrayView bytes, const QString& path) {
+    if (!WriteAll(file, bytes.data(), bytes.size()))
+        Fail(path, file.errorString());
+}
+
+void OutputFile::CheckIsFile(const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(fs::path(path.toStdU16String()), error).type();
+    switch (type) {
+    case fs::file_type::not_found:
+    case fs::file_type::regular:
+        return;
+    case fs::file_type::directory:
+        Fail(path, QStringLiteral("it is a folder, not a file"));
+    case fs::file_type::block:
+    case fs::file_type::character:
+        Fail(path, QStringLiteral("it is a device, not a file"));
+    case fs::file_type::fifo:
+        Fail(path, QStringLiteral("it is a FIFO (named pipe), not a file"));
+    case fs::file_type::socket:
+        Fail(path, QStringLiteral("it is a socket, not a file"));
+    default:
+        if (error)
+            Fail(path, QString::fromLocal8Bit(error.message()));
+        Fail(path, QStringLiteral("it is not a regular file"));
+    }
+}
+
+QString OutputFile::LinkTarget(const QString& path) {
+    // As QSaveFile does; a loop of links stays a link, which the write then refuses.
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+void OutputFile::Fail(const QString& path, const QString& reason) {
+    throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
 }
 
 } // namespace zr

@@ -6,13 +6,23 @@
 namespace zr {
 
 // An output file written in one piece: the file appears, or replaces an earlier one, only
-// when Commit succeeds. Failures raise Exception naming the file.
+// when Commit succeeds. A path that is a symbolic link writes the file it points to. Failures
+// raise Exception naming the file, with the system's reason ("No space left on device").
 class OutputFile {
 public:
     static std::unique_ptr<QSaveFile> Open(const QString& path);
     static void Commit(QSaveFile& file);
-    // Raises the write error of file with the reason given.
-    [[noreturn]] static void Fail(const QSaveFile& file, const QString& reason);
+    // Writes all of bytes to file, or raises naming path with the system's reason.
+    static void Write(QFileDevice& file, QByteArrayView bytes, const QString& path);
+
+    // Raises Exception when path, its links followed, names a folder, a device, a FIFO or a
+    // socket: writing there would replace it or block. A path that names nothing is fine.
+    static void CheckIsFile(const QString& path);
+    // The file that a write to path writes: path with its symbolic links followed.
+    static QString LinkTarget(const QString& path);
+
+    // Raises the write error of the file with the reason given.
+    [[noreturn]] static void Fail(const QString& path, const QString& reason);
 };
 
 } // namespace zr

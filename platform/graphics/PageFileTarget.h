@@ -3,22 +3,23 @@
 #include "FileTarget.h"
 
 #include <QIODevice>
-#include <vector>
+#include <memory>
 
 namespace zr {
 
+class PageFileSet;
+
 // Output with a file per page, OUT-1.png, OUT-2.png and so on, or OUT.png itself when the
-// document has one page. The pages are kept until the job ends, when the names are known.
+// document has one page (PageFileSet). Each page is written as it comes; the set is put in
+// place when the job ends.
 class PageFileTarget : public FileTarget {
 public:
-    using FileTarget::FileTarget;
+    PageFileTarget(const QString& path, const PaperSetup& paper);
+    ~PageFileTarget() override;
 
     void BeginDoc(const PrintJob& job) override;
     void AddPage(const TMetafile& page) override;
     void EndDoc() override;
-
-    // The file names of a document of count pages.
-    static QStringList PageFileNames(const QString& path, int count);
 
 protected:
     const PrintJob& Job() const { return job_; }
@@ -27,7 +28,7 @@ protected:
 
 private:
     PrintJob job_;
-    std::vector<TMetafile> pages_;
+    std::unique_ptr<PageFileSet> pages_; // of the open job
 };
 
 } // namespace zr

@@ -1,6 +1,5 @@
 #include "PdfFileTarget.h"
 
-#include "../Exception.h"
 #include "../pdf/PdfWriter.h"
 #include "OutputFile.h"
 
@@ -19,13 +18,13 @@ void PdfFileTarget::BeginDoc(const PrintJob& job) {
 
 void PdfFileTarget::AddPage(const TMetafile& page) {
     if (!writer_)
-        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(Path()));
+        FailWithoutJob();
     writer_->AddPage(page);
 }
 
 void PdfFileTarget::EndDoc() {
     if (!writer_)
-        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(Path()));
+        FailWithoutJob();
     writer_->Finish();
     writer_.reset();
     OutputFile::Commit(*file_);

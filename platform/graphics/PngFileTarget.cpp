@@ -2,22 +2,50 @@
 
 #include "../SysUtils.h"
 #include "MetafilePainter.h"
+#include "OutputFile.h"
 
 #include <QImage>
 #include <QPainter>
 
 namespace zr {
 
+namespace {
+
+// Why a page of width by height pixels is not drawn, or the empty text when it may be.
+QString TooLarge(double width, double height) {
+    if (width * height <= PngFileTarget::MaxPagePixels)
+        return {};
+    return QStringLiteral("a page of %1 by %2 pixels (%3 megapixels) is larger than the %4 "
+                          "megapixels a PNG page may have; a lower --dpi or a smaller --paper "
+                          "makes it smaller")
+        .arg(width, 0, 'f', 0)
+        .arg(height, 0, 'f', 0)
+        .arg(width * height / 1e6, 0, 'f', 0)
+        .arg(PngFileTarget::MaxPagePixels / 1e6, 0, 'f', 0);
+}
+
+} // namespace
+
+PngFileTarget::PngFileTarget(const QString& path, const PaperSetup& paper)
+    : PageFileTarget(path, paper) {
+    const TDeviceMetrics m = paper.Metrics(TPrinterOrientation::poPortrait);
+    if (const QString reason = TooLarge(m.PageWidth, m.PageHeight); !reason.isEmpty())
+        OutputFile::Fail(path, reason);
+}
+
 bool PngFileTarget::WritePage(const TMetafile& page, QIODevice& device, QString* error) {
     // The page keeps its size on paper at the target's resolution.
     const TDeviceMetrics& m = page.Metrics;
     const int resolution = Paper().Resolution;
-    const int width = m.PixelsPerInchX > 0
-                          ? RoundHalfEven(double(m.PageWidth) * resolution / m.PixelsPerInchX)
-                          : 0;
-    const int height = m.PixelsPerInchY > 0
-                           ? RoundHalfEven(double(m.PageHeight) * resolution / m.PixelsPerInchY)
-                           : 0;
+    const double exactWidth =
+        m.PixelsPerInchX > 0 ? double(m.PageWidth) * resolution / m.PixelsPerInchX : 0;
+    const double exactHeight =
+        m.PixelsPerInchY > 0 ? double(m.PageHeight) * resolution / m.PixelsPerInchY : 0;
+    *error = TooLarge(exactWidth, exactHeight);
+    if (!error->isEmpty())
+        return false;
+    const int width = RoundHalfEven(exactWidth);
+    const int height = RoundHalfEven(exactHeight);
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         *error = QStringLiteral("a page of %1 by %2 pixels cannot be drawn").arg(width).arg(height);

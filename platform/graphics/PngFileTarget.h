@@ -7,7 +7,12 @@ namespace zr {
 // PNG pictures of the pages at the target's resolution, white paper.
 class PngFileTarget : public PageFileTarget {
 public:
-    using PageFileTarget::PageFileTarget;
+    // A page of more pixels is refused rather than drawn: it takes 4 bytes a pixel while it is
+    // drawn (A4 at 600 dpi is 35 million pixels, A0 at 600 dpi 558 million).
+    static constexpr double MaxPagePixels = 200e6;
+
+    // Raises Exception when a page of the paper is larger than MaxPagePixels.
+    PngFileTarget(const QString& path, const PaperSetup& paper);
 
 protected:
     bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;

@@ -16,6 +16,10 @@ class PrintTarget; // where the pages of a print job go: a CUPS queue or a file
 // device metrics, and print jobs that take whole recorded pages.
 class TPrinter {
 public:
+    // The one printer of the program, and the one place everything takes it from: the
+    // preview printers record against it and print on it, the print entry hands it to the
+    // report job as the printer whose resolution pages are laid out in, and the command line
+    // chooses its queue or puts a file target in its place.
     static TPrinter& Global();
 
     QStringList Printers() const; // installed printers (CUPS queues) plus a chosen file target

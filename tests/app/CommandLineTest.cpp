@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/UsageError.h"
 
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zr {
 namespace {
@@ -41,12 +45,61 @@ TEST(CommandLine, Defaults) {
 TEST(CommandLine, Commands) {
     EXPECT_EQ(Parse({}).Which, Command::MainWindow);
     EXPECT_EQ(Parse({"printers"}).Which, Command::Printers);
+    EXPECT_EQ(Parse({"page-setup"}).Which, Command::PageSetup);
     EXPECT_EQ(Parse({"preview", "r.ini"}).Which, Command::Preview);
     EXPECT_EQ(Parse({"--help"}).Which, Command::Help);
     EXPECT_EQ(Parse({"export", "--version"}).Which, Command::Version);
     const CommandLine print = Parse({"print", "r.ini", "--printer", "Kontor 2"});
     EXPECT_EQ(print.Which, Command::Print);
     EXPECT_EQ(print.PrinterName, "Kontor 2");
+}
+
+// The connection string can come from a file or the environment, out of the process list.
+TEST(CommandLine, ConnectionStringFromFileOrEnvironment) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("connect.txt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("Provider=PostgreSQL;Password=hemlig\r\nsecond line\n");
+    out.close();
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    const QByteArray saved = qgetenv("ZREPORT_CONNECT");
+    const auto restore = qScopeGuard(
+        [&] { saved.isNull() ? qunsetenv("ZREPORT_CONNECT") : qputenv("ZREPORT_CONNECT", saved); });
+    qunsetenv("ZREPORT_CONNECT");
+    EXPECT_EQ(Parse({"preview", "r.ini", "--connect-file", file}).ConnectionString,
+              "Provider=PostgreSQL;Password=hemlig");
+    qputenv("ZREPORT_CONNECT", "Provider=SQLite;Data Source=env.sqlite");
+    EXPECT_EQ(Parse({"preview", "r.ini"}).ConnectionString,
+              "Provider=SQLite;Data Source=env.sqlite");
+    EXPECT_EQ(Parse({"preview", "r.ini", "--connect", "given"}).ConnectionString, "given");
+    EXPECT_EQ(Parse({"preview", "r.ini", "--connect-file", file}).ConnectionString,
+              "Provider=PostgreSQL;Password=hemlig");
+    qputenv("ZREPORT_CONNECT", "");
+    EXPECT_EQ(Parse({"preview", "r.ini"}).ConnectionString, "Provider=SQLite;Data Source=:memory:");
+
+    const struct {
+        QStringList arguments;
+        QString message;
+    } refused[] = {
+        {{"--connect", "x", "--connect-file", file},
+         "give either --connect or --connect-file, not both"},
+        {{"--connect-file", pipe}, "--connect-file '" + pipe + "': Not a regular file"},
+        {{"--connect-file", dir.path()}, "--connect-file '" + dir.path() + "': Not a regular file"},
+        {{"--connect-file", dir.filePath("none")},
+         "--connect-file '" + dir.filePath("none") + "': No such file or directory"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        try {
+            Parse(QStringList{"print", "r.ini"} + c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
 }
 
 // Every rejected command line names what is wrong with it.
@@ -77,6 +130,8 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
         {{"print", "r.ini", "--dpi", "300"}, "option 'dpi' does not apply to print"},
         {{"printers", "--copies", "2"}, "option 'copies' does not apply to printers"},
         {{"printers", "extra"}, "unexpected argument 'extra'"},
+        {{"page-setup", "r.ini"}, "unexpected argument 'r.ini'"},
+        {{"page-setup", "--copies", "2"}, "option 'copies' does not apply to page-setup"},
         {{"--connect", "x"}, "option 'connect' needs a command"},
         {{"export", "r.ini", "--output"}, "Missing value after '--output'"},
         {{"export", "r.ini", "-o", "o.pdf", "--nonsense"}, "Unknown option 'nonsense'"},

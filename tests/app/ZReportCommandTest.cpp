@@ -17,6 +17,8 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
     } cases[] = {
         {{"--help"}, 0, true, "export TEMPLATE"},
         {{"--help"}, 0, true, "--connect <STR>"},
+        {{"--help"}, 0, true, "page-setup        opens the page setup dialog"},
+        {{"--help"}, 0, true, "(report runs do not use them)"},
         {{"--version"}, 0, true, "zreport 0."},
         {{"preview", "r.ini"}, 2, false, "preview window is not part of this build"},
         {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},

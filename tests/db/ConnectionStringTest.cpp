@@ -71,11 +71,16 @@ struct SetupCase {
 
 TEST(DriverSetup, ChoosesTheDriverByProvider) {
     qputenv("ZR_SQLSERVER_ODBC_DRIVER", "FreeTDS");
-    const char* odbcTimeouts = "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_CONNECTION_TIMEOUT=15";
+    const char* odbcTimeouts = "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_CONNECTION_TIMEOUT=15;"
+                               "SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY";
+    const char* readOnly = "QSQLITE_OPEN_READONLY";
     const SetupCase cases[] = {
-        {"Provider=SQLite;Data Source=:memory:", "QSQLITE", ":memory:", "", -1, "", ""},
-        {"provider=sqlite;data source=x.db", "QSQLITE", "x.db", "", -1, "", ""},
-        {"Data Source=reports.sqlite", "QSQLITE", "reports.sqlite", "", -1, "", ""},
+        {"Provider=SQLite;Data Source=:memory:", "QSQLITE", ":memory:", "", -1, "", readOnly},
+        {"provider=sqlite;data source=x.db", "QSQLITE", "x.db", "", -1, "", readOnly},
+        {"Data Source=reports.sqlite", "QSQLITE", "reports.sqlite", "", -1, "", readOnly},
+        {"Data Source=reports.sqlite;ReadOnly=False", "QSQLITE", "reports.sqlite", "", -1, "", ""},
+        {"Provider=MSDASQL;DSN=zrtest;ReadOnly=no", "QODBC", "zrtest", "", -1, "",
+         "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_CONNECTION_TIMEOUT=15"},
         {"Provider=PostgreSQL;Server=db.example;Port=5433;Initial Catalog=sales;User ID=kel;"
          "Password=pw",
          "QPSQL", "sales", "db.example", 5433, "kel", "connect_timeout=15"},
@@ -90,7 +95,8 @@ TEST(DriverSetup, ChoosesTheDriverByProvider) {
         {"Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;"
          "Initial Catalog=Kassa;Data Source=SRV01;Connect Timeout=5",
          "QODBC", "DRIVER={FreeTDS};SERVER=SRV01;DATABASE=Kassa;Trusted_Connection=Yes", "", -1, "",
-         "SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"},
+         "SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5;"
+         "SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"},
     };
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -110,6 +116,33 @@ TEST(DriverSetup, ChoosesTheDriverByProvider) {
     qunsetenv("ZR_SQLSERVER_ODBC_DRIVER");
 }
 
+// A connection reads only unless its string or its opener says otherwise; the string decides.
+TEST(DriverSetup, ReadOnlyUnlessLifted) {
+    const struct {
+        const char* Text;
+        TConnectionAccess Default;
+        bool ReadOnly;
+    } cases[] = {
+        {"Data Source=x.db", TConnectionAccess::ReadOnly, true},
+        {"Data Source=x.db", TConnectionAccess::ReadWrite, false},
+        {"Data Source=x.db;ReadOnly=False", TConnectionAccess::ReadOnly, false},
+        {"Data Source=x.db;readonly=0", TConnectionAccess::ReadOnly, false},
+        {"Data Source=x.db;ReadOnly=True", TConnectionAccess::ReadWrite, true},
+        {"Provider=PostgreSQL;Host=h;ReadOnly=yes", TConnectionAccess::ReadWrite, true},
+        {"Provider=PostgreSQL;Host=h", TConnectionAccess::ReadOnly, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(DriverSetupFor(QString::fromUtf8(c.Text), c.Default).ReadOnly, c.ReadOnly);
+    }
+    // PostgreSQL sessions are made read-only once open, not by an option.
+    EXPECT_EQ(DriverSetupFor(QStringLiteral("Provider=PostgreSQL;Host=h")).ConnectOptions,
+              u"connect_timeout=15");
+    EXPECT_EQ(
+        DriverSetupFor(QStringLiteral("Provider=MSDASQL;DSN=d;ReadOnly=True;UID=u")).DatabaseName,
+        u"d;UID=u");
+}
+
 TEST(DriverSetup, RefusesWhatItCannotOpen) {
     const struct {
         const char* Text;
@@ -124,6 +157,8 @@ TEST(DriverSetup, RefusesWhatItCannotOpen) {
          "Invalid connection string: Port 'abc' is not a port number"},
         {"Data Source=x;Connect Timeout=soon",
          "Invalid connection string: Connect Timeout 'soon' is not a number of seconds"},
+        {"Data Source=x;ReadOnly=maybe",
+         "Invalid connection string: ReadOnly 'maybe' is not True or False"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -101,6 +101,7 @@ TEST(Connection, EachConnectionIsItsOwnDatabase) {
         TADOConnection first;
         TADOConnection second;
         first.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+        first.SetDefaultAccess(TConnectionAccess::ReadWrite);
         second.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
         first.Open();
         second.Open();

@@ -1,4 +1,5 @@
 #include "Backends.h"
+#include "SqliteReads.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -7,13 +8,15 @@ namespace zr::test {
 namespace {
 
 // Two connections to one SQLite file in WAL mode, where a writer need not wait for readers.
-class ReadingScope : public ::testing::Test {
+class ReadingScope : public SqliteReadsTest {
 protected:
     void SetUp() override {
         const QString file = dir_.filePath(QStringLiteral("held.sqlite"));
         QFile(file).open(QIODevice::WriteOnly);
-        for (TADOConnection* connection : {&reader_, &writer_})
+        for (TADOConnection* connection : {&reader_, &writer_}) {
             connection->SetConnectionString(QStringLiteral("Data Source=\"%1\"").arg(file));
+            connection->SetDefaultAccess(TConnectionAccess::ReadWrite);
+        }
         Execute(writer_, QStringLiteral("PRAGMA journal_mode=WAL"));
         Execute(writer_, QStringLiteral("CREATE TABLE t (k INTEGER)"));
         Execute(writer_, QStringLiteral("INSERT INTO t VALUES (1)"));
@@ -28,7 +31,7 @@ protected:
     TADOConnection reader_, writer_;
 };
 
-TEST_F(ReadingScope, QueriesReadOneStateOfTheFile) {
+TEST_P(ReadingScope, QueriesReadOneStateOfTheFile) {
     {
         const TReadingScope reading(&reader_); // before the connection opens
         EXPECT_EQ(Count(reader_), 1);
@@ -40,7 +43,7 @@ TEST_F(ReadingScope, QueriesReadOneStateOfTheFile) {
     EXPECT_EQ(Count(reader_), 3);
 }
 
-TEST_F(ReadingScope, NestedScopesAndAReopenedConnection) {
+TEST_P(ReadingScope, NestedScopesAndAReopenedConnection) {
     {
         const TReadingScope outer(&reader_);
         {
@@ -57,6 +60,9 @@ TEST_F(ReadingScope, NestedScopesAndAReopenedConnection) {
     EXPECT_EQ(Count(reader_), 3);
     const TReadingScope none(nullptr); // a job without a connection
 }
+
+INSTANTIATE_TEST_SUITE_P(SqliteReads, ReadingScope, ::testing::ValuesIn(BothSqliteReads),
+                         SqliteReadsName);
 
 } // namespace
 } // namespace zr::test

@@ -19,6 +19,7 @@ protected:
         fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
         SetCurrentFormatSettings(fs);
         connection_.SetConnectionString(QStringLiteral("Data Source=:memory:"));
+        connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // the tests create tables
     }
     void TearDown() override { SetCurrentFormatSettings(saved_); }
 

@@ -3,8 +3,6 @@
 namespace zr::test {
 namespace {
 
-using Target = TZRPrinterData::TExpandTarget;
-
 class PlaceholderSearch : public ReportFixture {};
 
 // Placeholders are found among other colons, in any letter case, at either end of the text
@@ -28,7 +26,7 @@ TEST_F(PlaceholderSearch, ParametersAmongOtherColons) {
         TZRPrinterData job(nullptr, nullptr, nullptr);
         for (int i = 0; i < c.params.size(); ++i)
             job.SetParam(i + 1, c.params[i]);
-        EXPECT_EQ(job.ExpandParams(c.text, Target::PlainText), c.expanded) << c.text.toStdString();
+        EXPECT_EQ(job.ExpandParams(c.text), c.expanded) << c.text.toStdString();
     }
 }
 
@@ -46,12 +44,14 @@ TEST_F(PlaceholderSearch, FieldsWithManyDigitsAndQuotes) {
         QString text, expanded;
     } cases[] = {
         {":DATA111 :data11 :Data1", "it's v11 v1"},
-        {"where a = ':DATA111' and b = :DATA111", "where a = 'it''s' and b = it's"},
+        {"where a = ':DATA111' and b = :DATA111", "where a = 'it's' and b = it's"},
         {"::DATA10:DATA100", ":v10v100"},
         {":DATA112", "v112"}, // no field 112: field 11 and then a "2"
     };
     for (const auto& c : cases)
         EXPECT_EQ(job.ExpandFields(c.text, &fields), c.expanded) << c.text.toStdString();
+    EXPECT_EQ(job.ExpandFields("where a = ':DATA111'", &fields, SqlDialect::SQLite),
+              "where a = 'it''s'");
 }
 
 } // namespace

@@ -35,6 +35,7 @@ RecordedRun::RecordedRun(const QString& connectionString)
         connect = QStringLiteral("Provider=SQLite;Data Source=%1").arg(database.fileName());
     }
     connection_.SetConnectionString(connect);
+    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // Execute creates the tables
     connection_.Open();
     sectionQuery_.SetConnection(&connection_);
     rowQuery_.SetConnection(&connection_);

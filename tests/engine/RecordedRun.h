@@ -16,7 +16,9 @@ namespace zr::test {
 
 // A report job over a real database, run to its recorded pages. The pages are recorded at
 // 254 pixels per inch, so a millimetre is 10 device pixels and positions read back in whole
-// millimetres.
+// millimetres. Use it for whole runs of the templates under tests/data/engine/rows, where
+// rows, page breaks and totals are read as millimetre positions, also on PostgreSQL; the
+// job's own steps and single item lines at device resolution take ReportFixture.
 class RecordedRun {
 public:
     // A fresh SQLite file, or the database of the given connection string. Numbers are read

@@ -15,6 +15,7 @@ void ReportFixture::SetUp() {
     SetCurrentFormatSettings(FormatSettings::FromLocale(QStringLiteral("sv_SE")));
     printer_ = &TestPrinter600::Install();
     connection_.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // Execute creates the tables
     connection_.Open();
     sectionQuery_.SetConnection(&connection_);
     rowQuery_.SetConnection(&connection_);

@@ -18,7 +18,11 @@
 namespace zr::test {
 
 // A report job at 600 pixels per inch over an SQLite database in memory, with templates and
-// other files written into a folder of its own.
+// other files written into a folder of its own. Use it for the job's own steps and single
+// item lines: positions in device pixels at the printer resolution of the examples (Px),
+// the Swedish locale, templates written inline, printed pages read back from the test
+// printer. Whole runs of template files under tests/data/engine/rows, read back in
+// millimetres or on another database, take RecordedRun.
 class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override;

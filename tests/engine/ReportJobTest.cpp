@@ -63,28 +63,43 @@ TEST_F(ReportJob, PageSectionsInOrderWithTheirOwnQueries) {
     ASSERT_EQ(PageCount(), 1);
     EXPECT_EQ(TextStrings(), QStringList({"Mall", "Kund", "Saldo", "Första", "Ingen", "Ny sida"}));
     EXPECT_EQ(Texts()[1].Y, Px(30));
-    EXPECT_EQ(sectionQuery_.SQL()[0], "Select '','','',''"); // newpage ran last
+    // newpage and mall have no query: HeaderData sent the last statement.
+    EXPECT_EQ(sectionQuery_.SQL()[0], "SELECT namn FROM kund WHERE 0");
     EXPECT_FALSE(sectionQuery_.Active());
     EXPECT_EQ(Job().PreviewPrinter->Title, "KUNDER");
 }
 
-TEST_F(ReportJob, EmptyQueryLineRunsOneRecordOfEmptyTexts) {
+TEST_F(ReportJob, EmptyQueryLineReadsEmptyTextsWithoutAStatement) {
     Job().MallSection.Add("");
     Job().MallSection.Add("TEXT,10,10,10,Egen,0");
     Job().MallSection.Add("HALVSTEG,");
     Job().RowHeight = 5;
     Job().CurrentRow = 40;
-    Job().PreviewPrinter->BeginDoc();
-    Job().PrintSection(Job().MallSection);
-    EXPECT_EQ(sectionQuery_.SQL()[0], "Select '','','','',''");
-    EXPECT_EQ(Job().CurrentRow, 42);
-
     sectionQuery_.SQL().Clear();
     sectionQuery_.SQL().Add("untouched");
+    Job().PreviewPrinter->BeginDoc();
+    Job().PrintSection(Job().MallSection);
+    EXPECT_EQ(sectionQuery_.SQL()[0], "untouched");
+    EXPECT_EQ(Job().CurrentRow, 42);
+
     Job().PrintSection(Job().HeaderDataSection); // missing: no query at all
     EXPECT_EQ(sectionQuery_.SQL()[0], "untouched");
     EndItems();
     EXPECT_EQ(TextStrings(), QStringList({"Egen"}));
+}
+
+TEST_F(ReportJob, PageSectionWithoutQueryHoldsAnyNumberOfLines) {
+    // More lines than any database gives columns to one statement.
+    Job().MallSection.Add("");
+    for (int k = 1; k <= 5000; ++k)
+        Job().MallSection.Add(QStringLiteral("TEXT,10,%1,10,Rad %2,0").arg(k % 250).arg(k));
+    Job().PreviewPrinter->BeginDoc();
+    Job().PrintSection(Job().MallSection);
+    EndItems();
+    const QStringList texts = TextStrings();
+    ASSERT_EQ(texts.size(), 5000);
+    EXPECT_EQ(texts.first(), "Rad 1");
+    EXPECT_EQ(texts.last(), "Rad 5000");
 }
 
 TEST_F(ReportJob, RunWithTitleOrientationAndCopies) {
@@ -99,6 +114,16 @@ TEST_F(ReportJob, RunWithTitleOrientationAndCopies) {
     EXPECT_EQ(Job().PreviewPrinter->Orientation, TPrinterOrientation::poPortrait);
     ASSERT_EQ(PageCount(), 1); // taking the canvas keeps the first page
     EXPECT_EQ(Job().PreviewPrinter->Pages(0).Metrics.PageWidth, 7016);
+}
+
+// In either version the title keeps its length: "ß" and "µ" have no capital of their own in
+// the code page, and the parameter's text is upper-cased alike.
+TEST_F(ReportJob, TitleUpperCasedWithinTheCodePage) {
+    Job().SetParam(1, "µm");
+    for (const char* version : {"0", "1"}) {
+        RunTemplate(QStringLiteral("[General]\nVERSION=%1\nTITEL=Straße :PARA1 ÿ\n").arg(version));
+        EXPECT_EQ(Job().PreviewPrinter->Title, QStringLiteral("STRAßE µM Ÿ")) << version;
+    }
 }
 
 TEST_F(ReportJob, VersionTwoPrintsNothing) {
@@ -137,13 +162,15 @@ TEST_F(ReportJob, ErrorInThePassesKeepsThePagesRecordedSoFar) {
 }
 
 TEST_F(ReportJob, ErrorBeforeTheDocument) {
-    // Plain: the title is expanded before the protected block, so nothing is shown.
-    EXPECT_THROW(RunTemplate("[General]\nTITEL=:PARA2\n"), EVariantError);
+    // Plain: the title is expanded before the protected block, so nothing is shown and the
+    // orientation is not put back.
+    EXPECT_THROW(RunTemplate("[General]\nLANDSCAPE=1\nTITEL=:PARA2\n"), EVariantError);
     EXPECT_EQ(previews_, 0);
+    EXPECT_EQ(Job().PreviewPrinter->Orientation, TPrinterOrientation::poLandscape);
     // Grouped: inside the block; the closing steps run on no document, and the error the
     // user sees is still the one that stopped the run.
     job_.reset();
-    EXPECT_THROW(RunTemplate("[General]\nVERSION=1\nTITEL=:PARA2\n"), EVariantError);
+    EXPECT_THROW(RunTemplate("[General]\nVERSION=1\nLANDSCAPE=1\nTITEL=:PARA2\n"), EVariantError);
     EXPECT_EQ(Job().PreviewPrinter->Orientation, TPrinterOrientation::poPortrait);
 }
 

@@ -5,7 +5,11 @@
 namespace zr::test {
 namespace {
 
-using Target = TZRPrinterData::TExpandTarget;
+constexpr std::optional<SqlDialect> Plain = std::nullopt;
+
+QString Expand(const TZRPrinterData& job, const QString& text, std::optional<SqlDialect> sql) {
+    return sql ? job.ExpandParams(text, *sql) : job.ExpandParams(text);
+}
 
 class Substitution : public ReportFixture {};
 
@@ -13,30 +17,29 @@ TEST_F(Substitution, ParametersExpandInOrderWithoutRegardToCase) {
     const struct {
         QStringList params; // parameters 1, 2, ...
         QString text, expanded;
-        Target target = Target::SqlStatement;
+        std::optional<SqlDialect> sql = SqlDialect::SQLite;
     } cases[] = {
         {{"7"}, "where nr = :PARA1", "where nr = 7"},
         {{"7"}, "where nr = :para1 or :Para1", "where nr = 7 or 7"},
         {{""}, "a:PARA1b", "ab"},
         {{}, "no placeholder", "no placeholder"},
         {{"7"}, ":PARA10", "70"},
-        {{":PARA2", "z"}, ":PARA1", "z"},      // a later parameter expands
-        {{"q", ":PARA1"}, ":PARA2", ":PARA1"}, // an earlier one stays
-        {{"RA1"}, ":PA:PARA1", "RA1"},         // found again with the text before it
-        {{"a:PARA1b"}, "x :PARA1 y :para1", "x a:PARA1b y a:PARA1b"}, // holds its own
-        {{"O'Brien"},
-         "where name = ':PARA1' and id = :PARA1",
-         "where name = 'O''Brien' and id = O'Brien"},
+        {{":PARA2", "z"}, ":PARA1", "z", Plain},      // a later parameter expands
+        {{"q", ":PARA1"}, ":PARA2", ":PARA1", Plain}, // an earlier one stays
+        {{"RA1"}, ":PA:PARA1", "RA1", Plain},         // found again with the text before it
+        {{"a:PARA1b"}, "x :PARA1 y :para1", "x a:PARA1b y a:PARA1b", Plain}, // holds its own
+        {{"a:PARA1b"}, "x = ':PARA1' or ':para1'", "x = 'a:PARA1b' or 'a:PARA1b'"},
+        {{"O'Brien"}, "where name = ':PARA1'", "where name = 'O''Brien'"},
         {{"5", "it's"},
          "where a = 'x''y' and b = ':PARA2' and c = :PARA1",
          "where a = 'x''y' and b = 'it''s' and c = 5"},
-        {{"O'Brien"}, "Kund ':PARA1'", "Kund 'O'Brien'", Target::PlainText},
+        {{"O'Brien"}, "Kund ':PARA1' :PARA1", "Kund 'O'Brien' O'Brien", Plain},
     };
     for (const auto& c : cases) {
         TZRPrinterData job(nullptr, nullptr, nullptr);
         for (int i = 0; i < c.params.size(); ++i)
             job.SetParam(i + 1, c.params[i]);
-        EXPECT_EQ(job.ExpandParams(c.text, c.target), c.expanded) << c.text.toStdString();
+        EXPECT_EQ(Expand(job, c.text, c.sql), c.expanded) << c.text.toStdString();
     }
 }
 
@@ -68,15 +71,21 @@ TEST_F(Substitution, FieldsHighestIndexFirstThenParameters) {
     const struct {
         const TADOQuery* fields;
         QString text, expanded;
+        std::optional<SqlDialect> sql = Plain;
     } cases[] = {
         {&five, ":DATA12 :DATA7 :data0", "f12 :DATA7 f0"},
         {&five, ":DATA3 :DATA4", "p f0"}, // values expand further down
-        {&five, "name = ':DATA2' or :DATA2", "name = 'O''Brien' or O'Brien"},
+        {&five, "name = ':DATA2' or :DATA2", "name = 'O'Brien' or O'Brien"},
+        {&five, "name = ':DATA2' or \":DATA2\"", "name = 'O''Brien' or \"O'Brien\"",
+         SqlDialect::SQLite},
         {&thirteen, ":DATA12 :DATA1", "twelve 1"},
         {nullptr, ":DATA0 :PARA1", ":DATA0 p"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(job.ExpandFields(c.text, c.fields), c.expanded) << c.text.toStdString();
+        EXPECT_EQ(c.sql ? job.ExpandFields(c.text, c.fields, *c.sql)
+                        : job.ExpandFields(c.text, c.fields),
+                  c.expanded)
+            << c.text.toStdString();
 }
 
 } // namespace

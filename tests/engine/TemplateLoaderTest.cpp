@@ -5,6 +5,7 @@
 #include "platform/TStringList.h"
 
 #include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 
 namespace zr::test {
@@ -165,6 +166,68 @@ TEST_F(Includes, DevicesAndPipesAreNeverRead) {
     ASSERT_EQ(mkfifo(Path("tpl/pipe").toLocal8Bit().constData(), 0600), 0);
     EXPECT_THROW(LoadMall("DATAFILE=pipe\n"), EFOpenError); // opening it would block
     EXPECT_THROW(LoadMall("DATAFILE=/dev/zero\n"), EFOpenError);
+}
+
+// The name as written and the reason of the first place tried, not the template's folder.
+TEST_F(Includes, UnopenableIncludesAreNamedAsWritten) {
+    const struct {
+        QString include, message;
+    } cases[] = {
+        {"/dev/zero", "Cannot open file \"/dev/zero\". Not a regular file"},
+        {"missing.txt", "Cannot open file \"missing.txt\". No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadMall("DATAFILE=" + c.include + "\n");
+            ADD_FAILURE() << "no error for " << c.include.toStdString();
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+// 40 KB of files that include each other would give 15 million lines: the reading stops at
+// the include that crosses the limit of the whole template, as it does for bytes.
+TEST_F(Includes, TheTemplateWithItsIncludesIsLimitedAsAWhole) {
+    WriteFile("tpl/fan.txt", QStringLiteral("DATAFILE=lines.txt\n").repeated(999));
+    WriteFile("tpl/lines.txt", QStringLiteral("x\n").repeated(15000));
+    WriteFile("tpl/fewer.txt", QStringLiteral("DATAFILE=some.txt\n").repeated(999));
+    WriteFile("tpl/some.txt", QStringLiteral("y\n").repeated(900));
+    QFile big(Path("tpl/big.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(TemplateSize::maxBytes)); // sparse
+    big.close();
+    const struct {
+        QString body, message;
+    } cases[] = {
+        {"DATAFILE=fan.txt\n",
+         "DATAFILE \"lines.txt\": the template grows past 1000000 lines with its includes"},
+        {"DATAFILE=big.txt\n",
+         "DATAFILE \"big.txt\": the template grows past 64 MB with its includes"},
+        {"DATAFILE=fewer.txt\n[newpage]\nDATAFILE=fewer.txt\n", // over two sections
+         "DATAFILE \"some.txt\": the template grows past 1000000 lines with its includes"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadMall(c.body);
+            ADD_FAILURE() << "no error for " << c.body.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+
+    LoadMall("DATAFILE=fewer.txt\n"); // 899,100 lines fit
+    EXPECT_EQ(Job().MallSection.Count(), 1 + 999 * 900);
+    EXPECT_EQ(Job().MallSection[900], "y");
+
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(TemplateSize::maxBytes + 1));
+    big.close();
+    try {
+        Job().LoadTemplate(Path("tpl/big.txt"));
+        ADD_FAILURE() << "no error for a template past the limit";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Template \"%1\" is larger than 64 MB").arg(Path("tpl/big.txt")));
+    }
 }
 
 } // namespace

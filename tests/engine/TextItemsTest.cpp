@@ -131,6 +131,9 @@ TEST_F(TextItems, DecimalsByLocaleAndDisplayNulls) {
         {"sv_SE", "DECIMAL2,150,30,10,,30", "-0,001", false, {"0,00"}},
         {"sv_SE", "DECIMAL4,150,30,10,,30", "1,5", false, {"1,5000"}},
         {"sv_SE", "DECIMAL2,150,30,10,,30", "1e999", false, {"0,00"}},
+        {"sv_SE", "DECIMAL,150,30,10,,30", "999999999999999999", false, {"1000000000000000000"}},
+        {"sv_SE", "DECIMAL2,150,30,10,,30", "-1e20", false, {"-100000000000000000000,00"}},
+        {"sv_SE", "DECIMAL4,150,30,10,,30", "1,5e20", false, {"150000000000000000000,0000"}},
         {"en_US", "DECIMAL2,150,30,10,,30", "1234.5", false, {"1234.50"}},
         {"en_US", "DECIMAL2,150,30,10,,30", "1234,5", false, {"0.00"}},
     };
@@ -275,6 +278,13 @@ TEST_F(WrappedText, LongWordsAreCutAndLongTextsStayQuick) {
     EXPECT_EQ(lines.join("").remove(u' '), QString(prose).remove(u' '));
     for (const TTextOp& text : Texts())
         EXPECT_LE(text.Width, Px(60) + blank) << text.Text.toStdString();
+}
+
+TEST_F(WrappedText, TextsOfMoreThan9999CharactersAreNotCut) {
+    const QString text = QStringLiteral("abcdefghij ").repeated(1200); // 13,200 characters
+    Item("WRAPTEXT,10,10,10," + text + ",180");
+    EndItems();
+    EXPECT_EQ(TextStrings().join(""), text.trimmed());
 }
 
 TEST_F(WrappedText, PageBreakPrintsMallAndNewpageAndGoesOnFromStartRow) {

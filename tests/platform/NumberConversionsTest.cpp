@@ -201,6 +201,14 @@ TEST(FixedFormats, RoundHalvesAwayFromZeroAndNeverWriteMinusZero) {
         {4.35, 1, "4,3", "4,3"},
         {999999999.5, 0, "1000000000", "1 000 000 000"},
         {12345678.125, 2, "12345678,13", "12 345 678,13"},
+        // 18 digits and more: fixed, beyond the 18 significant digits of the double in zeros
+        {123456789012345678.0, 0, "123456789012345680", "123 456 789 012 345 680"},
+        {999999999999999999.0, 2, "1000000000000000000,00", "1 000 000 000 000 000 000,00"},
+        {-1e18, 4, "-1000000000000000000,0000", "-1 000 000 000 000 000 000,0000"},
+        {1e20, 2, "100000000000000000000,00", "100 000 000 000 000 000 000,00"},
+        {1.2345678901234567e25, 0, "12345678901234566100000000",
+         "12 345 678 901 234 566 100 000 000"},
+        {-9.87654321e21, 2, "-9876543209999999960000,00", "-9 876 543 209 999 999 960 000,00"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fixed);
@@ -211,10 +219,12 @@ TEST(FixedFormats, RoundHalvesAwayFromZeroAndNeverWriteMinusZero) {
     EXPECT_EQ(FormatNumber(1234567.5, 2, Point), QStringLiteral("1,234,567.50"));
 }
 
-TEST(FixedFormats, ValuesBeyondEighteenDigitsUseTheExponentForm) {
-    EXPECT_EQ(FloatToStrFixed(1e20, 2, Point), QStringLiteral("1E20"));
-    EXPECT_EQ(FloatToStrFixed(123456789012345678.0, 0, Point),
-              QStringLiteral("123456789012345680"));
+// The integer part of 18 digits and more goes on in zeros after the 18 significant digits;
+// no exponent form, however large the value.
+TEST(FixedFormats, LargestValuesStayFixed) {
+    const QString largest = FloatToStrFixed(1.7976931348623157e308, 4, Point);
+    EXPECT_EQ(largest, QStringLiteral("179769313486231571") + QString(291, u'0') + ".0000");
+    EXPECT_EQ(FormatNumber(-1.7976931348623157e308, 4, Point).size(), 1 + 309 + 102 + 1 + 4);
 }
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {

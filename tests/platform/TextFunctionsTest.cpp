@@ -18,6 +18,25 @@ TEST(TextFunctions, UpperCasingAndComparison) {
     EXPECT_NE(AnsiCompareText(QStringLiteral("a-b"), QStringLiteral("ab")), 0);
 }
 
+// Upper-casing keeps the length and keeps a text of the single-byte code page in it.
+TEST(TextFunctions, AnsiUpperCaseStaysInTheCodePage) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"straße", "STRAßE"},               // no one-letter capital
+        {"10 µm", "10 µM"},                 // its capital is Greek
+        {"ÿ œ š ž", "Ÿ Œ Š Ž"},             // capitals at 0x80 to 0x9F
+        {"àéîõü æøþ ð ÷", "ÀÉÎÕÜ ÆØÞ Ð ÷"}, // ÷ is no letter
+        {"ƒ ª º ¹", "ƒ ª º ¹"},             // no capitals in the code page
+        {"ǆ σ ж", "Ǆ Σ Ж"},                 // outside it: one-letter capitals
+        {"ŉ ﬀ", "ŉ ﬀ"},                     // outside it, with no one-letter capital
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnsiUpperCase(QString::fromUtf8(c.text)), QString::fromUtf8(c.upper)) << c.text;
+}
+
 TEST(TextFunctions, TrimRemovesBlanksAndControlCharacters) {
     EXPECT_EQ(Trim(QStringLiteral(" \t\r\n abc d\x01 \x1f")), QStringLiteral("abc d"));
     EXPECT_EQ(Trim(QStringLiteral("  ")), QString());

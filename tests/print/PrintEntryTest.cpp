@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace zr::test {
 namespace {
@@ -113,6 +114,15 @@ TEST_F(PrintEntry, FailuresReachTheUserAfterThePreview) {
                   QStringList({"message: Fel i utskrift: Kan inte hitta rapporten " + path}));
     }
 
+    const QString pipe = dir_.filePath("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        events_.clear();
+        PrintReport(path, 1, true); // returns at once, reading neither
+        EXPECT_EQ(events_, QStringList({"message: Fel i utskrift: Cannot open file \"" + path +
+                                        "\". Not a regular file"}));
+    }
+
     events_.clear();
     SetReportConnectionString("");
     PrintReport(Template("[mall]\nSELECT 1\n"), 1, true);
@@ -135,6 +145,25 @@ TEST_F(PrintEntry, PrintsCopiesWithoutPreview) {
     EXPECT_EQ(printer.Jobs, 1);
     EXPECT_EQ(printer.Job.Copies, 2);
     EXPECT_EQ(printer.Pages.size(), 1u);
+}
+
+// The progress hook goes with its request only: the next request and any other preview
+// printer report nothing to it.
+TEST_F(PrintEntry, ProgressReachesTheHookOfItsRequestOnly) {
+    const QString report = Template("[mall]\n\nTEXT,10,10,10,Mall,0\n");
+    QStringList reported;
+    const ProgressHook hook = [&](const QString& message) { reported << message; };
+    PrintReportFile(report, "", 1, false, hook);
+    EXPECT_EQ(reported, QStringList({"Paginating page 1", "Pagination Complete", "Printing page 0",
+                                     "Print Job Complete"}));
+
+    reported.clear();
+    PrintReportFile(report, "", 1, true);
+    TPreviewPrinter other;
+    other.BeginDoc();
+    other.EndDoc();
+    EXPECT_EQ(reported, QStringList());
+    EXPECT_EQ(events_, QStringList({"preview: "}));
 }
 
 TEST_F(PrintEntry, DataAccessIsReleasedOnEveryPath) {

@@ -1,0 +1,87 @@
+#include "SqlValuePlacement.h"
+
+#include "../Exception.h"
+#include "SqlTokens.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace zr {
+
+namespace {
+
+const SqlToken* TokenAround(const std::vector<SqlToken>& tokens, qsizetype at) {
+    for (const SqlToken& token : tokens)
+        if (token.Begin < at && at < token.End)
+            return &token;
+    return nullptr;
+}
+
+QString Escaped(QStringView value, const SqlToken& token) {
+    QString escaped = value.toString();
+    if (token.BackslashEscapes)
+        escaped.replace(u'\\', QStringLiteral("\\\\"));
+    if (token.Doubling)
+        escaped.replace(token.Close, QString(2, token.Close));
+    return escaped;
+}
+
+// The tokens of the statement once length characters at position at have become
+// length + delta: those after move, the one around grows.
+std::vector<SqlToken> Shifted(std::vector<SqlToken> tokens, qsizetype at, qsizetype delta) {
+    for (SqlToken& token : tokens) {
+        if (token.Begin > at)
+            token.Begin += delta;
+        if (token.End > at)
+            token.End += delta;
+    }
+    return tokens;
+}
+
+QString WhatItStandsIn(const SqlToken* token) {
+    if (!token)
+        return QStringLiteral("the SQL statement around it");
+    switch (token->TokenKind) {
+    case SqlToken::Kind::Comment:
+        return QStringLiteral("the SQL comment it stands in");
+    case SqlToken::Kind::DollarQuoted:
+        return QStringLiteral("the dollar-quoted text it stands in");
+    case SqlToken::Kind::Quoted:
+        break;
+    }
+    return QStringLiteral("the quoted name it stands in");
+}
+
+} // namespace
+
+bool IsNumberList(QStringView value) {
+    static const QRegularExpression numbers(QStringLiteral(
+        R"(^[ \t]*(?:[+-]?[0-9]+(?:\.[0-9]+)?(?:[eE][+-]?[0-9]+)?(?:[ \t,]+|[ \t]*$))*$)"));
+    return value.isEmpty() || numbers.match(value).hasMatch();
+}
+
+QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder, QStringView value,
+                      SqlDialect dialect) {
+    if (value.contains(QChar(0)))
+        throw EDatabaseError(
+            QStringLiteral("The value of %1 holds a NUL character, which no SQL statement can "
+                           "carry")
+                .arg(placeholder));
+    const std::vector<SqlToken> before = SqlTokensOf(statement, dialect);
+    const SqlToken* around = TokenAround(before, at);
+    if (!around && !IsNumberList(value))
+        throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
+                                            "quotes in the SQL statement: put %1 inside quotes")
+                                 .arg(placeholder));
+    const QString inserted = around && around->TokenKind == SqlToken::Kind::Quoted
+                                 ? Escaped(value, *around)
+                                 : value.toString();
+    statement.replace(at, placeholder.size(), inserted);
+    if (SqlTokensOf(statement, dialect) !=
+        Shifted(before, at, inserted.size() - placeholder.size()))
+        throw EDatabaseError(QStringLiteral("The value of %1 would change %2")
+                                 .arg(placeholder, WhatItStandsIn(around)));
+    return inserted;
+}
+
+} // namespace zr
