@@ -55,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     Q1.SetConnection(&DbConn);
     DbConn.LoginPrompt = false;
+    // The console's statements may write: report runs' read-only default is not for it.
+    DbConn.SetDefaultAccess(TConnectionAccess::ReadWrite);
     ui_->DBGrid1->setModel(DataSource1.get());
     ui_->DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -115,8 +117,7 @@ void TForm1::Button1Click() {
     const QString connectionString = Choice().ConnectionString();
     SetReportConnectionString(connectionString);
     try {
-        // The console's statements may write: report runs' read-only default is not for it.
-        DbConn.SetConnectionString(connectionString + QStringLiteral(";ReadOnly=False"));
+        DbConn.SetConnectionString(connectionString);
         DbConn.Open();
         ShowMessage(tr("Klart"));
     } catch (const std::exception&) {
