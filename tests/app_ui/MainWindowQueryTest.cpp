@@ -72,15 +72,24 @@ TEST_F(MainWindow, RunMayWrite) {
     EXPECT_EQ(Cell(0, 0), "skrivet");
 }
 
-// The PostgreSQL server that tools/test starts, through the provider's own fields.
-TEST_F(MainWindow, RunOnThePostgreSqlServer) {
-    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+// The PostgreSQL server that tools/test starts, directly and as an ODBC data source, through
+// each provider's own fields.
+class MainWindowOnServer : public MainWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainWindowOnServer, RunFillsTheGrid) {
+    const QString connect = qEnvironmentVariable(GetParam());
     if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
+        GTEST_SKIP() << GetParam() << " is not set: run under tools/services/run-with-services";
     const ConnectionString items = ConnectionString::Parse(connect);
-    ChooseProvider(QStringLiteral("PostgreSQL"));
-    Type("Edit1", items.Value(u"Host") + u',' + items.Value(u"Port"));
-    Type("Edit2", items.Value(u"Database"));
+    if (items.Value(u"Provider") == u"PostgreSQL") {
+        ChooseProvider(QStringLiteral("PostgreSQL"));
+        Type("Edit1", items.Value(u"Host") + u',' + items.Value(u"Port"));
+        Type("Edit2", items.Value(u"Database"));
+    } else {
+        ChooseProvider(QStringLiteral("ODBC-datakälla"));
+        Type("Edit1", items.Value(u"DSN"));
+        Type("Edit2", "");
+    }
     Type("Edit4", items.Value(u"User ID"));
     Type("Edit5", items.Value(u"Password"));
     Click("Button1");
@@ -96,6 +105,10 @@ TEST_F(MainWindow, RunOnThePostgreSqlServer) {
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(Cell(1, 2), "-3,25");
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, MainWindowOnServer,
+                         ::testing::Values("ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
+                         [](const auto& info) { return std::string(info.param).substr(3); });
 
 TEST_F(MainWindow, CtrlEnterInTheQueryRunsIt) {
     ConnectSqlite(database_);
