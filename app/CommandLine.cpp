@@ -16,6 +16,8 @@ namespace {
 constexpr int MaxCopies = 999;
 constexpr int MinDpi = 72;
 constexpr int MaxDpi = 1200; // an A4 page at 1200 dpi is already a 560 MB image
+constexpr int MaxSeconds = 24 * 60 * 60;
+constexpr int DefaultWait = 600;
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
                                     QStringLiteral("Shows this help."));
@@ -61,35 +63,47 @@ const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QStringLiteral("export: paper size, e.g. A4, A3, A5, "
                                                     "Letter, Legal (default A4)."),
                                      QStringLiteral("NAME"));
+const QCommandLineOption TimeoutOption(
+    QStringLiteral("timeout"),
+    QStringLiteral("print, printers: how long to wait for the CUPS scheduler to connect and to "
+                   "answer each request, in seconds (default 30)."),
+    QStringLiteral("SECONDS"));
+const QCommandLineOption WaitOption(
+    QStringLiteral("wait"),
+    QStringLiteral("print: --wait[=SECONDS] follows the job until CUPS has printed it (exit 0); "
+                   "exit 1 when it is aborted, cancelled or its backend fails, or when SECONDS "
+                   "(default 600) pass first."));
 const QCommandLineOption ProgressOption(QStringLiteral("progress"),
                                         QStringLiteral("Shows the progress on standard error "
                                                        "(default when it is a terminal)."));
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Prints database reports described by templates.\n\n"
-                       "Commands:\n"
-                       "  (none)            opens the main window\n"
-                       "  export TEMPLATE   writes the report to the file given by -o\n"
-                       "  print TEMPLATE    prints the report at once, without a preview\n"
-                       "  preview TEMPLATE  opens the preview window\n"
-                       "  printers          lists the installed printers, the default marked *"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints database reports described by templates.\n\n"
+        "Commands:\n"
+        "  (none)            opens the main window\n"
+        "  export TEMPLATE   writes the report to the file given by -o\n"
+        "  print TEMPLATE    prints the report at once, without a preview\n"
+        "  preview TEMPLATE  opens the preview window\n"
+        "  page-setup        opens the page setup dialog; its \"Ange som standard\"\n"
+        "                    keeps the margins, header, footer, page number and\n"
+        "                    orientation as the defaults of preview printers set up\n"
+        "                    from a window definition (report runs do not use them)\n"
+        "  printers          lists the installed printers, the default marked *"));
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
     for (const auto& option :
          {OutputOption, PrinterOption, ConnectOption, ConnectFileOption, ParamsOption, CopiesOption,
-          LocaleOption, DpiOption, PaperOption, ProgressOption})
+          LocaleOption, DpiOption, PaperOption, TimeoutOption, WaitOption, ProgressOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, print, preview or printers."),
+                                 QStringLiteral("export, print, preview, page-setup or printers."),
                                  QStringLiteral("[command]"));
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
 }
 
-int ReadNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int low,
-               int high) {
-    const QString text = parser.value(option);
+int ReadNumber(const QString& text, const QCommandLineOption& option, int low, int high) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
@@ -161,11 +175,28 @@ std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
     return std::nullopt;
 }
 
+// QCommandLineParser knows no option with an optional value, so the value of "--wait=SECONDS"
+// is taken off before parsing and "--wait" left as a flag.
+std::optional<QString> TakeWaitValue(QStringList& arguments) {
+    const QString prefix = QStringLiteral("--wait=");
+    std::optional<QString> value;
+    for (QString& argument : arguments) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.startsWith(prefix)) {
+            value = argument.mid(prefix.size());
+            argument = QStringLiteral("--wait");
+        }
+    }
+    return value;
+}
+
 Command ReadCommand(const QString& name) {
     static const QList<std::pair<QString, Command>> commands = {
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("print"), Command::Print},
         {QStringLiteral("preview"), Command::Preview},
+        {QStringLiteral("page-setup"), Command::PageSetup},
         {QStringLiteral("printers"), Command::Printers}};
     for (const auto& [text, command] : commands)
         if (text == name)
@@ -182,7 +213,10 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Export:
         return report + QList<const QCommandLineOption*>{&OutputOption, &DpiOption, &PaperOption};
     case Command::Print:
-        return report + QList<const QCommandLineOption*>{&PrinterOption};
+        return report +
+               QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption, &WaitOption};
+    case Command::Printers:
+        return {&TimeoutOption};
     case Command::Preview:
         return report;
     default:
@@ -207,7 +241,9 @@ void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
 
 } // namespace
 
-CommandLine CommandLine::Parse(const QStringList& arguments) {
+CommandLine CommandLine::Parse(const QStringList& givenArguments) {
+    QStringList arguments = givenArguments;
+    const std::optional<QString> waitValue = TakeWaitValue(arguments);
     QCommandLineParser parser;
     DescribeOptions(parser);
     if (!parser.parse(arguments))
@@ -247,13 +283,18 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
         line.ConnectionString = *connection;
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
-        line.Copies = ReadNumber(parser, CopiesOption, 1, MaxCopies);
+        line.Copies = ReadNumber(parser.value(CopiesOption), CopiesOption, 1, MaxCopies);
     if (parser.isSet(LocaleOption))
         line.LocaleName = ReadLocale(parser.value(LocaleOption));
     if (parser.isSet(DpiOption))
-        line.Dpi = ReadNumber(parser, DpiOption, MinDpi, MaxDpi);
+        line.Dpi = ReadNumber(parser.value(DpiOption), DpiOption, MinDpi, MaxDpi);
     if (parser.isSet(PaperOption))
         line.Paper = ReadPaper(parser.value(PaperOption));
+    if (parser.isSet(TimeoutOption))
+        line.Timeout = ReadNumber(parser.value(TimeoutOption), TimeoutOption, 1, MaxSeconds);
+    if (parser.isSet(WaitOption))
+        line.WaitSeconds =
+            waitValue ? ReadNumber(*waitValue, WaitOption, 1, MaxSeconds) : DefaultWait;
     line.Progress = parser.isSet(ProgressOption);
     return line;
 }
@@ -268,6 +309,7 @@ QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [options]\n"
+                          "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "../platform/graphics/CupsScheduler.h"
+
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 namespace zr {
 
-enum class Command { MainWindow, Export, Print, Preview, Printers, Help, Version };
+enum class Command { MainWindow, Export, Print, Preview, PageSetup, Printers, Help, Version };
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
@@ -21,9 +23,12 @@ struct CommandLine {
     int Dpi = 600;
     QPageSize Paper = QPageSize(QPageSize::A4);
     bool Progress = false; // --progress given (the default depends on standard error)
+    // print, printers: the wait for each answer of the CUPS scheduler, in seconds
+    int Timeout = CupsScheduler::defaultTimeout;
+    int WaitSeconds = 0; // print --wait: how long the job is followed; 0 when it is not
 
     // The arguments with the program name first. Raises UsageError naming the bad argument.
-    static CommandLine Parse(const QStringList& arguments);
+    static CommandLine Parse(const QStringList& givenArguments);
     // The --help text; needs the application object.
     static QString HelpText();
     // The short usage shown after a usage error.

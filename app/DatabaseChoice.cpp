@@ -17,14 +17,20 @@ QString Value(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
+// A connection string item by item, the provider first.
 class Items {
 public:
+    explicit Items(const char* provider) { Add("Provider", QLatin1String(provider)); }
     Items& Add(const char* key, const QString& value) {
         parts_ << QLatin1String(key) + u'=' + Value(value);
         return *this;
     }
     Items& AddWhenGiven(const char* key, const QString& value) {
         return value.isEmpty() ? *this : Add(key, value);
+    }
+    // The sign-on of the providers that take a user name and password when one is given.
+    Items& AddLogin(const DatabaseChoice& choice) {
+        return AddWhenGiven("User ID", choice.UserName).AddWhenGiven("Password", choice.Password);
     }
     QString Text() const { return parts_.join(u';'); }
 
@@ -33,8 +39,7 @@ private:
 };
 
 QString SqlServer(const DatabaseChoice& choice) {
-    Items items;
-    items.Add("Provider", QStringLiteral("SQLOLEDB.1"));
+    Items items("SQLOLEDB.1");
     if (choice.UserName.isEmpty()) {
         items.Add("Integrated Security", QStringLiteral("SSPI"));
         items.Add("Persist Security Info", QStringLiteral("False"));
@@ -59,24 +64,20 @@ QString PostgreSql(const DatabaseChoice& choice) {
         port = host.mid(split + 1).trimmed();
         host = host.left(split).trimmed();
     }
-    Items items;
-    items.Add("Provider", QStringLiteral("PostgreSQL"));
-    items.Add("Host", host);
-    items.AddWhenGiven("Port", port);
-    items.Add("Database", choice.Database);
-    items.AddWhenGiven("User ID", choice.UserName);
-    items.AddWhenGiven("Password", choice.Password);
-    return items.Text();
+    return Items("PostgreSQL")
+        .Add("Host", host)
+        .AddWhenGiven("Port", port)
+        .Add("Database", choice.Database)
+        .AddLogin(choice)
+        .Text();
 }
 
 QString Odbc(const DatabaseChoice& choice) {
-    Items items;
-    items.Add("Provider", QStringLiteral("MSDASQL"));
-    items.Add("DSN", choice.Server);
-    items.AddWhenGiven("Initial Catalog", choice.Database);
-    items.AddWhenGiven("User ID", choice.UserName);
-    items.AddWhenGiven("Password", choice.Password);
-    return items.Text();
+    return Items("MSDASQL")
+        .Add("DSN", choice.Server)
+        .AddWhenGiven("Initial Catalog", choice.Database)
+        .AddLogin(choice)
+        .Text();
 }
 
 } // namespace
@@ -86,7 +87,7 @@ QString DatabaseChoice::ConnectionString() const {
     case TDatabaseProvider::dpSqlServer:
         return SqlServer(*this);
     case TDatabaseProvider::dpSQLite:
-        return Items().Add("Provider", QStringLiteral("SQLite")).Add("Data Source", Server).Text();
+        return Items("SQLite").Add("Data Source", Server).Text();
     case TDatabaseProvider::dpPostgreSQL:
         return PostgreSql(*this);
     case TDatabaseProvider::dpOdbc:

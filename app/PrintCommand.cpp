@@ -1,7 +1,10 @@
 #include "PrintCommand.h"
 
+#include "../platform/Exception.h"
+#include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/TPrinter.h"
 #include "CommandLine.h"
+#include "PrintJobWait.h"
 #include "ReportRequest.h"
 #include "UsageError.h"
 
@@ -9,22 +12,64 @@
 
 namespace zr {
 
+namespace {
+
+void Say(const QString& message) {
+    std::fprintf(stderr, "zreport: %s\n", message.toLocal8Bit().constData());
+}
+
+// The queues as the scheduler lists them; one that cannot be reached or does not answer
+// raises its error, rather than looking like a scheduler without printers.
+QStringList ReadPrinters(const TPrinter& printer) {
+    const QStringList names = printer.Printers();
+    if (!printer.QueueError().isEmpty())
+        throw Exception(printer.QueueError());
+    return names;
+}
+
+} // namespace
+
 int RunPrint(const CommandLine& line) {
+    CupsScheduler::SetTimeout(line.Timeout);
     TPrinter& printer = TPrinter::Global();
+    const QStringList printers = ReadPrinters(printer);
     if (!line.PrinterName.isEmpty()) {
-        const int index = static_cast<int>(printer.Printers().indexOf(line.PrinterName));
+        const int index = static_cast<int>(printers.indexOf(line.PrinterName));
         if (index < 0)
             throw UsageError(QStringLiteral("--printer '%1' is not installed (zreport printers "
                                             "lists the printers)")
                                  .arg(line.PrinterName));
         printer.SetPrinterIndex(index);
     }
-    return RunReportRequest(line);
+
+    const QString queue = printers.value(printer.PrinterIndex());
+    bool paused = false;
+    if (!queue.isEmpty()) {
+        const CupsScheduler::QueueState state = CupsScheduler().StateOfQueue(queue);
+        const QString why =
+            state.message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state.message);
+        if (!state.accepting) {
+            Say(QStringLiteral("printer \"%1\" is not accepting jobs%2").arg(queue, why));
+            return 1;
+        }
+        paused = state.stopped;
+        if (paused)
+            Say(QStringLiteral("warning: printer \"%1\" is paused%2: the job waits until it is "
+                               "resumed")
+                    .arg(queue, why));
+    }
+
+    const int status = RunReportRequest(line);
+    if (status != 0 || line.WaitSeconds == 0)
+        return status;
+    const int job = printer.SubmittedJob();
+    return job == 0 ? status : WaitForPrintJob(queue, job, line.WaitSeconds, paused);
 }
 
-int ListPrinters() {
+int ListPrinters(const CommandLine& line) {
+    CupsScheduler::SetTimeout(line.Timeout);
     const TPrinter& printer = TPrinter::Global();
-    const QStringList names = printer.Printers();
+    const QStringList names = ReadPrinters(printer);
     if (names.isEmpty())
         std::fputs("No printers are installed.\n", stderr);
     for (int i = 0; i < names.size(); ++i)

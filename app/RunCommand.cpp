@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "MainWindowCommand.h"
+#include "PageSetupCommand.h"
 #include "PrintCommand.h"
 
 #include <cstdio>
@@ -37,8 +38,10 @@ int RunCommand(const CommandLine& line) {
         return RunExport(line);
     case Command::Print:
         return RunPrint(line);
+    case Command::PageSetup:
+        return RunPageSetup();
     case Command::Printers:
-        return ListPrinters();
+        return ListPrinters(line);
     }
     return 2;
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <algorithm>
 #include <exception>
 
 namespace zr {
@@ -54,6 +55,8 @@ TForm1::TForm1(QWidget* parent)
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     Q1.SetConnection(&DbConn);
     DbConn.LoginPrompt = false;
+    // The console's statements may write: report runs' read-only default is not for it.
+    DbConn.SetDefaultAccess(TConnectionAccess::ReadWrite);
     ui_->DBGrid1->setModel(DataSource1.get());
     ui_->DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -114,8 +117,7 @@ void TForm1::Button1Click() {
     const QString connectionString = Choice().ConnectionString();
     SetReportConnectionString(connectionString);
     try {
-        // The console's statements may write: report runs' read-only default is not for it.
-        DbConn.SetConnectionString(connectionString + QStringLiteral(";ReadOnly=False"));
+        DbConn.SetConnectionString(connectionString);
         DbConn.Open();
         ShowMessage(tr("Klart"));
     } catch (const std::exception&) {
@@ -124,11 +126,24 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    DataSource1->BeginChange();
-    const auto shown = qScopeGuard([this] { DataSource1->EndChange(); });
-    Q1.Close();
-    Q1.SQL().SetText(ui_->Memo1->toPlainText());
-    Q1.Open();
+    {
+        DataSource1->BeginChange();
+        const auto shown = qScopeGuard([this] { DataSource1->EndChange(); });
+        Q1.Close();
+        Q1.SQL().SetText(ui_->Memo1->toPlainText());
+        Q1.Open();
+    }
+    FitColumns();
+}
+
+// Each column as wide as the texts the grid measures (the rows in view and about a thousand
+// more), a long text no wider than a third of the window.
+void TForm1::FitColumns() {
+    QTableView& grid = *ui_->DBGrid1;
+    grid.resizeColumnsToContents();
+    const int widest = width() / 3;
+    for (int column = 0; column < DataSource1->columnCount(); ++column)
+        grid.setColumnWidth(column, std::min(grid.columnWidth(column), widest));
 }
 
 void TForm1::SpeedButton1Click() {

@@ -40,6 +40,7 @@ protected:
 private:
     DatabaseChoice Choice() const;
     void ComboBox1Change();
+    void FitColumns();
     void SpeedButton3Click(); // the SQLite file
     QFileDialog* NewFileDialog(const char* name, const QString& caption, const QString& filter);
 

@@ -2,6 +2,7 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../preview/ui/PageSetupDlg.h"
 #include "../print/zrprn.h"
 
 #include <QApplication>
@@ -28,10 +29,13 @@ int UsageFailure(const zr::UsageError& error) {
 int main(int argc, char** argv) {
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        // Only the main window needs a display.
-        if (line.Which != zr::Command::MainWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // The windows need a display; the other commands run without one.
+        const bool opensWindow =
+            line.Which == zr::Command::MainWindow || line.Which == zr::Command::PageSetup;
+        if (!opensWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        zr::TPageSetupForm::InstallLoadedHook();
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         });

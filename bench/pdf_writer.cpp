@@ -3,11 +3,11 @@
 //     bench_pdf_writer DB.sqlite OUT.pdf
 
 #include "KundlistaPages.h"
+#include "PdfBenchmark.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/pdf/TextShaper.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <cmath>
 
 using namespace zr;
@@ -32,19 +32,13 @@ std::shared_ptr<const TFont> Arial(int size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DB.sqlite OUT.pdf\n", argv[0]);
-        return 2;
-    }
-    QElapsedTimer timer, writing;
-    timer.start();
+    const PdfBenchmark bench(argc, argv);
+    QElapsedTimer writing;
     qint64 writeNs = 0;
 
-    QFile out(QString::fromLocal8Bit(argv[2]));
+    QFile out(bench.Output);
     if (!out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(bench.Output));
         return 2;
     }
     pdf::PdfWriter writer(out, {"kundlista"});
@@ -60,23 +54,23 @@ int main(int argc, char** argv) {
         page.Ops.push_back(TTextOp{x, Px(yMm), width, s, font});
     };
     double rssAtQuarter = 0;
-    const int pages =
-        ForEachKundlistaPage(argv[1], [&](int number, const std::vector<KundlistaRow>& rows) {
-            page.Ops.clear();
-            DrawKundlistaPage(number, rows, text);
-            writing.start();
-            writer.AddPage(page);
-            writeNs += writing.nsecsElapsed();
-            if (number == 569)
-                rssAtQuarter = MemoryMb("VmRSS:");
-        });
+    const int pages = ForEachKundlistaPage(bench.Database,
+                                           [&](int number, const std::vector<KundlistaRow>& rows) {
+                                               page.Ops.clear();
+                                               DrawKundlistaPage(number, rows, text);
+                                               writing.start();
+                                               writer.AddPage(page);
+                                               writeNs += writing.nsecsElapsed();
+                                               if (number == 569)
+                                                   rssAtQuarter = MemoryMb("VmRSS:");
+                                           });
     writing.start();
     writer.Finish();
     out.close();
     writeNs += writing.nsecsElapsed();
     std::printf("pdf_writer: %d pages in %.3f s (writer %.3f s); RSS %.1f MB at page 569, "
                 "%.1f MB at the end, peak %.1f MB\n",
-                pages, timer.elapsed() / 1000.0, writeNs / 1e9, rssAtQuarter, MemoryMb("VmRSS:"),
-                MemoryMb("VmHWM:"));
+                pages, bench.Timer.elapsed() / 1000.0, writeNs / 1e9, rssAtQuarter,
+                MemoryMb("VmRSS:"), MemoryMb("VmHWM:"));
     return 0;
 }

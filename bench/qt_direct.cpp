@@ -2,28 +2,20 @@
 //     bench_qt_direct DB.sqlite OUT.pdf
 
 #include "KundlistaPages.h"
+#include "PdfBenchmark.h"
 #include "QtPdfCanvas.h"
 
-#include <QGuiApplication>
 #include <functional>
 
 using namespace zr::bench;
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DB.sqlite OUT.pdf\n", argv[0]);
-        return 2;
-    }
-    QElapsedTimer timer;
-    timer.start();
-
-    QtPdfCanvas canvas(QString::fromLocal8Bit(argv[2]), "kundlista");
+    const PdfBenchmark bench(argc, argv);
+    QtPdfCanvas canvas(bench.Output, "kundlista");
     const auto text = std::bind_front(&QtPdfCanvas::Text, &canvas);
     double rssAtQuarter = 0;
     const int pages =
-        ForEachKundlistaPage(argv[1], [&](int page, const std::vector<KundlistaRow>& rows) {
+        ForEachKundlistaPage(bench.Database, [&](int page, const std::vector<KundlistaRow>& rows) {
             if (page > 1)
                 canvas.NewPage();
             DrawKundlistaPage(page, rows, text);
@@ -33,7 +25,7 @@ int main(int argc, char** argv) {
     canvas.End();
     std::printf("qt_direct: %d pages in %.3f s; RSS %.1f MB at page 569, %.1f MB at the end, "
                 "peak %.1f MB\n",
-                pages, timer.elapsed() / 1000.0, rssAtQuarter, MemoryMb("VmRSS:"),
+                pages, bench.Timer.elapsed() / 1000.0, rssAtQuarter, MemoryMb("VmRSS:"),
                 MemoryMb("VmHWM:"));
     return 0;
 }

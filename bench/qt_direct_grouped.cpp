@@ -4,9 +4,9 @@
 //     bench_qt_direct_grouped DB.sqlite OUT.pdf
 
 #include "KundlistaPages.h"
+#include "PdfBenchmark.h"
 #include "QtPdfCanvas.h"
 
-#include <QGuiApplication>
 #include <functional>
 
 using namespace zr::bench;
@@ -24,16 +24,8 @@ QString Money(double value) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DB.sqlite OUT.pdf\n", argv[0]);
-        return 2;
-    }
-    QElapsedTimer timer;
-    timer.start();
-
-    QtPdfCanvas canvas(QString::fromLocal8Bit(argv[2]), "grouped");
+    const PdfBenchmark bench(argc, argv);
+    QtPdfCanvas canvas(bench.Output, "grouped");
     const auto text = std::bind_front(&QtPdfCanvas::Text, &canvas);
     int pages = 1;
     double y = FirstRowMm;
@@ -54,7 +46,7 @@ int main(int argc, char** argv) {
     };
     double rssAtQuarter = 0;
     {
-        const QSqlDatabase db = OpenSqliteOrExit("grouped", QString::fromLocal8Bit(argv[1]));
+        const QSqlDatabase db = OpenSqliteOrExit("grouped", bench.Database);
         DrawKundlistaFrame(pages, text);
         double grandTotal = 0;
         QSqlQuery customers = RunOrExit(db, "SELECT Id, Name FROM Customer ORDER BY Id");
@@ -91,7 +83,7 @@ int main(int argc, char** argv) {
     canvas.End();
     std::printf("qt_direct_grouped: %d pages in %.3f s; RSS %.1f MB at page 909, %.1f MB at the "
                 "end, peak %.1f MB\n",
-                pages, timer.elapsed() / 1000.0, rssAtQuarter, MemoryMb("VmRSS:"),
+                pages, bench.Timer.elapsed() / 1000.0, rssAtQuarter, MemoryMb("VmRSS:"),
                 MemoryMb("VmHWM:"));
     return 0;
 }

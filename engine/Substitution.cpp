@@ -52,11 +52,13 @@ void Replace(QString& text, QStringView placeholder, const std::optional<QString
     for (qsizetype at; (at = FindPlaceholder(text, placeholder, from)) >= 0;) {
         if (!value)
             throw EVariantError(QStringLiteral("Invalid variant operation"));
-        QString inserted = *value;
-        if (sql)
+        QString inserted;
+        if (sql) {
             inserted = PlaceSqlValue(text, at, placeholder, *value, *sql);
-        else
+        } else {
+            inserted = *value;
             text.replace(at, placeholder.size(), inserted);
+        }
         from = FindPlaceholder(inserted, placeholder, 0) >= 0
                    ? at + inserted.size()
                    : std::max<qsizetype>(0, at - placeholder.size() + 1);

@@ -55,6 +55,8 @@ FuzzDatabase::FuzzDatabase() {
     connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
     connection_.Open();
     sqlite3* db = SqliteHandle(QSqlDatabase::database(connection_.DatabaseName()));
+    if (!db)
+        qFatal("demo database: Qt's SQLite driver does not run on the SQLite library linked here");
     char* error = nullptr;
     if (sqlite3_exec(db, DemoStatements().constData(), nullptr, nullptr, &error) != SQLITE_OK)
         qFatal("demo database: %s", error);

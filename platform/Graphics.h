@@ -10,10 +10,18 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-inline constexpr int RedOf(TColor c) { return c & 0xFF; }
-inline constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
-inline constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
-inline constexpr TColor RGBColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+inline constexpr int RedOf(TColor c) {
+    return c & 0xFF;
+}
+inline constexpr int GreenOf(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+inline constexpr int BlueOf(TColor c) {
+    return (c >> 16) & 0xFF;
+}
+inline constexpr TColor RGBColor(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // A rectangle by its four edges.
 struct TRect {

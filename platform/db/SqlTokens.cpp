@@ -97,7 +97,7 @@ private:
     void Quoted(qsizetype begin, qsizetype inside, QChar close, bool doubling,
                 bool backslashEscapes) {
         qsizetype i = inside;
-        qsizetype end = sql_.size();
+        qsizetype end = -1;
         while (i < sql_.size()) {
             const QChar c = sql_[i];
             if (backslashEscapes && c == u'\\') {
@@ -111,7 +111,7 @@ private:
                 break;
             }
         }
-        Add({SqlToken::Kind::Quoted, begin, std::min(end, sql_.size()), close, doubling,
+        Add({SqlToken::Kind::Quoted, begin, end < 0 ? sql_.size() : end, end >= 0, close, doubling,
              backslashEscapes});
     }
 
@@ -133,7 +133,7 @@ private:
         qsizetype end = at_;
         while (end < sql_.size() && sql_[end] != u'\n' && sql_[end] != u'\r')
             ++end;
-        AddComment(end);
+        AddComment(end, end < sql_.size());
     }
 
     void BlockComment() {
@@ -151,7 +151,7 @@ private:
                 ++i;
             }
         }
-        AddComment(std::min(i, sql_.size()));
+        AddComment(i, depth == 0);
     }
 
     // A positional parameter ($1), or a $tag$ that opens a text running to the same tag.
@@ -169,11 +169,11 @@ private:
         const QStringView tag = sql_.sliced(at_, i + 1 - at_);
         const qsizetype close = sql_.indexOf(tag, i + 1);
         const qsizetype end = close < 0 ? sql_.size() : close + tag.size();
-        Add({SqlToken::Kind::DollarQuoted, at_, end, QChar(), false, false});
+        Add({SqlToken::Kind::DollarQuoted, at_, end, close >= 0, QChar(), false, false});
     }
 
-    void AddComment(qsizetype end) {
-        Add({SqlToken::Kind::Comment, at_, end, QChar(), false, false});
+    void AddComment(qsizetype end, bool closed) {
+        Add({SqlToken::Kind::Comment, at_, end, closed, QChar(), false, false});
     }
 
     void Add(const SqlToken& token) {

@@ -13,7 +13,8 @@ struct SqlToken {
     Kind TokenKind = Kind::Quoted;
     qsizetype Begin = 0;           // the opening quote (or E, or the comment's first character)
     qsizetype End = 0;             // just after the closing quote; the text's end when it has none
-    QChar Close;                   // Quoted: the closing quote, which doubled stands for itself
+    bool Closed = true;            // false when it runs to the text's end, never closed
+    QChar Close;                   // Quoted: the closing quote
     bool Doubling = true;          // Quoted: whether a doubled closing quote stands for itself
     bool BackslashEscapes = false; // Quoted: whether a backslash escapes the next character
 

@@ -3,7 +3,6 @@
 #include "../Exception.h"
 #include "SqlTokens.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace zr {
@@ -55,9 +54,41 @@ QString WhatItStandsIn(const SqlToken* token) {
 } // namespace
 
 bool IsNumberList(QStringView value) {
-    static const QRegularExpression numbers(QStringLiteral(
-        R"(^[ \t]*(?:[+-]?[0-9]+(?:\.[0-9]+)?(?:[eE][+-]?[0-9]+)?(?:[ \t,]+|[ \t]*$))*$)"));
-    return value.isEmpty() || numbers.match(value).hasMatch();
+    qsizetype i = 0;
+    const auto at = [&](qsizetype k) { return k < value.size() ? value[k] : QChar(); };
+    const auto skipSign = [&] { i += at(i) == u'+' || at(i) == u'-'; };
+    const auto skipDigits = [&] { // whether there was one
+        const qsizetype from = i;
+        while (at(i) >= u'0' && at(i) <= u'9')
+            ++i;
+        return i > from;
+    };
+    const auto skipSeparators = [&](bool commas) {
+        const qsizetype from = i;
+        while (at(i) == u' ' || at(i) == u'\t' || (commas && at(i) == u','))
+            ++i;
+        return i > from;
+    };
+    skipSeparators(false);
+    while (i < value.size()) {
+        skipSign();
+        if (!skipDigits())
+            return false;
+        if (at(i) == u'.') {
+            ++i;
+            if (!skipDigits())
+                return false;
+        }
+        if (at(i) == u'e' || at(i) == u'E') {
+            ++i;
+            skipSign();
+            if (!skipDigits())
+                return false;
+        }
+        if (!skipSeparators(true) && i < value.size())
+            return false;
+    }
+    return true;
 }
 
 QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder, QStringView value,
@@ -69,25 +100,18 @@ QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder,
                 .arg(placeholder));
     const std::vector<SqlToken> before = SqlTokensOf(statement, dialect);
     const SqlToken* around = TokenAround(before, at);
-    QString inserted;
-    if (!around) {
-        if (!IsNumberList(value))
-            throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
-                                                "quotes in the SQL statement: put %1 inside "
-                                                "quotes")
-                                     .arg(placeholder));
-        inserted = value.toString();
-    } else if (around->TokenKind == SqlToken::Kind::Quoted) {
-        inserted = Escaped(value, *around);
-    } else {
-        inserted = value.toString();
-    }
-    const QString what = WhatItStandsIn(around);
+    if (!around && !IsNumberList(value))
+        throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
+                                            "quotes in the SQL statement: put %1 inside quotes")
+                                 .arg(placeholder));
+    const QString inserted = around && around->TokenKind == SqlToken::Kind::Quoted
+                                 ? Escaped(value, *around)
+                                 : value.toString();
     statement.replace(at, placeholder.size(), inserted);
     if (SqlTokensOf(statement, dialect) !=
         Shifted(before, at, inserted.size() - placeholder.size()))
-        throw EDatabaseError(
-            QStringLiteral("The value of %1 would change %2").arg(placeholder, what));
+        throw EDatabaseError(QStringLiteral("The value of %1 would change %2")
+                                 .arg(placeholder, WhatItStandsIn(around)));
     return inserted;
 }
 

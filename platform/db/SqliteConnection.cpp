@@ -1,11 +1,20 @@
 #include "SqliteConnection.h"
 
+#include "SqliteDriverLibrary.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace zr {
+
+namespace {
+
+std::atomic<bool> directReads{true};
+
+} // namespace
 
 void SkipSqliteMemoryStatistics() {
     // Once a process; SQLite refuses it (SQLITE_MISUSE) once it has started.
@@ -14,7 +23,7 @@ void SkipSqliteMemoryStatistics() {
 
 sqlite3* SqliteHandle(const QSqlDatabase& db) {
     const QSqlDriver* driver = db.driver();
-    if (!driver)
+    if (!driver || !DriverRunsOurSqlite(*driver))
         return nullptr;
     const QVariant handle = driver->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -22,19 +31,27 @@ sqlite3* SqliteHandle(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-void SqliteReadHold::Hold(sqlite3* db) {
-    if (statement_)
+void SetSqliteDirectReads(bool allowed) {
+    directReads = allowed;
+}
+
+bool SqliteDirectReads() {
+    return directReads;
+}
+
+void SqliteReadHold::Hold(const QSqlDatabase& db) {
+    if (statement_ || db.driverName() != u"QSQLITE")
         return;
     // A statement that has read its first row keeps the read transaction it began until it
-    // is finalized.
-    if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement_, nullptr) != SQLITE_OK ||
-        sqlite3_step(statement_) != SQLITE_ROW)
+    // is finished; Qt's driver reads that row when the statement runs.
+    statement_.emplace(db);
+    statement_->setForwardOnly(true);
+    if (!statement_->exec(QStringLiteral("PRAGMA schema_version")) || !statement_->next())
         Release();
 }
 
 void SqliteReadHold::Release() {
-    sqlite3_finalize(statement_);
-    statement_ = nullptr;
+    statement_.reset();
 }
 
 } // namespace zr

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSqlQuery>
+#include <optional>
+
 class QSqlDatabase;
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace zr {
 
@@ -11,9 +13,16 @@ namespace zr {
 // about fifty times a statement), and nothing here reads them.
 void SkipSqliteMemoryStatistics();
 
-// The SQLite handle under an open Qt connection of the QSQLITE driver; null for other
-// drivers.
+// The SQLite handle under an open Qt connection of the QSQLITE driver, for our own SQLite
+// calls; null for other drivers, and where the driver does not run on the SQLite library
+// that this program calls (DriverRunsOurSqlite).
 sqlite3* SqliteHandle(const QSqlDatabase& db);
+
+// Whether SQLite connections opened from now on read their queries through SQLite's own
+// interface where SqliteHandle allows it (the default), or always through Qt's query
+// interface (the tests run both ways).
+void SetSqliteDirectReads(bool allowed);
+bool SqliteDirectReads();
 
 // A read transaction kept open on an SQLite connection: while held, its statements read one
 // state of the file and SQLite takes the file lock once instead of once a statement. Writers
@@ -22,17 +31,17 @@ sqlite3* SqliteHandle(const QSqlDatabase& db);
 class SqliteReadHold {
 public:
     SqliteReadHold() = default;
-    ~SqliteReadHold() { Release(); }
     SqliteReadHold(const SqliteReadHold&) = delete;
     SqliteReadHold& operator=(const SqliteReadHold&) = delete;
 
-    // Begins the read transaction when none is held; a database that cannot be read now
-    // leaves it to the statements to report.
-    void Hold(sqlite3* db);
+    // Begins the read transaction when none is held on an SQLite connection; a database that
+    // cannot be read now leaves it to the statements to report. Other drivers hold nothing.
+    void Hold(const QSqlDatabase& db);
+    // Before the connection closes.
     void Release();
 
 private:
-    sqlite3_stmt* statement_ = nullptr;
+    std::optional<QSqlQuery> statement_;
 };
 
 } // namespace zr

@@ -105,17 +105,12 @@ void TADOConnection::Open() {
             WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error));
     }
     impl_->open = true;
-    if (setup.Driver == u"QSQLITE") {
-        sqlite3* handle = SqliteHandle(QSqlDatabase::database(impl_->name, false));
-        if (!handle) {
-            Close();
-            throw EDatabaseError(QStringLiteral(
-                "Cannot connect to the database: the SQLite driver gives no handle"));
-        }
+    const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);
+    // Without SQLite's own interface, TADOQuery reads through Qt's.
+    if (sqlite3* handle = SqliteDirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
-        if (impl_->readingScopes > 0)
-            impl_->readHold.Hold(handle);
-    }
+    if (impl_->readingScopes > 0)
+        impl_->readHold.Hold(db);
 }
 
 void TADOConnection::Close() {
@@ -146,8 +141,8 @@ SqliteStatementCache* TADOConnection::SqliteStatements() const {
 }
 
 void TADOConnection::BeginReading() {
-    if (impl_->readingScopes++ == 0 && impl_->sqlite)
-        impl_->readHold.Hold(impl_->sqlite->Database());
+    if (impl_->readingScopes++ == 0 && impl_->open)
+        impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
 }
 
 void TADOConnection::EndReading() {

@@ -2,39 +2,25 @@
 
 #include "../Exception.h"
 #include "../pdf/PdfWriter.h"
+#include "CupsScheduler.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <cups/cups.h>
 
 namespace zr {
 
-QStringList CupsQueueTarget::Queues(int* defaultIndex) {
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    QStringList names;
-    *defaultIndex = -1;
-    for (int i = 0; i < count; ++i) {
-        if (dests[i].instance)
-            continue;
-        if (dests[i].is_default)
-            *defaultIndex = int(names.size());
-        names << QString::fromUtf8(dests[i].name);
-    }
-    cupsFreeDests(count, dests);
-    return names;
-}
-
 CupsQueueTarget::CupsQueueTarget(const QString& queue) : queue_(queue) {
+    const CupsScheduler scheduler;
     const QByteArray name = queue.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(scheduler.Http(), name.constData(), nullptr);
     if (!dest)
-        throw Exception(QStringLiteral("Printer \"%1\" is not available: %2")
-                            .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+        scheduler.Fail(QStringLiteral("Printer \"%1\" is not available").arg(queue));
     const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
     canCopy_ = type && (QByteArray(type).toUInt() & CUPS_PRINTER_COPIES);
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    if (cups_dinfo_t* info = cupsCopyDestInfo(scheduler.Http(), dest)) {
         cups_size_t size{};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 &&
+        if (cupsGetDestMediaDefault(scheduler.Http(), dest, info, 0, &size) && size.width > 0 &&
             size.length > 0)
             paper_.Size =
                 QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
@@ -51,6 +37,7 @@ TDeviceMetrics CupsQueueTarget::Metrics(TPrinterOrientation orientation) const {
 
 void CupsQueueTarget::BeginDoc(const PrintJob& job) {
     writer_.reset();
+    submittedJob_ = 0;
     job_ = job;
     pages_ = 0;
     file_ =
@@ -89,13 +76,15 @@ void CupsQueueTarget::EndDoc() {
     const QByteArray queue = queue_.toUtf8();
     const QByteArray path = QFile::encodeName(file_->fileName());
     const QByteArray title = job_.Title.toUtf8();
-    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), path.constData(),
-                                     title.constData(), count, options);
-    cupsFreeOptions(count, options);
-    file_.reset();
-    if (jobId == 0)
-        throw Exception(QStringLiteral("Printing on \"%1\" failed: %2")
-                            .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+    const auto freeOptions = qScopeGuard([&] {
+        cupsFreeOptions(count, options);
+        file_.reset();
+    });
+    const CupsScheduler scheduler;
+    submittedJob_ = cupsPrintFile2(scheduler.Http(), queue.constData(), path.constData(),
+                                   title.constData(), count, options);
+    if (submittedJob_ == 0)
+        scheduler.Fail(QStringLiteral("Printing on \"%1\" failed").arg(queue_));
 }
 
 } // namespace zr

@@ -15,15 +15,12 @@ class PdfWriter;
 // A CUPS queue: a job is written as one PDF document and handed to the queue through libcups,
 // so that paper and PDF file are the same document. Pages are recorded at 600 pixels per inch
 // on the queue's default paper. A job without pages sends nothing: an empty document would
-// only fail in the queue's filters.
+// only fail in the queue's filters. Every call to the scheduler has the bounded wait of
+// CupsScheduler.
 class CupsQueueTarget : public PrintTarget {
 public:
     explicit CupsQueueTarget(const QString& queue);
     ~CupsQueueTarget() override;
-
-    // The queues of the scheduler that CUPS_SERVER (or the client configuration) names, with
-    // the index of the default one in *defaultIndex (-1 when there is none).
-    static QStringList Queues(int* defaultIndex);
 
     QString Name() const override { return queue_; }
     TDeviceMetrics Metrics(TPrinterOrientation orientation) const override;
@@ -32,6 +29,7 @@ public:
     void BeginDoc(const PrintJob& job) override;
     void AddPage(const TMetafile& page) override;
     void EndDoc() override;
+    int SubmittedJob() const override { return submittedJob_; }
 
 private:
     QString queue_;
@@ -39,6 +37,7 @@ private:
     bool canCopy_ = false;
     PrintJob job_;
     int pages_ = 0;
+    int submittedJob_ = 0;
     std::unique_ptr<QTemporaryFile> file_;
     std::unique_ptr<pdf::PdfWriter> writer_;
 };

@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "../Exception.h"
+#include "../WriteAll.h"
 
 #include <QFileInfo>
 #include <filesystem>
@@ -23,13 +24,8 @@ void OutputFile::Commit(QSaveFile& file) {
 }
 
 void OutputFile::Write(QFileDevice& file, QByteArrayView bytes, const QString& path) {
-    // A write that fills the disk comes back short without an error; the next one says why.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            Fail(path, file.errorString());
-        done += written;
-    }
+    if (!WriteAll(file, bytes.data(), bytes.size()))
+        Fail(path, file.errorString());
 }
 
 void OutputFile::CheckIsFile(const QString& path) {

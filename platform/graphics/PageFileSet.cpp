@@ -111,10 +111,9 @@ void PageFileSet::Place(const QString& temporary, const QString& name) const {
 // The pages of an earlier set are OUT.png, and OUT-1.png, OUT-2.png, ... as long as the numbers
 // run on from 1, so that an unrelated OUT-2024.png stays. Numbers are read with any leading
 // zeros, and a name without an extension also matches its earlier form with a final dot
-// (OUT-1.). Only plain files are removed; links and anything else stay.
-void PageFileSet::RemoveEarlierPages(const QStringList& names) const {
+// (OUT-1.). Only plain files count; links and anything else stay.
+QStringList PageFileSet::EarlierPages() const {
     const QFileInfo output(path_);
-    const QDir folder = output.dir();
     const SplitName split(output.fileName());
     const QRegularExpression pageName(QStringLiteral("^%1-(\\d{1,9})%2$")
                                           .arg(QRegularExpression::escape(split.Stem),
@@ -122,23 +121,29 @@ void PageFileSet::RemoveEarlierPages(const QStringList& names) const {
                                                    ? QStringLiteral("\\.?")
                                                    : QRegularExpression::escape(split.Extension)));
     std::map<int, QStringList> numbered;
-    const QStringList entries = folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    const QStringList entries =
+        output.dir().entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QString& entry : entries)
         if (const QRegularExpressionMatch match = pageName.match(entry); match.hasMatch())
             numbered[match.captured(1).toInt()] << entry;
 
-    QStringList earlier;
+    QStringList pages;
     if (output.isFile() && !output.isSymLink())
-        earlier << output.fileName();
+        pages << output.fileName();
     for (int page = 1; numbered.count(page) > 0; ++page)
-        earlier << numbered[page];
+        pages << numbered[page];
+    return pages;
+}
+
+void PageFileSet::RemoveEarlierPages(const QStringList& names) const {
     QSet<QString> kept;
     for (const QString& name : names)
         kept.insert(QFileInfo(name).fileName());
-    for (const QString& entry : earlier) {
-        if (kept.contains(entry))
+    const QDir folder = QFileInfo(path_).dir();
+    for (const QString& page : EarlierPages()) {
+        if (kept.contains(page))
             continue;
-        QFile file(folder.filePath(entry));
+        QFile file(folder.filePath(page));
         if (!file.remove())
             throw Exception(QStringLiteral("Cannot remove \"%1\", a page of an earlier \"%2\": %3")
                                 .arg(file.fileName(), path_, file.errorString()));

@@ -25,6 +25,8 @@ public:
 
 private:
     void Place(const QString& temporary, const QString& name) const;
+    // The file names in the output's folder of the pages of an earlier set.
+    QStringList EarlierPages() const;
     void RemoveEarlierPages(const QStringList& names) const;
 
     QString path_;

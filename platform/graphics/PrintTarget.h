@@ -30,6 +30,8 @@ public:
     virtual void BeginDoc(const PrintJob& job) = 0;
     virtual void AddPage(const TMetafile& page) = 0;
     virtual void EndDoc() = 0;
+    // The number a printer queue gave the last job it accepted; 0 before any, and for files.
+    virtual int SubmittedJob() const { return 0; }
 };
 
 } // namespace zr

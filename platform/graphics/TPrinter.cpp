@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "CupsQueueTarget.h"
+#include "CupsScheduler.h"
 #include "PrintTarget.h"
 
 namespace zr {
@@ -10,6 +11,7 @@ struct TPrinter::Impl {
     bool queuesRead = false;
     QStringList queues;
     int defaultQueue = -1;
+    QString queueError; // why the queues could not be read
     int index = -1;
     std::unique_ptr<PrintTarget> fileTarget;
     std::unique_ptr<PrintTarget> queueTarget; // of the chosen queue, made when first needed
@@ -28,7 +30,14 @@ void TPrinter::ReadQueues() const {
     if (impl_->queuesRead)
         return;
     impl_->queuesRead = true;
-    impl_->queues = CupsQueueTarget::Queues(&impl_->defaultQueue);
+    impl_->queueError.clear();
+    try {
+        impl_->queues = CupsScheduler().Queues(&impl_->defaultQueue);
+    } catch (const Exception& e) {
+        impl_->queues.clear();
+        impl_->defaultQueue = -1;
+        impl_->queueError = e.Message();
+    }
     if (!impl_->fileTarget)
         impl_->index = impl_->defaultQueue;
 }
@@ -86,8 +95,20 @@ PrintTarget* TPrinter::Current() const {
     return impl_->queueTarget.get();
 }
 
+QString TPrinter::QueueError() const {
+    ReadQueues();
+    return impl_->queueError;
+}
+
+int TPrinter::SubmittedJob() const {
+    const PrintTarget* target = Current();
+    return target ? target->SubmittedJob() : 0;
+}
+
 PrintTarget& TPrinter::Chosen() const {
     PrintTarget* target = Current();
+    if (!target && !impl_->queueError.isEmpty())
+        throw Exception(impl_->queueError);
     if (!target)
         throw Exception(QStringLiteral("There is no default printer currently selected"));
     return *target;

@@ -29,6 +29,9 @@ public:
     void SetPrinterIndex(int index);
     // Reads the list of queues again (it is read once, when first needed).
     void Refresh();
+    // Why the queues could not be read (the scheduler unreachable or not answering); empty
+    // when they were. Without queues, choosing a printer then raises this error.
+    QString QueueError() const;
 
     QString Title;
     int Copies = 1;
@@ -50,6 +53,8 @@ public:
     void EndDoc();
     void Abort(); // ends a job without finishing it; the target drops it at its next job
     bool Printing() const;
+    // The number the current queue gave the last job it accepted; 0 before any, and for files.
+    int SubmittedJob() const;
 
     // Makes a file target (PDF, PNG, SVG or JSON by extension, see FileTarget) the current
     // printer, listed after the queues; nullptr removes it and selects the default queue.

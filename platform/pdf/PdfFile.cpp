@@ -1,6 +1,7 @@
 #include "PdfFile.h"
 
 #include "../Exception.h"
+#include "../WriteAll.h"
 
 #include <QFileDevice>
 #include <QIODevice>
@@ -82,8 +83,7 @@ void PdfFile::Append(std::string_view bytes) {
 void PdfFile::Flush() {
     if (pending_.empty())
         return;
-    const qint64 written = out_.write(pending_.data(), qint64(pending_.size()));
-    if (written != qint64(pending_.size())) {
+    if (!WriteAll(out_, pending_.data(), qint64(pending_.size()))) {
         const auto* file = qobject_cast<QFileDevice*>(&out_);
         const QString where = file ? QStringLiteral(" \"%1\"").arg(file->fileName()) : QString();
         throw Exception(

@@ -45,6 +45,7 @@ TEST(CommandLine, Defaults) {
 TEST(CommandLine, Commands) {
     EXPECT_EQ(Parse({}).Which, Command::MainWindow);
     EXPECT_EQ(Parse({"printers"}).Which, Command::Printers);
+    EXPECT_EQ(Parse({"page-setup"}).Which, Command::PageSetup);
     EXPECT_EQ(Parse({"preview", "r.ini"}).Which, Command::Preview);
     EXPECT_EQ(Parse({"--help"}).Which, Command::Help);
     EXPECT_EQ(Parse({"export", "--version"}).Which, Command::Version);
@@ -101,6 +102,24 @@ TEST(CommandLine, ConnectionStringFromFileOrEnvironment) {
     }
 }
 
+TEST(CommandLine, PrintWaitsAndTimeouts) {
+    const struct {
+        QStringList arguments;
+        int timeout, waitSeconds;
+    } cases[] = {
+        {{"print", "r.ini"}, 30, 0},
+        {{"print", "r.ini", "--wait"}, 30, 600},
+        {{"print", "r.ini", "--wait=5", "--timeout", "2"}, 2, 5},
+        {{"printers", "--timeout", "7"}, 7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.Timeout, c.timeout);
+        EXPECT_EQ(line.WaitSeconds, c.waitSeconds);
+    }
+}
+
 // Every rejected command line names what is wrong with it.
 TEST(CommandLine, UsageErrorsNameTheProblem) {
     const struct {
@@ -129,7 +148,15 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
         {{"print", "r.ini", "--dpi", "300"}, "option 'dpi' does not apply to print"},
         {{"printers", "--copies", "2"}, "option 'copies' does not apply to printers"},
         {{"printers", "extra"}, "unexpected argument 'extra'"},
+        {{"page-setup", "r.ini"}, "unexpected argument 'r.ini'"},
+        {{"page-setup", "--copies", "2"}, "option 'copies' does not apply to page-setup"},
         {{"--connect", "x"}, "option 'connect' needs a command"},
+        {{"print", "r.ini", "--wait=0"}, "--wait '0' is not a whole number from 1 to 86400"},
+        {{"print", "r.ini", "--wait=soon"}, "--wait 'soon' is not a whole number"},
+        {{"print", "r.ini", "--timeout", "0"}, "--timeout '0' is not a whole number from 1 to"},
+        {{"export", "r.ini", "-o", "o.pdf", "--wait"}, "option 'wait' does not apply to export"},
+        {{"export", "r.ini", "-o", "o.pdf", "--timeout", "3"},
+         "option 'timeout' does not apply to export"},
         {{"export", "r.ini", "--output"}, "Missing value after '--output'"},
         {{"export", "r.ini", "-o", "o.pdf", "--nonsense"}, "Unknown option 'nonsense'"},
     };

@@ -17,16 +17,14 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
     } cases[] = {
         {{"--help"}, 0, true, "export TEMPLATE"},
         {{"--help"}, 0, true, "--connect <STR>"},
+        {{"--help"}, 0, true, "page-setup        opens the page setup dialog"},
+        {{"--help"}, 0, true, "(report runs do not use them)"},
         {{"--version"}, 0, true, "zreport 0."},
         {{"preview", "r.ini"}, 2, false, "preview window is not part of this build"},
         {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},
         {{"export", "r.ini"}, 2, false, "Usage: zreport export TEMPLATE -o OUT [options]"},
         {{"frobnicate"}, 2, false, "unknown command 'frobnicate'"},
         {{"export", "r.ini", "-o", "x.pdf", "--dpi", "0"}, 2, false, "--dpi '0'"},
-        {{"print", "r.ini", "--printer", "no such printer"},
-         2,
-         false,
-         "--printer 'no such printer' is not installed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -37,8 +35,17 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
     }
 }
 
+// Without a scheduler to ask (no CUPS running), printers and print say so.
+bool SchedulerUnreachable(const ZReportRun& run) {
+    return run.ExitCode == 1 && run.Err.startsWith(u"zreport: Cannot reach the CUPS scheduler");
+}
+
 TEST(ZReportCommand, PrintersListsEachPrinterOnALine) {
     const ZReportRun run = RunZReport({"printers"});
+    if (SchedulerUnreachable(run)) {
+        EXPECT_EQ(run.Out, "");
+        return;
+    }
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
     for (const QString& line : lines)
@@ -51,8 +58,18 @@ TEST(ZReportCommand, PrintersListsEachPrinterOnALine) {
 
 // Printing goes to the chosen queue; without any, the print entry's printer error is reported.
 TEST(ZReportCommand, PrintUsesTheInstalledPrinters) {
-    const QStringList printers = RunZReport({"printers"}).Out.split(u'\n', Qt::SkipEmptyParts);
+    const ZReportRun listed = RunZReport({"printers"});
+    const QStringList printers = listed.Out.split(u'\n', Qt::SkipEmptyParts);
     const QString report = DataPath("app/rows.ini");
+    const ZReportRun unknown = RunZReport({"print", report, "--printer", "no such printer"});
+    if (SchedulerUnreachable(listed)) {
+        EXPECT_TRUE(SchedulerUnreachable(RunZReport({"print", report})));
+        EXPECT_TRUE(SchedulerUnreachable(unknown));
+        return;
+    }
+    EXPECT_EQ(unknown.ExitCode, 2);
+    EXPECT_TRUE(unknown.Err.contains(u"--printer 'no such printer' is not installed"))
+        << unknown.Err.toStdString();
     if (printers.isEmpty()) {
         const ZReportRun run = RunZReport({"print", report});
         EXPECT_EQ(run.ExitCode, 1);

@@ -48,6 +48,26 @@ TEST_P(ZReportDatabase, AFailedLoginNeverShowsThePassword) {
     EXPECT_FALSE(run.Err.contains(password)) << run.Err.toStdString();
 }
 
+TEST_P(ZReportDatabase, AParameterIsOnlyAValue) {
+    const QString pdf = folder_.filePath("names.pdf");
+    for (const char* value : {"Anna", "x' OR '1'='1", "x' UNION SELECT 'Bo' --"}) {
+        SCOPED_TRACE(value);
+        const ZReportRun run = RunZReport({"export", DataPath("app/names.ini"), "-o", pdf,
+                                           "--connect", connection_, "--params", value});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        const QString text = PdfText(pdf);
+        EXPECT_EQ(text.contains(u"Anna"), QString::fromUtf8(value) == u"Anna");
+        EXPECT_FALSE(text.contains(u"Bo"));
+    }
+}
+
+TEST_P(ZReportDatabase, AReportCannotWrite) {
+    const ZReportRun run = RunZReport({"export", DataPath("app/creates.ini"), "-o",
+                                       folder_.filePath("creates.pdf"), "--connect", connection_});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains(u"read-only transaction")) << run.Err.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, ZReportDatabase,
                          ::testing::Values("ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
                          [](const auto& info) { return std::string(info.param).substr(3); });

@@ -8,15 +8,18 @@
 
 namespace zr::test {
 
-ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory) {
+ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory,
+                      const QStringList& environment) {
     QProcess process;
+    QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
     // Without a runtime folder Qt warns on standard error, which the tests read.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         static const QTemporaryDir runtime;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        process.setProcessEnvironment(environment);
+        processEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
+    for (const QString& entry : environment)
+        processEnvironment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process.setProcessEnvironment(processEnvironment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(BuildDir() + QStringLiteral("/app/zreport"), arguments);

@@ -12,8 +12,10 @@ struct ZReportRun {
     QString Err;
 };
 
-// Runs BuildDir()/app/zreport with the arguments, in the given folder (default: the current).
-ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory = {});
+// Runs BuildDir()/app/zreport with the arguments, in the given folder (default: the current),
+// with the environment given as NAME=value entries set over the test's own.
+ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory = {},
+                      const QStringList& environment = {});
 
 // The text of a PDF (pdftotext) and its page count (pdfinfo); -1 when pdfinfo refuses it.
 QString PdfText(const QString& path);

@@ -12,6 +12,15 @@ QString ConnectStringOf(const Backend& backend, const QTemporaryDir& dir) {
     return QStringLiteral("Provider=SQLite;Data Source=\"%1\"").arg(file);
 }
 
+void BackendTest::SetUp() {
+    connect_ = ConnectStringOf(GetParam(), dir_);
+    if (connect_.isEmpty())
+        GTEST_SKIP() << GetParam().ConnectVariable
+                     << " is not set: run under tools/services/run-with-services";
+    connection_.SetConnectionString(connect_);
+    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
+}
+
 void Execute(TADOConnection& connection, const QString& statement) {
     OpenQuery(connection, statement);
 }

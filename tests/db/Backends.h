@@ -1,31 +1,37 @@
 #pragma once
 
+#include "SqliteReads.h"
 #include "platform/db/TADOConnection.h"
 #include "platform/db/TADOQuery.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
 namespace zr::test {
 
-// A database the query tests run on: an SQLite file of its own, or the PostgreSQL server
-// that tools/services starts (through Qt's driver or through ODBC).
+// A database the query tests run on: an SQLite file of its own (read in each way), or the
+// PostgreSQL server that tools/services starts (through Qt's driver or through ODBC).
 struct Backend {
     const char* Name;
     const char* ConnectVariable; // environment variable with the connection string, or null
     const char* CreateTable;     // the typed columns of the test table
+    SqliteReads Reads = SqliteReads::Direct;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Backend& backend) {
     return out << backend.Name;
 }
 
+inline const char* const SqliteTypesTable =
+    "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
+    "day DATE, stamp DATETIME, flag BOOLEAN)";
+
 inline const Backend Backends[] = {
-    {"SQLite", nullptr,
-     "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
-     "day DATE, stamp DATETIME, flag BOOLEAN)"},
+    {"SQLite", nullptr, SqliteTypesTable, SqliteReads::Direct},
+    {"SQLiteQtQuery", nullptr, SqliteTypesTable, SqliteReads::QtQuery},
     {"PostgreSQL", "ZR_PG_CONNECT",
      "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
      "price numeric(10,2), day date, stamp timestamp, flag boolean)"},
@@ -36,6 +42,19 @@ inline const Backend Backends[] = {
 
 // The connection string of a backend; empty when its server is not running here.
 QString ConnectStringOf(const Backend& backend, const QTemporaryDir& dir);
+
+// A test on each backend, its connection writable for the test's own tables; skipped when the
+// backend's server is not running here (a derived SetUp returns when IsSkipped()).
+class BackendTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override;
+    bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
+
+    SqliteReadsScope reads_{GetParam().Reads};
+    QTemporaryDir dir_;
+    QString connect_;
+    TADOConnection connection_;
+};
 
 // Runs a statement that returns no rows (table set-up).
 void Execute(TADOConnection& connection, const QString& statement);

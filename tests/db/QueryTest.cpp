@@ -8,13 +8,12 @@
 namespace zr::test {
 namespace {
 
-class QueryTest : public ::testing::TestWithParam<Backend> {
+class QueryTest : public BackendTest {
 protected:
     void SetUp() override {
-        const QString connect = ConnectStringOf(GetParam(), dir_);
-        if (connect.isEmpty())
-            GTEST_SKIP() << GetParam().ConnectVariable
-                         << " is not set: run under tools/services/run-with-services";
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         saved_ = CurrentFormatSettings();
         FormatSettings fs;
         fs.DecimalSeparator = u',';
@@ -23,8 +22,6 @@ protected:
         fs.LongTimeFormat = QStringLiteral("HH:mm:ss");
         SetCurrentFormatSettings(fs);
 
-        connection_.SetConnectionString(connect);
-        connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // creates its table
         Execute(connection_, QString::fromUtf8(GetParam().CreateTable));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types (id) VALUES (1)"));
         Execute(connection_, QStringLiteral("INSERT INTO zr_types VALUES (2, '', -2.5, 1234.50, "
@@ -37,10 +34,6 @@ protected:
             SetCurrentFormatSettings(saved_);
     }
 
-    bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
-
-    QTemporaryDir dir_;
-    TADOConnection connection_;
     FormatSettings saved_;
 };
 
@@ -80,6 +73,21 @@ const FieldCase FieldCases[] = {
     {"false", "SELECT flag FROM zr_types WHERE id = 3", "False", nullptr, TFieldType::ftBoolean},
 };
 
+// Qt's SQLite interface does not give a column's declared type, only the type Qt makes of
+// it: read through it, a decimal column takes its values' type, and dates stay the texts
+// that SQLite keeps.
+const struct {
+    const char* Name;
+    const char* Text;
+    TFieldType Type;
+} QtQuerySqliteCases[] = {
+    {"decimal", "1234,5", TFieldType::ftString},
+    {"negative whole decimal", "-7", TFieldType::ftString},
+    {"date at midnight", "2024-03-05", TFieldType::ftString},
+    {"date-time", "2024-03-05 14:30:15", TFieldType::ftString},
+    {"date-time at midnight", "2024-03-06 00:00:00", TFieldType::ftString},
+};
+
 TEST_P(QueryTest, FieldTextFollowsTheDataType) {
     for (const FieldCase& c : FieldCases) {
         SCOPED_TRACE(c.Name);
@@ -88,9 +96,18 @@ TEST_P(QueryTest, FieldTextFollowsTheDataType) {
         ASSERT_EQ(query->FieldCount(), 1);
         const TField field = query->Fields(0);
         const char* expected = IsSqlite() && c.SqliteText ? c.SqliteText : c.Text;
+        TFieldType type = c.Type;
+        if (IsSqlite() && GetParam().Reads == SqliteReads::QtQuery) {
+            for (const auto& qt : QtQuerySqliteCases) {
+                if (qstrcmp(qt.Name, c.Name) == 0) {
+                    expected = qt.Text;
+                    type = qt.Type;
+                }
+            }
+        }
         EXPECT_EQ(field.AsString(), QString::fromUtf8(expected));
-        if (c.Type != TFieldType::ftUnknown) {
-            EXPECT_EQ(field.DataType(), c.Type);
+        if (type != TFieldType::ftUnknown) {
+            EXPECT_EQ(field.DataType(), type);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "Backends.h"
+#include "SqliteReads.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ namespace zr::test {
 namespace {
 
 // Two connections to one SQLite file in WAL mode, where a writer need not wait for readers.
-class ReadingScope : public ::testing::Test {
+class ReadingScope : public SqliteReadsTest {
 protected:
     void SetUp() override {
         const QString file = dir_.filePath(QStringLiteral("held.sqlite"));
@@ -30,7 +31,7 @@ protected:
     TADOConnection reader_, writer_;
 };
 
-TEST_F(ReadingScope, QueriesReadOneStateOfTheFile) {
+TEST_P(ReadingScope, QueriesReadOneStateOfTheFile) {
     {
         const TReadingScope reading(&reader_); // before the connection opens
         EXPECT_EQ(Count(reader_), 1);
@@ -42,7 +43,7 @@ TEST_F(ReadingScope, QueriesReadOneStateOfTheFile) {
     EXPECT_EQ(Count(reader_), 3);
 }
 
-TEST_F(ReadingScope, NestedScopesAndAReopenedConnection) {
+TEST_P(ReadingScope, NestedScopesAndAReopenedConnection) {
     {
         const TReadingScope outer(&reader_);
         {
@@ -59,6 +60,9 @@ TEST_F(ReadingScope, NestedScopesAndAReopenedConnection) {
     EXPECT_EQ(Count(reader_), 3);
     const TReadingScope none(nullptr); // a job without a connection
 }
+
+INSTANTIATE_TEST_SUITE_P(SqliteReads, ReadingScope, ::testing::ValuesIn(BothSqliteReads),
+                         SqliteReadsName);
 
 } // namespace
 } // namespace zr::test

@@ -1,7 +1,7 @@
 #include "platform/graphics/FileTarget.h"
+#include "SamplePages.h"
 #include "platform/Exception.h"
 #include "platform/graphics/PageFileSet.h"
-#include "platform/graphics/TMetafileCanvas.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -12,35 +12,6 @@
 
 namespace zr::test {
 namespace {
-
-const PaperSetup kPaper{100, QPageSize(QPageSize::A6)};
-
-// A page recorded for the paper with a little of everything on it.
-TMetafile SamplePage(const QString& text) {
-    TMetafile page;
-    TMetafileCanvas canvas(page, kPaper.Metrics(TPrinterOrientation::poPortrait));
-    canvas.Font().Name = QStringLiteral("Arial");
-    canvas.Font().Size = 12;
-    canvas.Brush().Style = TBrushStyle::bsClear;
-    canvas.TextOut(20, 20, text);
-    canvas.MoveTo(20, 60);
-    canvas.LineTo(300, 60);
-    canvas.RoundRect(10, 10, 380, 100, 10, 10);
-    return page;
-}
-
-void Print(PrintTarget& target, const std::vector<TMetafile>& pages,
-           const QString& title = QStringLiteral("Sample")) {
-    target.BeginDoc(PrintJob{title});
-    for (const TMetafile& page : pages)
-        target.AddPage(page);
-    target.EndDoc();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(FileTargetTest, TheFileTypeComesFromTheExtension) {
     for (const char* name : {"out.pdf", "OUT.PNG", "a/b/out.svg", "dump.json"}) {

@@ -24,7 +24,10 @@ void ExpectError(const std::function<void()>& call, const QString& message) {
 }
 
 TEST_F(TPrinterTest, WithoutAPrinterEveryJobStepFails) {
-    const QString none = QStringLiteral("There is no default printer currently selected");
+    // Without a scheduler to ask, the error says why there is no printer.
+    const QString none = printer.QueueError().isEmpty()
+                             ? QStringLiteral("There is no default printer currently selected")
+                             : printer.QueueError();
     ExpectError([&] { printer.Metrics(); }, none);
     ExpectError([&] { printer.SetOrientation(TPrinterOrientation::poLandscape); }, none);
     ExpectError([&] { printer.BeginDoc(); }, none);

@@ -24,7 +24,9 @@ QString SourceDir() {
     return FromEnv("ZR_SOURCE_DIR", ZR_CONFIGURED_SOURCE_DIR);
 }
 
-bool HaveProgram(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+bool HaveProgram(const QString& name) {
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
 
 QString RunProgram(const QString& program, const QStringList& args, int* exitCode) {
     QProcess process;
@@ -40,8 +42,8 @@ QString RunProgram(const QString& program, const QStringList& args, int* exitCod
 // Every test program runs with an application object, offscreen, so that fonts, images and
 // windows work without a display.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

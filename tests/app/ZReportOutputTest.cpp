@@ -1,0 +1,123 @@
+#include "ZReportProcess.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// What an export replaces, and what it refuses to.
+class ZReportOutput : public ::testing::Test {
+protected:
+    QString Out(const QString& name) const { return folder_.filePath(name); }
+    QStringList Files() const {
+        return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    static void WriteEarlier(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Exports a fixture of tests/data/app at 72 dpi.
+    static ZReportRun Export(const QString& fixture, const QString& output,
+                             const QStringList& more = {}) {
+        return RunZReport(QStringList{"export", DataPath("app/" + fixture), "-o", output, "--dpi",
+                                      "72", "--locale", "sv_SE"} +
+                          more);
+    }
+
+    QTemporaryDir folder_;
+};
+
+// The output is checked before the report runs: a missing template would say so otherwise.
+TEST_F(ZReportOutput, AnOutputThatIsNoFileIsRefusedBeforeTheRun) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.png"));
+    ASSERT_TRUE(QFile::link("/dev/null", Out("device.svg")));
+    int status = -1;
+    RunProgram("mkfifo", {Out("fifo.pdf")}, &status);
+    ASSERT_EQ(status, 0);
+    const struct {
+        QString name, reason;
+    } cases[] = {
+        {"folder.png", "it is a folder, not a file"},
+        {"device.svg", "it is a device, not a file"},
+        {"fifo.pdf", "it is a FIFO (named pipe), not a file"},
+    };
+    for (const auto& c : cases) {
+        const ZReportRun run = RunZReport({"export", Out("missing.ini"), "-o", Out(c.name)});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err,
+                  "Fel i utskrift: Cannot write \"" + Out(c.name) + "\": " + c.reason + "\n");
+    }
+    EXPECT_FALSE(QFileInfo(Out("fifo.pdf")).isFile());
+    EXPECT_TRUE(QFileInfo(Out("device.svg")).isSymLink());
+}
+
+TEST_F(ZReportOutput, ALinkedOutputWritesTheFileItPointsTo) {
+    WriteEarlier(Out("real.png"));
+    ASSERT_TRUE(QFile::link(Out("real.png"), Out("link.png")));
+    const ZReportRun run = Export("params.ini", Out("link.png"), {"--params", "Visby;x;1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(QFileInfo(Out("link.png")).isSymLink());
+    EXPECT_FALSE(QImage(Out("real.png")).isNull());
+    EXPECT_EQ(Files(), (QStringList{"link.png", "real.png"}));
+}
+
+// A set of page files replaces the earlier set of its name whole, also when the report fails
+// after some pages: those pages are the new set.
+TEST_F(ZReportOutput, APageSetReplacesTheEarlierSet) {
+    for (const char* name : {"set-1.png", "set-2.png", "set-3.png", "set-4.png"})
+        WriteEarlier(Out(name));
+    const ZReportRun failed = Export("failing.ini", Out("set.png"));
+    EXPECT_EQ(failed.ExitCode, 1);
+    EXPECT_TRUE(failed.Err.contains(u"inget datum")) << failed.Err.toStdString();
+    EXPECT_EQ(Files(), (QStringList{"set-1.png", "set-2.png"}));
+    EXPECT_FALSE(QImage(Out("set-2.png")).isNull());
+
+    const ZReportRun one = Export("params.ini", Out("set.png"), {"--params", "Visby;x;1"});
+    ASSERT_EQ(one.ExitCode, 0) << one.Err.toStdString();
+    EXPECT_EQ(Files(), QStringList{"set.png"});
+}
+
+TEST_F(ZReportOutput, ARasterPageAboveTheLimitIsRefusedBeforeTheRun) {
+    const ZReportRun run =
+        RunZReport({"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0"});
+    EXPECT_EQ(run.ExitCode, 1);
+    for (const char* part : {"Fel i utskrift: Cannot write", "19866 by 28087 pixels",
+                             "200 megapixels", "--dpi", "--paper"})
+        EXPECT_TRUE(run.Err.contains(QString::fromLatin1(part))) << run.Err.toStdString();
+    EXPECT_EQ(Files(), QStringList{});
+}
+
+// A full disk fails the export with the system's reason, and the earlier file stays; no cut
+// file is put in its place as a success.
+TEST_F(ZReportOutput, AFullDiskFailsTheExportAndKeepsTheEarlierFile) {
+    const SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    for (const char* format : {"pdf", "json", "png", "svg"})
+        WriteEarlier(disk.FilePath(QStringLiteral("rows.") + format));
+    disk.Fill();
+    for (const char* format : {"pdf", "json", "png", "svg"}) {
+        SCOPED_TRACE(format);
+        const QString path = disk.FilePath(QStringLiteral("rows.") + format);
+        const ZReportRun run = Export("rows.ini", path);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err,
+                  "Fel i utskrift: Cannot write \"" + path + "\": No space left on device\n");
+        EXPECT_EQ(ReadAll(path), "earlier");
+    }
+}
+
+} // namespace
+} // namespace zr::test
