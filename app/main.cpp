@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "RunCommand.h"
 #include "UsageError.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         if (!opensWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        if (opensWindow)
+            zr::SetDesktopIdentity();
         zr::TPageSetupForm::InstallLoadedHook();
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
