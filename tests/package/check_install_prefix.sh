@@ -4,7 +4,8 @@
 # Usage: check_install_prefix.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
-prefix=$(mktemp -d /tmp/zr-prefix.XXXXXX)
+# A blank in the prefix, as in many home folders.
+prefix=$(mktemp -d "/tmp/zr prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
