@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "PrintCommand.h"
+#include "ReportRequest.h"
 
 #include <cstdio>
 
@@ -31,7 +32,7 @@ int RunCommand(const CommandLine& line) {
     case Command::MainWindow:
         return NotBuiltYet("main window");
     case Command::Preview:
-        return NotBuiltYet("preview window");
+        return RunReportRequest(line, /*showPreview=*/true);
     case Command::Export:
         return RunExport(line);
     case Command::Print:

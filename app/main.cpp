@@ -2,6 +2,7 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
 
 #include <QApplication>
@@ -28,10 +29,13 @@ int UsageFailure(const zr::UsageError& error) {
 int main(int argc, char** argv) {
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        // No command of this build opens a window, so none needs a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // Only the window commands need a display.
+        const bool window =
+            line.Which == zr::Command::MainWindow || line.Which == zr::Command::Preview;
+        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        zr::TPreviewForm::Install();
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         });
