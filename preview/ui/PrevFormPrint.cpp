@@ -6,14 +6,17 @@
 #include "../PrevPrinter.h"
 #include "PrevForm.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 static void InitPreviewResources() {
     Q_INIT_RESOURCE(PrevForm);
@@ -23,19 +26,39 @@ namespace zr {
 
 namespace {
 
-// The print dialog starts at the current printer: a file target is the dialog's print to
-// file, a queue the printer of that name.
+// The PDF file that is the current printer, if one is.
+QString CurrentPdfFile() {
+    const TPrinter& global = TPrinter::Global();
+    const PrintTarget* target = global.Target();
+    if (!target || global.PrinterIndex() != global.Printers().size() - 1 ||
+        QFileInfo(target->Name()).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
+        return {};
+    return target->Name();
+}
+
+// The print dialog starts at the current printer: the queue of that name, or for a PDF file
+// its print to file with that file.
 void PresetPrinter(QPrinter& printer) {
     const TPrinter& global = TPrinter::Global();
-    if (const PrintTarget* target = global.Target();
-        target && global.PrinterIndex() == global.Printers().size() - 1 &&
-        QFileInfo(target->Name()).suffix().compare(u"pdf", Qt::CaseInsensitive) == 0) {
+    if (const QString file = CurrentPdfFile(); !file.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target->Name());
-        return;
-    }
-    if (const int index = global.PrinterIndex(); index >= 0)
+        printer.setOutputFileName(file);
+    } else if (const int index = global.PrinterIndex(); index >= 0) {
         printer.setPrinterName(global.Printers().value(index));
+    }
+}
+
+void PresetFileChoice(QPrintDialog& dialog) {
+    // The dialog picks a queue over a file that its printer names, as long as there are
+    // queues: select its print to file (the last entry, there once the dialog is shown) as a
+    // user would.
+    const QString file = CurrentPdfFile();
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file.isEmpty() || !printers || !name)
+        return;
+    printers->setCurrentIndex(printers->count() - 1);
+    name->setText(file);
 }
 
 // Makes the dialog's choice the current printer: its queue, or its print to file.
@@ -50,10 +73,11 @@ void ChoosePrinter(const QPrinter& printer) {
         global.SetPrinterIndex(index);
 }
 
-// The print dialog chooses the printer only: the pages and copies come from the preview
-// printer, so the dialog's tab of page range and copies is hidden.
+// The print dialog chooses the printer (or a PDF file) only: the pages and copies come from
+// the preview printer, so the dialog's tab of page range and copies is hidden.
 void HideCopies(QPrintDialog& dialog) {
-    dialog.setOptions({});
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    QTimer::singleShot(0, &dialog, [&dialog] { PresetFileChoice(dialog); });
     if (auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs")))
         if (QWidget* copies = tabs->findChild<QWidget*>(QStringLiteral("copiesTab")))
             tabs->setTabVisible(tabs->indexOf(copies), false);
