@@ -24,6 +24,17 @@ int UsageFailure(const zr::UsageError& error) {
     return 2;
 }
 
+// Whether a window can be shown: on X11 and Wayland desktops Qt aborts without a display.
+bool HaveDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,6 +43,12 @@ int main(int argc, char** argv) {
         // Only the window commands need a display.
         const bool window =
             line.Which == zr::Command::MainWindow || line.Which == zr::Command::Preview;
+        if (window && !HaveDisplay()) {
+            std::fputs("zreport: the window needs a display (DISPLAY is not set); use zreport "
+                       "export or zreport print\n",
+                       stderr);
+            return 2;
+        }
         if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
