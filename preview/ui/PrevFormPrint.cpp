@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -173,11 +174,19 @@ void TPreviewForm::SaveToFile(const QString& path) {
     target->BeginDoc(PrintJob{PreviewPrinter->Title, PreviewPrinter->Orientation});
     for (int page = 0; page < PreviewPrinter->PageCount(); ++page)
         target->AddPage(PreviewPrinter->Pages(page));
+    // A preview without pages is saved as one blank page: PDF readers refuse a document
+    // without pages, and a picture file needs a picture.
+    if (PreviewPrinter->PageCount() == 0) {
+        TMetafile blank;
+        blank.Metrics = PageDevice();
+        target->AddPage(blank);
+    }
     target->EndDoc();
 }
 
 void TPreviewForm::SaveButClick() {
-    const QString title = PreviewPrinter->Title.isEmpty() ? tr("rapport") : PreviewPrinter->Title;
+    QString title = PreviewPrinter->Title.isEmpty() ? tr("rapport") : PreviewPrinter->Title;
+    title.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Spara som"), title + QStringLiteral(".pdf"),
                                      tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)"));

@@ -133,9 +133,22 @@ TEST_F(PrintFromPreview, SavingRefusesOtherFileTypes) {
     TPreviewPrinter printer;
     Record(printer, Pages(1));
     auto form = Open(printer);
-    const QString path = folder_.filePath(QStringLiteral("pages.txt"));
-    EXPECT_THROW(form->SaveToFile(path), Exception);
-    EXPECT_FALSE(QFileInfo::exists(path));
+    for (const char* name : {"pages.txt", "pages.json", "pages"}) {
+        const QString path = folder_.filePath(QString::fromLatin1(name));
+        EXPECT_THROW(form->SaveToFile(path), Exception) << name;
+        EXPECT_FALSE(QFileInfo::exists(path)) << name;
+    }
+}
+
+TEST_F(PrintFromPreview, APreviewWithoutPagesSavesOneBlankPage) {
+    if (!HaveProgram(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TPreviewPrinter printer;
+    Record(printer, {});
+    auto form = Open(printer);
+    const QString path = folder_.filePath(QStringLiteral("empty.pdf"));
+    form->SaveToFile(path);
+    EXPECT_EQ(PdfPageCount(path), 1);
 }
 
 // The demo orders report, run through the print entry with preview on.
