@@ -94,6 +94,9 @@ private:
     // page when it has none.
     TDeviceMetrics PageDevice() const;
     double FactorOf(int index) const;
+    // The zoom entries "25%" to "400%": the first entry's index and the factors in order.
+    static constexpr int FirstPercentEntry = 3;
+    static constexpr double PercentFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
     void StepZoom(int direction);
     void FindTextChanged();
     void ShowHit();

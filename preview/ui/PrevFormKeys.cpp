@@ -9,9 +9,6 @@ namespace zr {
 
 namespace {
 
-// The zoom entries "25%" to "400%" and their factors, for the zoom keys.
-constexpr int FirstPercentEntry = 3;
-constexpr double PercentFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 constexpr int HundredPercentEntry = 6;
 
 } // namespace

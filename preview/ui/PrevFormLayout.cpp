@@ -18,10 +18,6 @@ constexpr long double MinimumZoom = 0.25;
 // Page panels never shrink below a pixel nor grow beyond what a widget can hold.
 constexpr long double LargestPanel = 100000;
 
-// The factors of the zoom entries 3 to 11 ("25%" to "400%").
-constexpr double EntryFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
-constexpr int FirstFactorEntry = 3;
-
 int PanelExtent(long double pixels) {
     return int(std::trunc(std::clamp(pixels, 1.0L, LargestPanel)));
 }
@@ -75,8 +71,9 @@ double TPreviewForm::FactorOf(int index) const {
     case 2:
         return Zoom;
     default:
-        if (index >= FirstFactorEntry && index < FirstFactorEntry + int(std::size(EntryFactors)))
-            return EntryFactors[index - FirstFactorEntry];
+        if (index >= FirstPercentEntry &&
+            index < FirstPercentEntry + int(std::size(PercentFactors)))
+            return PercentFactors[index - FirstPercentEntry];
         return 1.0;
     }
 }
