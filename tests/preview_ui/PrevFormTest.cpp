@@ -1,5 +1,7 @@
 #include "PreviewFormFixture.h"
+#include "platform/graphics/MetafilePainter.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -284,6 +286,39 @@ TEST_F(PreviewFormTest, GridDrawsFourLinesOneInchInside) {
     EXPECT_NEAR(columns[1], (device.PageWidth - device.PixelsPerInchX) * sx, 1.0);
     const std::vector<int> rows = LineColumns(image.transformed(QTransform().rotate(90)), desk);
     EXPECT_EQ(rows.size(), 2u);
+}
+
+// The page box replays the page at the screen's device pixels (run at 200 % scaling too, see
+// tests/CMakeLists.txt): what it shows is the page drawn straight into an image of that
+// resolution, not a smaller picture scaled up.
+TEST_F(PreviewFormTest, PaintsThePageAtTheDevicePixelRatio) {
+    TPreviewPrinter printer;
+    Record(printer, {{"Alfa beta 0123456789", "gamma ÅÄÖ åäö"}});
+    auto form = Open(printer);
+    ChooseZoom(*form, 6);
+    const QImage shown = PageImage(form->PB1);
+    const qreal ratio = form->devicePixelRatioF();
+    EXPECT_EQ(shown.width(), qRound(form->PB1->width() * ratio));
+
+    QImage direct(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    direct.setDevicePixelRatio(ratio);
+    direct.fill(Qt::white);
+    QPainter painter(&direct);
+    const TMetafile& page = printer.Pages(0);
+    painter.scale(double(form->PB1->width()) / page.Metrics.PageWidth,
+                  double(form->PB1->height()) / page.Metrics.PageHeight);
+    MetafilePainter::Paint(painter, page,
+                           QRectF(0, 0, page.Metrics.PageWidth, page.Metrics.PageHeight));
+    painter.end();
+    int differing = 0, inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb want = direct.pixel(x, y);
+            inked += want != qRgb(255, 255, 255);
+            differing += qAbs(qGray(shown.pixel(x, y)) - qGray(want)) > 8;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_LT(differing, inked / 20) << "of " << inked << " inked pixels";
 }
 
 TEST_F(PreviewFormTest, HintsOfTheControlsReachTheStatusBar) {
