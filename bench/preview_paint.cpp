@@ -2,7 +2,7 @@
 // preview on against DATABASE; its page box is painted again and again on an offscreen window
 // at "Hel sida", 100 % and 400 %, on page 1 and on page 2,000, and the median time of a paint
 // is reported. Also the time from the start of the run to the first page painted, against the
-// same run written to a PDF file.
+// same run written to a PDF file, and a find across all pages.
 //
 //     bench_preview_paint DATABASE [PAINTS]
 
@@ -78,6 +78,14 @@ void MeasurePaints(zr::TPreviewPrinter& printer, int paints) {
                         MedianPaintMs(form, paints), paints);
         }
     }
+
+    // Find across all pages: a digit is in every balance.
+    QElapsedTimer timer;
+    timer.start();
+    form.FindEdit->setText(QStringLiteral("7"));
+    const double findMs = timer.nsecsElapsed() / 1e6;
+    std::printf("find \"7\": %zu hits in %.0f ms; a paint with its hits %.2f ms\n",
+                form.Finder().Hits().size(), findMs, MedianPaintMs(form, paints));
 }
 
 } // namespace

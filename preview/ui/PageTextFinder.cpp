@@ -3,19 +3,9 @@
 #include "../../platform/pdf/TextShaper.h"
 #include "../PrevPrinter.h"
 
+#include <algorithm>
+
 namespace zr {
-
-namespace {
-
-// The part [from, from + length) of a recorded text as a box on its page.
-QRectF PartBox(const TTextOp& op, qsizetype from, qsizetype length) {
-    TextShaper& shaper = TextShaper::Instance();
-    const double left = shaper.TextWidth(*op.Font, op.Text.left(from));
-    const double right = shaper.TextWidth(*op.Font, op.Text.left(from + length));
-    return QRectF(op.X + left, op.Y, right - left, shaper.Metrics(*op.Font).Height);
-}
-
-} // namespace
 
 void PageTextFinder::Find(const TPreviewPrinter& printer, const QString& text, int fromPage) {
     Clear();
@@ -31,7 +21,7 @@ void PageTextFinder::Find(const TPreviewPrinter& printer, const QString& text, i
                  at = textOp->Text.indexOf(text, at + text.size(), Qt::CaseInsensitive)) {
                 if (current_ < 0 && page >= fromPage)
                     current_ = int(hits_.size());
-                hits_.push_back({page, PartBox(*textOp, at, text.size())});
+                hits_.push_back({page, textOp, at});
             }
         }
     }
@@ -45,11 +35,26 @@ void PageTextFinder::Clear() {
     current_ = -1;
 }
 
+std::span<const PageTextFinder::Hit> PageTextFinder::HitsOn(int page) const {
+    const auto [first, last] =
+        std::equal_range(hits_.begin(), hits_.end(), Hit{page},
+                         [](const Hit& a, const Hit& b) { return a.Page < b.Page; });
+    return {first, last};
+}
+
 void PageTextFinder::Step(int direction) {
     if (hits_.empty())
         return;
     const int count = int(hits_.size());
     current_ = ((current_ + direction) % count + count) % count;
+}
+
+QRectF PageTextFinder::Box(const Hit& hit) const {
+    const TTextOp& op = *hit.Text;
+    TextShaper& shaper = TextShaper::Instance();
+    const double left = shaper.TextWidth(*op.Font, op.Text.left(hit.From));
+    const double right = shaper.TextWidth(*op.Font, op.Text.left(hit.From + text_.size()));
+    return QRectF(op.X + left, op.Y, right - left, shaper.Metrics(*op.Font).Height);
 }
 
 } // namespace zr

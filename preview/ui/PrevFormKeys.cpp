@@ -125,8 +125,8 @@ void TPreviewForm::ShowHit() {
     const TDeviceMetrics device = PageDevice();
     const double sx = double(box->width()) / device.PageWidth;
     const double sy = double(box->height()) / device.PageHeight;
-    const QPoint at = box->mapTo(
-        ContainPanel, QPoint(int(hit.Box.center().x() * sx), int(hit.Box.center().y() * sy)));
+    const QPointF centre = finder_.Box(hit).center();
+    const QPoint at = box->mapTo(ContainPanel, QPoint(int(centre.x() * sx), int(centre.y() * sy)));
     ScrollBox1->ensureVisible(at.x(), at.y(), 60, 60);
     PB1->update();
     PB2->update();

@@ -153,15 +153,16 @@ void TPreviewForm::PBPaint(QWidget* box) {
 }
 
 void TPreviewForm::PaintHits(QPainter& painter, int page) {
-    const auto& hits = finder_.Hits();
+    const std::span<const PageTextFinder::Hit> hits = finder_.HitsOn(page);
+    if (hits.empty())
+        return;
+    const PageTextFinder::Hit* current =
+        finder_.Current() >= 0 ? &finder_.Hits()[size_t(finder_.Current())] : nullptr;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    for (size_t i = 0; i < hits.size(); ++i) {
-        if (hits[i].Page != page)
-            continue;
-        const bool current = int(i) == finder_.Current();
-        painter.fillRect(hits[i].Box, current ? QColor(255, 150, 30) : QColor(255, 235, 60));
-    }
+    for (const PageTextFinder::Hit& hit : hits)
+        painter.fillRect(finder_.Box(hit),
+                         &hit == current ? QColor(255, 150, 30) : QColor(255, 235, 60));
     painter.restore();
 }
 

@@ -55,7 +55,7 @@ TEST_F(PreviewFormTest, FindHighlightsTheHitsOnThePage) {
     form->FindEdit->setText(QStringLiteral("beta"));
     const QImage after = PageImage(form->PB1);
     ASSERT_EQ(form->Finder().Hits().size(), 1u);
-    const QRectF box = form->Finder().Hits()[0].Box;
+    const QRectF box = form->Finder().Box(form->Finder().Hits()[0]);
     EXPECT_GT(box.width(), 10);
     EXPECT_GT(box.height(), 10);
     const double scale = double(after.width()) / printer.Pages(0).Metrics.PageWidth;
