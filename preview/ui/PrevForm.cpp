@@ -30,32 +30,17 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
     ContainPanel->setBackgroundRole(QPalette::Dark);
     PagePanel->setBackgroundRole(QPalette::Base);
     PagePanel2->setBackgroundRole(QPalette::Base);
-    const int widths[] = {120, 120, 50};
-    const char* names[] = {"ZoomStatus", "PageStatus", "HintStatus"};
-    const char* accessible[] = {QT_TR_NOOP("Zoom"), QT_TR_NOOP("Sida"), QT_TR_NOOP("Tips")};
-    for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(StatusBar1);
-        panels_[i]->setObjectName(QString::fromLatin1(names[i]));
-        panels_[i]->setAccessibleName(tr(accessible[i]));
-        panels_[i]->setFrameShape(QFrame::Panel);
-        panels_[i]->setFrameShadow(QFrame::Sunken);
-        if (i < 2) {
-            panels_[i]->setFixedWidth(widths[i]);
-            StatusBar1->addWidget(panels_[i]);
-        } else {
-            panels_[i]->setMinimumWidth(widths[i]);
-            StatusBar1->addWidget(panels_[i], 1);
-        }
-    }
-    panels_[0]->setAccessibleDescription(tr("Den visade sidans zoom"));
-    panels_[1]->setAccessibleDescription(tr("Den visade sidans nummer och antalet sidor"));
-    panels_[2]->setAccessibleDescription(tr("Tips om kontrollen under pekaren"));
-    panels_[3] = new QLabel(StatusBar1);
-    panels_[3]->setObjectName(QStringLiteral("FindStatus"));
-    panels_[3]->setAccessibleName(tr("Sökning"));
-    panels_[3]->setAccessibleDescription(tr("Antalet träffar och den som visas"));
-    panels_[3]->setMinimumWidth(120);
-    StatusBar1->addPermanentWidget(panels_[3]);
+    // The status panels: zoom and page of 120 pixels, the hint taking the rest (50 at least),
+    // and the find status at the right end.
+    panels_[0] = AddStatusPanel("ZoomStatus", tr("Zoom"), tr("Den visade sidans zoom"), 120,
+                                PanelFit::Fixed);
+    panels_[1] =
+        AddStatusPanel("PageStatus", tr("Sida"), tr("Den visade sidans nummer och antalet sidor"),
+                       120, PanelFit::Fixed);
+    panels_[2] = AddStatusPanel("HintStatus", tr("Tips"), tr("Tips om kontrollen under pekaren"),
+                                50, PanelFit::Rest);
+    panels_[3] = AddStatusPanel("FindStatus", tr("Sökning"),
+                                tr("Antalet träffar och den som visas"), 120, PanelFit::RightEnd);
     for (QWidget* box : {PB1, PB2, static_cast<QWidget*>(ScrollBox1)})
         box->installEventFilter(this);
     ConnectHandlers();
@@ -64,6 +49,31 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
 }
 
 TPreviewForm::~TPreviewForm() = default;
+
+QLabel* TPreviewForm::AddStatusPanel(const char* name, const QString& accessibleName,
+                                     const QString& description, int width, PanelFit fit) {
+    auto* panel = new QLabel(StatusBar1);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(accessibleName);
+    panel->setAccessibleDescription(description);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    switch (fit) {
+    case PanelFit::Fixed:
+        panel->setFixedWidth(width);
+        StatusBar1->addWidget(panel);
+        break;
+    case PanelFit::Rest:
+        panel->setMinimumWidth(width);
+        StatusBar1->addWidget(panel, 1);
+        break;
+    case PanelFit::RightEnd:
+        panel->setMinimumWidth(width);
+        StatusBar1->addPermanentWidget(panel);
+        break;
+    }
+    return panel;
+}
 
 void TPreviewForm::ConnectHandlers() {
     connect(ZoomBox, &QComboBox::activated, this, &TPreviewForm::ZoomBoxChange);

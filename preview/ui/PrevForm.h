@@ -82,6 +82,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class PanelFit { Fixed, Rest, RightEnd };
+    QLabel* AddStatusPanel(const char* name, const QString& accessibleName,
+                           const QString& description, int width, PanelFit fit);
     void FormShow();
     void FormClose();
     void ConnectHandlers();
