@@ -5,6 +5,7 @@
 #include "MainWindowCommand.h"
 #include "PageSetupCommand.h"
 #include "PrintCommand.h"
+#include "ReportRequest.h"
 
 #include <cstdio>
 
@@ -33,7 +34,7 @@ int RunCommand(const CommandLine& line) {
     case Command::MainWindow:
         return RunMainWindow(line);
     case Command::Preview:
-        return NotBuiltYet("preview window");
+        return RunReportRequest(line, /*showPreview=*/true);
     case Command::Export:
         return RunExport(line);
     case Command::Print:

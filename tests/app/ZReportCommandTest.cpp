@@ -20,7 +20,7 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
         {{"--help"}, 0, true, "page-setup        opens the page setup dialog"},
         {{"--help"}, 0, true, "(report runs do not use them)"},
         {{"--version"}, 0, true, "zreport 0."},
-        {{"preview", "r.ini"}, 2, false, "preview window is not part of this build"},
+        {{"preview", "r.ini"}, 1, false, "Fel i utskrift: "},
         {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},
         {{"export", "r.ini"}, 2, false, "Usage: zreport export TEMPLATE -o OUT [options]"},
         {{"frobnicate"}, 2, false, "unknown command 'frobnicate'"},
