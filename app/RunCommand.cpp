@@ -5,23 +5,10 @@
 #include "MainWindowCommand.h"
 #include "PageSetupCommand.h"
 #include "PrintCommand.h"
-#include "ReportRequest.h"
 
 #include <cstdio>
 
 namespace zr {
-
-namespace {
-
-int NotBuiltYet(const char* what) {
-    std::fprintf(stderr,
-                 "zreport: the %s is not part of this build yet; use zreport export or "
-                 "zreport print\n",
-                 what);
-    return 2;
-}
-
-} // namespace
 
 int RunCommand(const CommandLine& line) {
     switch (line.Which) {
@@ -34,7 +21,7 @@ int RunCommand(const CommandLine& line) {
     case Command::MainWindow:
         return RunMainWindow(line);
     case Command::Preview:
-        return RunReportRequest(line, /*showPreview=*/true);
+        return RunPreview(line);
     case Command::Export:
         return RunExport(line);
     case Command::Print:

@@ -62,14 +62,19 @@ TEST(ZReportCommand, PrintUsesTheInstalledPrinters) {
     const QStringList printers = listed.Out.split(u'\n', Qt::SkipEmptyParts);
     const QString report = DataPath("app/rows.ini");
     const ZReportRun unknown = RunZReport({"print", report, "--printer", "no such printer"});
+    const ZReportRun unknownForPreview =
+        RunZReport({"preview", report, "--printer", "no such printer"});
     if (SchedulerUnreachable(listed)) {
         EXPECT_TRUE(SchedulerUnreachable(RunZReport({"print", report})));
         EXPECT_TRUE(SchedulerUnreachable(unknown));
+        EXPECT_TRUE(SchedulerUnreachable(unknownForPreview));
         return;
     }
-    EXPECT_EQ(unknown.ExitCode, 2);
-    EXPECT_TRUE(unknown.Err.contains(u"--printer 'no such printer' is not installed"))
-        << unknown.Err.toStdString();
+    for (const ZReportRun& run : {unknown, unknownForPreview}) {
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Err.contains(u"--printer 'no such printer' is not installed"))
+            << run.Err.toStdString();
+    }
     if (printers.isEmpty()) {
         const ZReportRun run = RunZReport({"print", report});
         EXPECT_EQ(run.ExitCode, 1);
