@@ -29,8 +29,8 @@ const QCommandLineOption OutputOption({QStringLiteral("o"), QStringLiteral("outp
                                                      "format."),
                                       QStringLiteral("OUT"));
 const QCommandLineOption PrinterOption(QStringLiteral("printer"),
-                                       QStringLiteral("print: the printer (default: the "
-                                                      "default printer)."),
+                                       QStringLiteral("print, preview: the printer (default: "
+                                                      "the default printer)."),
                                        QStringLiteral("NAME"));
 const QCommandLineOption ConnectOption(
     QStringLiteral("connect"),
@@ -65,8 +65,9 @@ const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
-    QStringLiteral("print, printers: how long to wait for the CUPS scheduler to connect and to "
-                   "answer each request, in seconds (default 30)."),
+    QStringLiteral(
+        "print, preview, printers: how long to wait for the CUPS scheduler to connect and to "
+        "answer each request, in seconds (default 30)."),
     QStringLiteral("SECONDS"));
 const QCommandLineOption WaitOption(
     QStringLiteral("wait"),
@@ -218,7 +219,7 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Printers:
         return {&TimeoutOption};
     case Command::Preview:
-        return report;
+        return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
     default:
         return {};
     }
@@ -308,7 +309,7 @@ QString CommandLine::HelpText() {
 QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
-                          "       zreport preview TEMPLATE [options]\n"
+                          "       zreport preview TEMPLATE [--printer NAME] [options]\n"
                           "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");

@@ -27,9 +27,9 @@ QStringList ReadPrinters(const TPrinter& printer) {
     return names;
 }
 
-} // namespace
-
-int RunPrint(const CommandLine& line) {
+// Makes the --printer queue the current printer (none given: the default stays); returns the
+// current queue's name, empty when there is none.
+QString ChoosePrinter(const CommandLine& line) {
     CupsScheduler::SetTimeout(line.Timeout);
     TPrinter& printer = TPrinter::Global();
     const QStringList printers = ReadPrinters(printer);
@@ -41,8 +41,20 @@ int RunPrint(const CommandLine& line) {
                                  .arg(line.PrinterName));
         printer.SetPrinterIndex(index);
     }
+    return printers.value(printer.PrinterIndex());
+}
 
-    const QString queue = printers.value(printer.PrinterIndex());
+} // namespace
+
+int RunPreview(const CommandLine& line) {
+    if (!line.PrinterName.isEmpty())
+        ChoosePrinter(line);
+    return RunReportRequest(line, /*showPreview=*/true);
+}
+
+int RunPrint(const CommandLine& line) {
+    const QString queue = ChoosePrinter(line);
+    TPrinter& printer = TPrinter::Global();
     bool paused = false;
     if (!queue.isEmpty()) {
         const CupsScheduler::QueueState state = CupsScheduler().StateOfQueue(queue);

@@ -11,6 +11,10 @@ struct CommandLine;
 // Returns the exit status.
 int RunPrint(const CommandLine& line);
 
+// zreport preview: the report in the preview window, laid out for the --printer queue when
+// one is named (as print takes it), else for the current printer. Returns the exit status.
+int RunPreview(const CommandLine& line);
+
 // zreport printers: the installed printers on standard output, the default marked "*".
 // Raises Exception for a scheduler that cannot be reached or does not answer.
 int ListPrinters(const CommandLine& line);

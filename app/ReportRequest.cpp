@@ -21,7 +21,7 @@ struct DataAccess {
 
 } // namespace
 
-int RunReportRequest(const CommandLine& line) {
+int RunReportRequest(const CommandLine& line, bool showPreview) {
     if (!line.LocaleName.isEmpty())
         SetCurrentFormatSettings(FormatSettings::FromLocale(line.LocaleName));
     SetReportConnectionString(line.ConnectionString);
@@ -36,7 +36,7 @@ int RunReportRequest(const CommandLine& line) {
         return 1; // the entry has said why
     QString failure;
     try {
-        PrintReportFile(line.TemplatePath, line.ParamText, line.Copies, /*showPreview=*/false,
+        PrintReportFile(line.TemplatePath, line.ParamText, line.Copies, showPreview,
                         progress ? progress->Hook() : ProgressHook());
         return 0;
     } catch (const Exception& error) {

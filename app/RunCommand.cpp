@@ -10,18 +10,6 @@
 
 namespace zr {
 
-namespace {
-
-int NotBuiltYet(const char* what) {
-    std::fprintf(stderr,
-                 "zreport: the %s is not part of this build yet; use zreport export or "
-                 "zreport print\n",
-                 what);
-    return 2;
-}
-
-} // namespace
-
 int RunCommand(const CommandLine& line) {
     switch (line.Which) {
     case Command::Help:
@@ -33,7 +21,7 @@ int RunCommand(const CommandLine& line) {
     case Command::MainWindow:
         return RunMainWindow(line);
     case Command::Preview:
-        return NotBuiltYet("preview window");
+        return RunPreview(line);
     case Command::Export:
         return RunExport(line);
     case Command::Print:

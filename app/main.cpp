@@ -4,6 +4,7 @@
 #include "UsageError.h"
 
 #include "../preview/ui/PageSetupDlg.h"
+#include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
 
 #include <QApplication>
@@ -25,19 +26,38 @@ int UsageFailure(const zr::UsageError& error) {
     return 2;
 }
 
+// Whether a window can be shown: on X11 and Wayland desktops Qt aborts without a display.
+bool HaveDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        // The windows need a display; the other commands run without one.
-        const bool opensWindow =
-            line.Which == zr::Command::MainWindow || line.Which == zr::Command::PageSetup;
-        if (!opensWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // Only the window commands need a display.
+        const bool window = line.Which == zr::Command::MainWindow ||
+                            line.Which == zr::Command::Preview ||
+                            line.Which == zr::Command::PageSetup;
+        if (window && !HaveDisplay()) {
+            std::fputs("zreport: the window needs a display (DISPLAY is not set); use zreport "
+                       "export or zreport print\n",
+                       stderr);
+            return 2;
+        }
+        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        if (opensWindow)
+        if (window)
             zr::SetDesktopIdentity();
+        zr::TPreviewForm::Install();
         zr::TPageSetupForm::InstallLoadedHook();
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());

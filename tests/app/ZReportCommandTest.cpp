@@ -20,7 +20,7 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
         {{"--help"}, 0, true, "page-setup        opens the page setup dialog"},
         {{"--help"}, 0, true, "(report runs do not use them)"},
         {{"--version"}, 0, true, "zreport 0."},
-        {{"preview", "r.ini"}, 2, false, "preview window is not part of this build"},
+        {{"preview", "r.ini"}, 1, false, "Fel i utskrift: "},
         {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},
         {{"export", "r.ini"}, 2, false, "Usage: zreport export TEMPLATE -o OUT [options]"},
         {{"frobnicate"}, 2, false, "unknown command 'frobnicate'"},
@@ -62,14 +62,19 @@ TEST(ZReportCommand, PrintUsesTheInstalledPrinters) {
     const QStringList printers = listed.Out.split(u'\n', Qt::SkipEmptyParts);
     const QString report = DataPath("app/rows.ini");
     const ZReportRun unknown = RunZReport({"print", report, "--printer", "no such printer"});
+    const ZReportRun unknownForPreview =
+        RunZReport({"preview", report, "--printer", "no such printer"});
     if (SchedulerUnreachable(listed)) {
         EXPECT_TRUE(SchedulerUnreachable(RunZReport({"print", report})));
         EXPECT_TRUE(SchedulerUnreachable(unknown));
+        EXPECT_TRUE(SchedulerUnreachable(unknownForPreview));
         return;
     }
-    EXPECT_EQ(unknown.ExitCode, 2);
-    EXPECT_TRUE(unknown.Err.contains(u"--printer 'no such printer' is not installed"))
-        << unknown.Err.toStdString();
+    for (const ZReportRun& run : {unknown, unknownForPreview}) {
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Err.contains(u"--printer 'no such printer' is not installed"))
+            << run.Err.toStdString();
+    }
     if (printers.isEmpty()) {
         const ZReportRun run = RunZReport({"print", report});
         EXPECT_EQ(run.ExitCode, 1);
