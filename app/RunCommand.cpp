@@ -5,6 +5,7 @@
 #include "MainWindowCommand.h"
 #include "PageSetupCommand.h"
 #include "PrintCommand.h"
+#include "RunSummary.h"
 
 #include <cstdio>
 
@@ -18,6 +19,14 @@ int NotBuiltYet(const char* what) {
                  "zreport print\n",
                  what);
     return 2;
+}
+
+int Summarised(const CommandLine& line, int (*run)(const CommandLine&)) {
+    const RunSummary summary(line);
+    const int status = run(line);
+    if (status == 0)
+        summary.Show();
+    return status;
 }
 
 } // namespace
@@ -35,9 +44,9 @@ int RunCommand(const CommandLine& line) {
     case Command::Preview:
         return NotBuiltYet("preview window");
     case Command::Export:
-        return RunExport(line);
+        return Summarised(line, RunExport);
     case Command::Print:
-        return RunPrint(line);
+        return Summarised(line, RunPrint);
     case Command::PageSetup:
         return RunPageSetup();
     case Command::Printers:

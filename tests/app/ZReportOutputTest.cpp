@@ -90,11 +90,11 @@ TEST_F(ZReportOutput, APageSetReplacesTheEarlierSet) {
 }
 
 TEST_F(ZReportOutput, ARasterPageAboveTheLimitIsRefusedBeforeTheRun) {
-    const ZReportRun run =
-        RunZReport({"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0"});
+    const ZReportRun run = RunZReport(
+        {"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0", "--png-dpi", "600"});
     EXPECT_EQ(run.ExitCode, 1);
     for (const char* part : {"Fel i utskrift: Cannot write", "19866 by 28087 pixels",
-                             "200 megapixels", "--dpi", "--paper"})
+                             "200 megapixels", "--png-dpi", "--paper"})
         EXPECT_TRUE(run.Err.contains(QString::fromLatin1(part))) << run.Err.toStdString();
     EXPECT_EQ(Files(), QStringList{});
 }
