@@ -22,7 +22,8 @@ QStringList Arguments(int argc, char** argv) {
 QtMessageHandler QtDefaultHandler = nullptr;
 
 void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR"))
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: ") &&
+        (message.contains(u"XDG_RUNTIME_DIR") || message.contains(u"runtime directory")))
         return;
     QtDefaultHandler(type, context, message);
 }

@@ -239,6 +239,17 @@ TEST_F(ZReportExport, NoProgressWithoutTheOptionWhenStandardErrorIsNoTerminal) {
     EXPECT_EQ(run.Err, "");
 }
 
+// --verbose ends with where the pages went, how many and how long it took.
+TEST_F(ZReportExport, VerboseEndsWithASummaryLine) {
+    const ZReportRun run = Export("rows.ini", "rows.pdf", {"--verbose"});
+    ASSERT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.contains(QRegularExpression(
+        "^" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 sidor, \\d+,\\d\\d s\n$")))
+        << run.Err.toStdString();
+    const ZReportRun one = Export("params.ini", "one.json", {"--verbose", "--params", "Visby;x;1"});
+    EXPECT_TRUE(one.Err.contains(": 1 sida, ")) << one.Err.toStdString();
+}
+
 TEST_F(ZReportExport, PdfIsTheSameByteForByte) {
     ASSERT_EQ(Export("rows.ini", "a.pdf").ExitCode, 0);
     ASSERT_EQ(Export("rows.ini", "b.pdf").ExitCode, 0);

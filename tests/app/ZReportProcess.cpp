@@ -4,19 +4,16 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace zr::test {
 
 ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory) {
     QProcess process;
-    // Without a runtime folder Qt warns on standard error, which the tests read.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        static const QTemporaryDir runtime;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        process.setProcessEnvironment(environment);
-    }
+    // As from a service or cron, without a runtime folder: Qt's warning about it must not
+    // reach standard error, which the tests read.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(BuildDir() + QStringLiteral("/app/zreport"), arguments);
