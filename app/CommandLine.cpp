@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "../platform/Exception.h"
 #include "UsageError.h"
 
 #include <QCommandLineParser>
@@ -26,7 +27,8 @@ const QCommandLineOption VersionOption(QStringLiteral("version"),
 const QCommandLineOption OutputOption({QStringLiteral("o"), QStringLiteral("output")},
                                       QStringLiteral("export: the file to write; its extension "
                                                      "(.pdf, .png, .svg, .json) chooses the "
-                                                     "format."),
+                                                     "format. - writes PDF or JSON to standard "
+                                                     "output, as --format says."),
                                       QStringLiteral("OUT"));
 const QCommandLineOption PrinterOption(QStringLiteral("printer"),
                                        QStringLiteral("print, preview: the printer (default: "
@@ -55,10 +57,31 @@ const QCommandLineOption LocaleOption(QStringLiteral("locale"),
                                       QStringLiteral("Numbers and dates as in this locale, e.g. "
                                                      "sv_SE (default: the user's locale)."),
                                       QStringLiteral("NAME"));
+const QCommandLineOption FormatOption(QStringLiteral("format"),
+                                      QStringLiteral("export: pdf or json, the format of -o -."),
+                                      QStringLiteral("TYPE"));
 const QCommandLineOption DpiOption(QStringLiteral("dpi"),
-                                   QStringLiteral("export: resolution in pixels per inch "
-                                                  "(default 600)."),
+                                   QStringLiteral("export: the resolution the pages are laid out "
+                                                  "in, in pixels per inch (default 600)."),
                                    QStringLiteral("N"));
+const QCommandLineOption PngDpiOption(QStringLiteral("png-dpi"),
+                                      QStringLiteral("export: the resolution of PNG pictures, in "
+                                                     "pixels per inch (default 150)."),
+                                      QStringLiteral("N"));
+const QCommandLineOption SvgOutlinesOption(QStringLiteral("svg-outlines"),
+                                           QStringLiteral("export: SVG text as glyph outlines, "
+                                                          "exact without the fonts but not "
+                                                          "searchable."));
+const QCommandLineOption PrettyOption(QStringLiteral("pretty"),
+                                      QStringLiteral("export: JSON indented for reading (default "
+                                                     "compact)."));
+const QCommandLineOption PagesOption(QStringLiteral("pages"),
+                                     QStringLiteral("Prints only these pages, e.g. 3-5,9 "
+                                                    "(default all)."),
+                                     QStringLiteral("LIST"));
+const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
+                                       QStringLiteral("Ends with a summary line on standard "
+                                                      "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QStringLiteral("export: paper size, e.g. A4, A3, A5, "
                                                     "Letter, Legal (default A4)."),
@@ -94,8 +117,9 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
     for (const auto& option :
-         {OutputOption, PrinterOption, ConnectOption, ConnectFileOption, ParamsOption, CopiesOption,
-          LocaleOption, DpiOption, PaperOption, TimeoutOption, WaitOption, ProgressOption})
+         {OutputOption, FormatOption, PrinterOption, ConnectOption, ConnectFileOption, ParamsOption,
+          CopiesOption, LocaleOption, DpiOption, PngDpiOption, SvgOutlinesOption, PrettyOption,
+          PaperOption, PagesOption, TimeoutOption, WaitOption, ProgressOption, VerboseOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("export, print, preview, page-setup or printers."),
@@ -136,9 +160,36 @@ QString ReadLocale(const QString& name) {
 QString ReadOutputPath(const QString& path) {
     static const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("png"),
                                         QStringLiteral("svg"), QStringLiteral("json")};
-    if (!formats.contains(QFileInfo(path).suffix().toLower()))
+    if (path != u"-" && !formats.contains(QFileInfo(path).suffix().toLower()))
         throw UsageError(QStringLiteral("-o '%1' must end in .pdf, .png, .svg or .json").arg(path));
     return path;
+}
+
+// -o - takes its format from --format; a file, from its extension.
+QString ReadFormat(const QCommandLineParser& parser, const QString& outputPath) {
+    const bool toStandardOutput = outputPath == u"-";
+    if (!parser.isSet(FormatOption)) {
+        if (toStandardOutput)
+            throw UsageError(QStringLiteral("-o - needs --format pdf or --format json"));
+        return QFileInfo(outputPath).suffix().toLower();
+    }
+    if (!toStandardOutput)
+        throw UsageError(QStringLiteral("--format is for -o -; the extension of '%1' chooses "
+                                        "its format")
+                             .arg(outputPath));
+    const QString format = parser.value(FormatOption).toLower();
+    if (format != u"pdf" && format != u"json")
+        throw UsageError(QStringLiteral("--format '%1': standard output takes pdf or json")
+                             .arg(parser.value(FormatOption)));
+    return format;
+}
+
+PageSelection ReadPages(const QString& text) {
+    try {
+        return PageSelection::Parse(text);
+    } catch (const Exception& error) {
+        throw UsageError(QStringLiteral("--pages '%1': %2").arg(text, error.Message()));
+    }
 }
 
 // The first line of a connection file; a file that is not a regular file is never opened, so
@@ -207,12 +258,14 @@ Command ReadCommand(const QString& name) {
 
 // The options each command takes; the others are refused rather than silently ignored.
 QList<const QCommandLineOption*> OptionsOf(Command command) {
-    const QList<const QCommandLineOption*> report = {&ConnectOption, &ConnectFileOption,
-                                                     &ParamsOption,  &CopiesOption,
-                                                     &LocaleOption,  &ProgressOption};
+    const QList<const QCommandLineOption*> report = {
+        &ConnectOption, &ConnectFileOption, &ParamsOption, &CopiesOption,
+        &LocaleOption,  &ProgressOption,    &PagesOption,  &VerboseOption};
     switch (command) {
     case Command::Export:
-        return report + QList<const QCommandLineOption*>{&OutputOption, &DpiOption, &PaperOption};
+        return report + QList<const QCommandLineOption*>{
+                            &OutputOption,      &FormatOption, &DpiOption,  &PngDpiOption,
+                            &SvgOutlinesOption, &PrettyOption, &PaperOption};
     case Command::Print:
         return report +
                QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption, &WaitOption};
@@ -278,6 +331,7 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
         if (!parser.isSet(OutputOption))
             throw UsageError(QStringLiteral("export needs -o OUT"));
         line.OutputPath = ReadOutputPath(parser.value(OutputOption));
+        line.Format = ReadFormat(parser, line.OutputPath);
     }
     line.PrinterName = parser.value(PrinterOption);
     if (const std::optional<QString> connection = ReadConnectionString(parser))
@@ -296,7 +350,14 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
     if (parser.isSet(WaitOption))
         line.WaitSeconds =
             waitValue ? ReadNumber(*waitValue, WaitOption, 1, MaxSeconds) : DefaultWait;
+    if (parser.isSet(PngDpiOption))
+        line.PngDpi = ReadNumber(parser.value(PngDpiOption), PngDpiOption, MinDpi, MaxDpi);
+    if (parser.isSet(PagesOption))
+        line.Pages = ReadPages(parser.value(PagesOption));
+    line.SvgOutlines = parser.isSet(SvgOutlinesOption);
+    line.PrettyJson = parser.isSet(PrettyOption);
     line.Progress = parser.isSet(ProgressOption);
+    line.Verbose = parser.isSet(VerboseOption);
     return line;
 }
 

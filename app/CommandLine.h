@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../platform/graphics/CupsScheduler.h"
+#include "../platform/graphics/PageSelection.h"
 
 #include <QPageSize>
 #include <QString>
@@ -14,18 +15,24 @@ enum class Command { MainWindow, Export, Print, Preview, PageSetup, Printers, He
 struct CommandLine {
     Command Which = Command::MainWindow;
     QString TemplatePath;
-    QString OutputPath;  // export: its extension chooses the format
+    QString OutputPath;  // export: "-" for standard output
+    QString Format;      // export: pdf, png, svg or json
     QString PrinterName; // print: empty for the default printer
     QString ConnectionString = QStringLiteral("Provider=SQLite;Data Source=:memory:");
     QString ParamText;
     int Copies = 1;
     QString LocaleName; // empty: the user's locale
-    int Dpi = 600;
+    int Dpi = 600;      // of the layout
+    int PngDpi = 150;   // of PNG pictures
+    bool SvgOutlines = false;
+    bool PrettyJson = false;
     QPageSize Paper = QPageSize(QPageSize::A4);
+    PageSelection Pages;
     bool Progress = false; // --progress given (the default depends on standard error)
     // print, printers: the wait for each answer of the CUPS scheduler, in seconds
     int Timeout = CupsScheduler::defaultTimeout;
-    int WaitSeconds = 0; // print --wait: how long the job is followed; 0 when it is not
+    int WaitSeconds = 0;  // print --wait: how long the job is followed; 0 when it is not
+    bool Verbose = false; // --verbose given (the default depends on standard error)
 
     // The arguments with the program name first. Raises UsageError naming the bad argument.
     static CommandLine Parse(const QStringList& givenArguments);

@@ -2,14 +2,13 @@
 
 #include "../platform/Exception.h"
 #include "../platform/graphics/FileTarget.h"
+#include "../platform/graphics/OutputFile.h"
 #include "../platform/graphics/PaperSetup.h"
 #include "../platform/graphics/TPrinter.h"
 #include "../print/zrprn.h"
 #include "CommandLine.h"
 #include "ReportRequest.h"
 #include "WatchedTarget.h"
-
-#include <QFileInfo>
 
 namespace zr {
 
@@ -18,9 +17,9 @@ namespace {
 // A report that printed nothing (a VERSION other than 0 or 1) still leaves a valid file: a
 // JSON dump without pages, and for the other formats one blank page, since PDF readers refuse
 // a document without pages and an image file needs a picture.
-void WriteEmptyDocument(TPrinter& printer, const QString& outputPath) {
+void WriteEmptyDocument(TPrinter& printer, const QString& format) {
     printer.BeginDoc();
-    if (QFileInfo(outputPath).suffix().toLower() != u"json") {
+    if (format != u"json") {
         TMetafile blank;
         blank.Metrics = printer.Metrics();
         printer.DrawPage(blank);
@@ -40,12 +39,17 @@ int RunExport(const CommandLine& line) {
     PaperSetup paper;
     paper.Resolution = line.Dpi;
     paper.Size = line.Paper;
-    // An output that cannot be written (a folder, a device, a page too large) is refused
+    // An output that cannot be written (a folder, a device, a missing or read-only folder, a
+    // page too large) is refused
     // before the report runs. The global printer owns the target from here on; it stays the
     // current printer.
     std::unique_ptr<WatchedTarget> watched;
     try {
-        watched = std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper));
+        const FileOptions options{line.Format, line.PngDpi, line.SvgOutlines, line.PrettyJson};
+        watched =
+            std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper, options));
+        if (!OutputFile::IsStandardOutput(line.OutputPath))
+            OutputFile::CheckFolder(line.OutputPath);
     } catch (const Exception& error) {
         return Failure(error);
     }
@@ -57,7 +61,7 @@ int RunExport(const CommandLine& line) {
     if (status != 0 || target.Jobs() > 0)
         return status;
     try {
-        WriteEmptyDocument(printer, line.OutputPath);
+        WriteEmptyDocument(printer, line.Format);
     } catch (const Exception& error) {
         return Failure(error);
     }

@@ -25,8 +25,24 @@ void ProgressLine::Report(const QString& message) {
     std::fflush(stderr);
 }
 
+QString ProgressLine::Text(const RequestProgress& progress) {
+    switch (progress.Which) {
+    case RequestProgress::Paginating:
+        return QStringLiteral("Paginating page %1").arg(progress.Page);
+    case RequestProgress::Printing:
+        return progress.Total > 0
+                   ? QStringLiteral("Printing page %1 of %2").arg(progress.Page).arg(progress.Total)
+                   : QStringLiteral("Printing page %1").arg(progress.Page);
+    case RequestProgress::PaginationComplete:
+        return QStringLiteral("Pagination Complete");
+    case RequestProgress::JobComplete:
+        return QStringLiteral("Print Job Complete");
+    }
+    return {};
+}
+
 ProgressHook ProgressLine::Hook() {
-    return [this](const QString& message) { Report(message); };
+    return [this](const RequestProgress& progress) { Report(Text(progress)); };
 }
 
 } // namespace zr

@@ -18,6 +18,8 @@ public:
 
     void Report(const QString& message);
     ProgressHook Hook();
+    // "Paginating page 3", "Printing page 12 of 323", ...
+    static QString Text(const RequestProgress& progress);
 
 private:
     bool terminal_;

@@ -3,6 +3,7 @@
 #include "../platform/Console.h"
 #include "../platform/Exception.h"
 #include "../platform/FormatSettings.h"
+#include "../platform/graphics/TPrinter.h"
 #include "../print/zrprn.h"
 #include "CommandLine.h"
 #include "ProgressLine.h"
@@ -25,6 +26,7 @@ int RunReportRequest(const CommandLine& line, bool showPreview) {
     if (!line.LocaleName.isEmpty())
         SetCurrentFormatSettings(FormatSettings::FromLocale(line.LocaleName));
     SetReportConnectionString(line.ConnectionString);
+    TPrinter::Global().SetPageSelection(line.Pages);
 
     const bool terminal = StandardErrorIsTerminal();
     std::optional<ProgressLine> progress;

@@ -5,10 +5,23 @@
 #include "MainWindowCommand.h"
 #include "PageSetupCommand.h"
 #include "PrintCommand.h"
+#include "RunSummary.h"
 
 #include <cstdio>
 
 namespace zr {
+
+namespace {
+
+int Summarised(const CommandLine& line, int (*run)(const CommandLine&)) {
+    const RunSummary summary(line);
+    const int status = run(line);
+    if (status == 0)
+        summary.Show();
+    return status;
+}
+
+} // namespace
 
 int RunCommand(const CommandLine& line) {
     switch (line.Which) {
@@ -23,9 +36,9 @@ int RunCommand(const CommandLine& line) {
     case Command::Preview:
         return RunPreview(line);
     case Command::Export:
-        return RunExport(line);
+        return Summarised(line, RunExport);
     case Command::Print:
-        return RunPrint(line);
+        return Summarised(line, RunPrint);
     case Command::PageSetup:
         return RunPageSetup();
     case Command::Printers:

@@ -19,6 +19,17 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
+// Qt warns at start-up when XDG_RUNTIME_DIR is not set (a cron job, a service, ssh without a
+// session); it uses a folder of its own then, and the warning means nothing to the user.
+QtMessageHandler QtDefaultHandler = nullptr;
+
+void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: ") &&
+        (message.contains(u"XDG_RUNTIME_DIR") || message.contains(u"runtime directory")))
+        return;
+    QtDefaultHandler(type, context, message);
+}
+
 int UsageFailure(const zr::UsageError& error) {
     std::fprintf(stderr, "zreport: %s\n%sTry 'zreport --help'.\n",
                  error.Message().toLocal8Bit().constData(),
@@ -40,6 +51,7 @@ bool HaveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
         // Only the window commands need a display.

@@ -118,6 +118,8 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
         PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
+        // A run that ends on the printer prints each page as it is done, not all at the end.
+        PreviewPrinter->PrintWhileRecording = !ShowPreview;
         PreviewPrinter->BeginDoc();
     };
     if (protectedFrom == TProtectedFrom::FirstPage)

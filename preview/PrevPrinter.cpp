@@ -5,6 +5,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScopeGuard>
+#include <optional>
 
 namespace zr {
 
@@ -45,7 +47,11 @@ private:
 struct TPreviewPrinter::Impl {
     bool recording = false;
     bool documentBegun = false;
-    std::vector<std::unique_ptr<TMetafile>> pages;
+    std::vector<std::unique_ptr<TMetafile>> pages; // without those printed while recording
+    int printedPages = 0;                          // printed while recording and dropped
+    bool printedWhileRecording = false; // the last document went to the printer as recorded
+    bool jobOpen = false;               // its print job is under way
+    std::optional<BusyCursor> busy;     // for the length of that job
     std::unique_ptr<TKelMetaFileCanvas> currentCanvas;
     TDeviceMetrics metrics;
     bool pageUsed = false;
@@ -54,7 +60,9 @@ struct TPreviewPrinter::Impl {
 };
 
 TPreviewPrinter::TPreviewPrinter() : impl_(std::make_unique<Impl>()) {}
-TPreviewPrinter::~TPreviewPrinter() = default;
+TPreviewPrinter::~TPreviewPrinter() {
+    AbortPrintJob();
+}
 
 void TPreviewPrinter::Status(TStatusType type, int pageNum) {
     if (!OnStatus)
@@ -81,11 +89,66 @@ TDeviceMetrics TPreviewPrinter::ReferenceMetrics() const {
 }
 
 void TPreviewPrinter::BeginDoc() {
+    AbortPrintJob();
     impl_->recording = true;
     impl_->documentBegun = true;
     impl_->currentCanvas.reset();
     impl_->pages.clear();
+    impl_->printedPages = 0;
+    impl_->printedWhileRecording = false;
+    if (PrintWhileRecording)
+        BeginPrintJob();
     NewPage();
+}
+
+// The job that Print would send, begun now; none when the pages must stay for more copies
+// than the printer makes itself.
+void TPreviewPrinter::BeginPrintJob() {
+    TPrinter& printer = TPrinter::Global();
+    printer.SetOrientation(Orientation);
+    const bool printerCopies = printer.CanCopy();
+    if (Copies <= 0 || (Copies > 1 && !printerCopies))
+        return;
+    if (printerCopies)
+        printer.Copies = Copies;
+    printer.Title = Title;
+    impl_->busy.emplace();
+    printer.BeginDoc();
+    impl_->printedWhileRecording = true;
+    impl_->jobOpen = true;
+}
+
+// Prints the oldest kept page and drops it.
+void TPreviewPrinter::PrintRecordedPage() {
+    TPrinter& printer = TPrinter::Global();
+    auto closeOnError = qScopeGuard([this] { AbortPrintJob(); });
+    const int index = impl_->printedPages;
+    Status(1, index);
+    if (index > 0)
+        printer.NewPage();
+    printer.DrawPage(*impl_->pages.front());
+    closeOnError.dismiss();
+    impl_->pages.erase(impl_->pages.begin());
+    ++impl_->printedPages;
+}
+
+void TPreviewPrinter::EndPrintJob() {
+    auto closeOnError = qScopeGuard([this] { AbortPrintJob(); });
+    while (!impl_->pages.empty())
+        PrintRecordedPage();
+    TPrinter::Global().EndDoc();
+    closeOnError.dismiss();
+    impl_->jobOpen = false;
+    impl_->busy.reset();
+    Status(3, -1);
+}
+
+void TPreviewPrinter::AbortPrintJob() {
+    if (!impl_->jobOpen)
+        return;
+    impl_->jobOpen = false;
+    impl_->busy.reset();
+    TPrinter::Global().Abort();
 }
 
 void TPreviewPrinter::NewPage() {
@@ -111,6 +174,8 @@ void TPreviewPrinter::NewPage() {
     canvas->Font().PixelsPerInch = impl_->metrics.PixelsPerInchY;
     impl_->currentCanvas = std::move(canvas);
     impl_->pageUsed = false;
+    if (impl_->jobOpen && impl_->pages.size() > 1)
+        PrintRecordedPage();
     Status(0, PageCount());
 }
 
@@ -135,16 +200,18 @@ void TPreviewPrinter::EndDoc() {
     if (!impl_->pageUsed)
         impl_->pages.pop_back();
     Status(2, -1);
+    if (impl_->jobOpen)
+        EndPrintJob();
 }
 
 int TPreviewPrinter::PageCount() const {
-    return int(impl_->pages.size());
+    return impl_->printedPages + int(impl_->pages.size());
 }
 
 const TMetafile& TPreviewPrinter::Pages(int index) const {
-    if (index < 0 || index >= PageCount())
+    if (index < impl_->printedPages || index >= PageCount())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return *impl_->pages[size_t(index)];
+    return *impl_->pages[size_t(index - impl_->printedPages)];
 }
 
 bool TPreviewPrinter::Recording() const {
@@ -172,6 +239,8 @@ void TPreviewPrinter::SetLoadedHook(PreviewHook hook) {
 }
 
 void TPreviewPrinter::Print() {
+    if (impl_->printedWhileRecording)
+        return;
     TPrinter& printer = TPrinter::Global();
     printer.SetOrientation(Orientation);
     if (Copies <= 0)

@@ -61,6 +61,14 @@ public:
     TZoomOption ZoomOption = TZoomOption::zoFitToPage;
     int ZoomVal = 100;
     TStatusProc OnStatus;
+    // Set before BeginDoc: the document goes to the printer while it is recorded, so that a
+    // long report never holds more than the page being drawn. BeginDoc starts the print job,
+    // each page is printed as soon as the next one begins and is then dropped, and EndDoc
+    // prints the last page and ends the job; Print afterwards prints nothing more. PageCount
+    // still counts every page, Pages only holds the page being drawn. Without copies, or
+    // when the printer cannot make them itself and Copies asks for more than one, the pages
+    // are kept and printed as usual.
+    bool PrintWhileRecording = false;
 
     void BeginDoc();
     void NewPage();               // EAssertionFailed "Assertion failure", PrevPrinter, 414
@@ -97,6 +105,11 @@ private:
     void Status(TStatusType type, int pageNum);
     // The printer when one is installed and can be set up, else the screen.
     TDeviceMetrics ReferenceMetrics() const;
+    // Printing while recording.
+    void BeginPrintJob();
+    void PrintRecordedPage();
+    void EndPrintJob();
+    void AbortPrintJob();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

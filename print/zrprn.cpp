@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -88,8 +89,15 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     const auto job = std::make_unique<TZRPrinterData>(&printer, SectionQuery.get(), RowQuery.get());
     job->Font.Name = QStringLiteral("Arial");
     if (progress)
-        job->PreviewPrinter->OnStatus = [progress](TPreviewPrinter&, const QString& message, int,
-                                                   TStatusType) { progress(message); };
+        job->PreviewPrinter->OnStatus = [progress](TPreviewPrinter& sender, const QString&,
+                                                   int pageNum, TStatusType type) {
+            // While printing the preview printer counts from 0; the total is known once the
+            // recording has ended.
+            const auto step = static_cast<RequestProgress::Step>(type);
+            const bool printing = step == RequestProgress::Printing;
+            progress({step, printing ? pageNum + 1 : std::max(pageNum, 0),
+                      printing && !sender.Recording() ? sender.PageCount() : 0});
+        };
     const QFileInfo file(templatePath);
     if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
         throw EFOpenError(

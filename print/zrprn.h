@@ -13,8 +13,13 @@ void PrintReport(const QString& templatePath, int copies, bool showPreview);
 // The same with ";"-separated parameters, as PrintReportFile takes them.
 void PrintReport(const QString& templatePath, const QString& paramText, int copies,
                  bool showPreview);
-// The progress of a request as its preview printer reports it ("Paginating page 1", ...).
-using ProgressHook = std::function<void(const QString& message)>;
+// The progress of a request as its preview printer reports it, with pages counted from 1.
+struct RequestProgress {
+    enum Step { Paginating, Printing, PaginationComplete, JobComplete } Which;
+    int Page = 0;  // Paginating and Printing: the page, from 1
+    int Total = 0; // Printing: the number of pages when it is known, else 0
+};
+using ProgressHook = std::function<void(const RequestProgress& progress)>;
 
 // Runs a template with ";"-separated parameters; errors pass to the caller. The progress
 // hook, when given, is handed to the job's preview printer for this request only.

@@ -56,23 +56,61 @@ QJsonObject DocumentJson::Page(const TMetafile& page) {
     return {{"ops", ops}};
 }
 
+namespace {
+
+QJsonObject Document(const PrintJob& job, const TDeviceMetrics& m, const QJsonArray& pages) {
+    return {{"title", job.Title},
+            {"orientation",
+             job.Orientation == TPrinterOrientation::poLandscape ? "landscape" : "portrait"},
+            {"copies", job.Copies},
+            {"ppiX", m.PixelsPerInchX},
+            {"ppiY", m.PixelsPerInchY},
+            {"pageWidth", m.PageWidth},
+            {"pageHeight", m.PageHeight},
+            {"pages", pages}};
+}
+
+QJsonDocument::JsonFormat Format(bool pretty) {
+    return pretty ? QJsonDocument::Indented : QJsonDocument::Compact;
+}
+
+} // namespace
+
 QByteArray DocumentJson::Write(const PrintJob& job, const TDeviceMetrics& metrics,
-                               const std::vector<TMetafile>& pages) {
+                               const std::vector<TMetafile>& pages, bool pretty) {
     const TDeviceMetrics& m = pages.empty() ? metrics : pages.front().Metrics;
     QJsonArray pageList;
     for (const TMetafile& page : pages)
         pageList.append(Page(page));
-    const QJsonObject document{{"title", job.Title},
-                               {"orientation", job.Orientation == TPrinterOrientation::poLandscape
-                                                   ? "landscape"
-                                                   : "portrait"},
-                               {"copies", job.Copies},
-                               {"ppiX", m.PixelsPerInchX},
-                               {"ppiY", m.PixelsPerInchY},
-                               {"pageWidth", m.PageWidth},
-                               {"pageHeight", m.PageHeight},
-                               {"pages", pageList}};
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return QJsonDocument(Document(job, m, pageList)).toJson(Format(pretty));
+}
+
+DocumentJson::Frame DocumentJson::Framing(const PrintJob& job, const TDeviceMetrics& metrics,
+                                          bool pretty) {
+    // The document with one marker string for its pages, split at the marker: the text
+    // is then that of Write to the byte. The keys are written in order, so the first
+    // occurrence is the marker, whatever the title holds.
+    static const QString marker = QStringLiteral("[pages]");
+    const QByteArray whole =
+        QJsonDocument(Document(job, metrics, QJsonArray{marker})).toJson(Format(pretty));
+    const QByteArray quoted = '"' + marker.toUtf8() + '"';
+    const qsizetype at = whole.indexOf(quoted);
+    Frame frame;
+    frame.Opening = whole.first(at);
+    frame.Closing = whole.sliced(at + quoted.size());
+    frame.Pretty = pretty;
+    frame.Indent = frame.Opening.sliced(frame.Opening.lastIndexOf('\n') + 1);
+    return frame;
+}
+
+QByteArray DocumentJson::PageText(const TMetafile& page, const Frame& frame, bool first) {
+    QByteArray text = QJsonDocument(Page(page)).toJson(Format(frame.Pretty));
+    if (!frame.Pretty)
+        return first ? text : ',' + text;
+    // Each line indented to the depth of the page list.
+    text.chop(1);
+    text.replace("\n", "\n" + frame.Indent);
+    return first ? text : ",\n" + frame.Indent + text;
 }
 
 } // namespace zr

@@ -11,24 +11,31 @@
 
 namespace zr {
 
-static std::unique_ptr<FileTarget> ForType(const QString& path, const PaperSetup& paper) {
-    const QString type = QFileInfo(path).suffix().toLower();
+static std::unique_ptr<FileTarget> ForType(const QString& path, const PaperSetup& paper,
+                                           const FileOptions& options) {
+    const QString type =
+        options.Format.isEmpty() ? QFileInfo(path).suffix().toLower() : options.Format;
+    const bool toStandardOutput = OutputFile::IsStandardOutput(path);
     if (type == u"pdf")
         return std::make_unique<PdfFileTarget>(path, paper);
-    if (type == u"png")
-        return std::make_unique<PngFileTarget>(path, paper);
-    if (type == u"svg")
-        return std::make_unique<SvgFileTarget>(path, paper);
     if (type == u"json")
-        return std::make_unique<JsonFileTarget>(path, paper);
+        return std::make_unique<JsonFileTarget>(path, paper, options.PrettyJson);
+    if (type == u"png" && !toStandardOutput)
+        return std::make_unique<PngFileTarget>(path, paper, options.PngResolution);
+    if (type == u"svg" && !toStandardOutput)
+        return std::make_unique<SvgFileTarget>(path, paper, options.SvgOutlines);
     throw Exception(
-        QStringLiteral("Cannot print to \"%1\": the file type is not PDF, PNG, SVG or JSON")
-            .arg(path));
+        toStandardOutput
+            ? QStringLiteral("Cannot print to standard output: it takes PDF or JSON")
+            : QStringLiteral("Cannot print to \"%1\": the file type is not PDF, PNG, SVG or JSON")
+                  .arg(path));
 }
 
-std::unique_ptr<FileTarget> FileTarget::ForFile(const QString& path, const PaperSetup& paper) {
-    std::unique_ptr<FileTarget> target = ForType(path, paper);
-    OutputFile::CheckIsFile(path);
+std::unique_ptr<FileTarget> FileTarget::ForFile(const QString& path, const PaperSetup& paper,
+                                                const FileOptions& options) {
+    std::unique_ptr<FileTarget> target = ForType(path, paper, options);
+    if (!OutputFile::IsStandardOutput(path))
+        OutputFile::CheckIsFile(path);
     return target;
 }
 

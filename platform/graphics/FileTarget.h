@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileOptions.h"
 #include "PaperSetup.h"
 #include "PrintTarget.h"
 
@@ -14,10 +15,12 @@ class FileTarget : public PrintTarget {
 public:
     FileTarget(const QString& path, const PaperSetup& paper) : path_(path), paper_(paper) {}
 
-    // The target for the file's type by its extension: .pdf, .png, .svg or .json. Raises
-    // Exception naming the file for any other, and for a path that names a folder, a device,
-    // a FIFO or a socket, so that a run can be refused before it starts.
-    static std::unique_ptr<FileTarget> ForFile(const QString& path, const PaperSetup& paper = {});
+    // The target for the file's type by its extension (.pdf, .png, .svg or .json) or by
+    // options.Format; "-" is standard output, for PDF or JSON. Raises Exception naming the
+    // file for any other type, and for a path that names a folder, a device, a FIFO or a
+    // socket, so that a run can be refused before it starts.
+    static std::unique_ptr<FileTarget> ForFile(const QString& path, const PaperSetup& paper = {},
+                                               const FileOptions& options = {});
 
     QString Name() const override { return path_; }
     const QString& Path() const { return path_; }

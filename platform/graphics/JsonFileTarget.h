@@ -1,23 +1,35 @@
 #pragma once
 
+#include "DocumentJson.h"
 #include "FileTarget.h"
 
-#include <vector>
+#include <QFileDevice>
+#include <memory>
 
 namespace zr {
 
-// The recording itself as a JSON document (DocumentJson).
+// The recording itself as a JSON document (DocumentJson), written page by page as the job
+// sends them: compact, or indented when pretty.
 class JsonFileTarget : public FileTarget {
 public:
-    using FileTarget::FileTarget;
+    JsonFileTarget(const QString& path, const PaperSetup& paper, bool pretty = false);
+    ~JsonFileTarget() override;
 
     void BeginDoc(const PrintJob& job) override;
     void AddPage(const TMetafile& page) override;
     void EndDoc() override;
 
 private:
+    // Written in pieces of about this size: a write per page costs more than the page.
+    static constexpr qsizetype FlushSize = 1 << 20;
+    void Flush();
+
+    bool pretty_;
     PrintJob job_;
-    std::vector<TMetafile> pages_;
+    std::unique_ptr<QFileDevice> file_; // of the open job
+    DocumentJson::Frame frame_;         // from the job's first page
+    int pages_ = 0;
+    QByteArray pending_; // not yet written
 };
 
 } // namespace zr

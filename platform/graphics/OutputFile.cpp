@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <filesystem>
+#include <unistd.h>
 
 namespace zr {
 
@@ -21,6 +22,24 @@ void OutputFile::Commit(QSaveFile& file) {
     // put a cut file in place as a success; flushing first sees it.
     if (!file.flush() || !file.commit())
         Fail(file.fileName(), file.errorString());
+}
+
+std::unique_ptr<QFileDevice> OutputFile::OpenDocument(const QString& path) {
+    if (!IsStandardOutput(path))
+        return Open(path);
+    auto output = std::make_unique<QFile>();
+    if (!output->open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        Fail(path, output->errorString());
+    return output;
+}
+
+void OutputFile::CommitDocument(QFileDevice& file, const QString& path) {
+    if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) {
+        Commit(*saveFile);
+        return;
+    }
+    if (!file.flush())
+        Fail(path, file.errorString());
 }
 
 void OutputFile::Write(QFileDevice& file, QByteArrayView bytes, const QString& path) {
@@ -50,6 +69,16 @@ void OutputFile::CheckIsFile(const QString& path) {
             Fail(path, QString::fromLocal8Bit(error.message()));
         Fail(path, QStringLiteral("it is not a regular file"));
     }
+}
+
+void OutputFile::CheckFolder(const QString& path) {
+    const QFileInfo folder(QFileInfo(LinkTarget(path)).path());
+    if (!folder.exists())
+        Fail(path, QStringLiteral("the folder \"%1\" does not exist").arg(folder.filePath()));
+    if (!folder.isDir())
+        Fail(path, QStringLiteral("\"%1\" is not a folder").arg(folder.filePath()));
+    if (!folder.isWritable())
+        Fail(path, QStringLiteral("the folder \"%1\" cannot be written to").arg(folder.filePath()));
 }
 
 QString OutputFile::LinkTarget(const QString& path) {

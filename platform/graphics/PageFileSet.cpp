@@ -58,10 +58,15 @@ PageFileSet::~PageFileSet() {
 QStringList PageFileSet::Names(const QString& path, int count) {
     if (count == 1)
         return {path};
+    // Numbers as wide as the count, so that the names sort in page order.
     const SplitName split(path);
+    const int width = int(QString::number(count).size());
     QStringList names;
     for (int page = 1; page <= count; ++page)
-        names << QStringLiteral("%1-%2%3").arg(split.Stem).arg(page).arg(split.Extension);
+        names << QStringLiteral("%1-%2%3")
+                     .arg(split.Stem)
+                     .arg(page, width, 10, QChar(u'0'))
+                     .arg(split.Extension);
     return names;
 }
 

@@ -20,7 +20,8 @@ public:
     void Add(const QByteArray& page);
     void Commit();
 
-    // OUT-1.png, OUT-2.png and so on, or OUT.png itself when the document has one page.
+    // OUT-1.png, OUT-2.png and so on, numbered as wide as the count (OUT-01.png to
+    // OUT-12.png), or OUT.png itself when the document has one page.
     static QStringList Names(const QString& path, int count);
 
 private:

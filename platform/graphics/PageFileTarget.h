@@ -9,9 +9,9 @@ namespace zr {
 
 class PageFileSet;
 
-// Output with a file per page, OUT-1.png, OUT-2.png and so on, or OUT.png itself when the
-// document has one page (PageFileSet). Each page is written as it comes; the set is put in
-// place when the job ends.
+// Output with a file per page, OUT-1.png, OUT-2.png and so on (zero-padded to the page count), or
+// OUT.png itself when the document has one page (PageFileSet). Each page is written as it comes;
+// the set is put in place when the job ends.
 class PageFileTarget : public FileTarget {
 public:
     PageFileTarget(const QString& path, const PaperSetup& paper);

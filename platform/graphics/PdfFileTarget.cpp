@@ -12,7 +12,7 @@ PdfFileTarget::~PdfFileTarget() = default;
 
 void PdfFileTarget::BeginDoc(const PrintJob& job) {
     writer_.reset();
-    file_ = OutputFile::Open(Path());
+    file_ = OutputFile::OpenDocument(Path());
     writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
 }
 
@@ -27,7 +27,7 @@ void PdfFileTarget::EndDoc() {
         FailWithoutJob();
     writer_->Finish();
     writer_.reset();
-    OutputFile::Commit(*file_);
+    OutputFile::CommitDocument(*file_, Path());
     file_.reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include "FileTarget.h"
 
-#include <QSaveFile>
+#include <QFileDevice>
 #include <memory>
 
 namespace zr {
@@ -22,7 +22,7 @@ public:
     void EndDoc() override;
 
 private:
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QFileDevice> file_;
     std::unique_ptr<pdf::PdfWriter> writer_;
 };
 

@@ -16,7 +16,7 @@ QString TooLarge(double width, double height) {
     if (width * height <= PngFileTarget::MaxPagePixels)
         return {};
     return QStringLiteral("a page of %1 by %2 pixels (%3 megapixels) is larger than the %4 "
-                          "megapixels a PNG page may have; a lower --dpi or a smaller --paper "
+                          "megapixels a PNG page may have; a lower --png-dpi or a smaller --paper "
                           "makes it smaller")
         .arg(width, 0, 'f', 0)
         .arg(height, 0, 'f', 0)
@@ -26,9 +26,10 @@ QString TooLarge(double width, double height) {
 
 } // namespace
 
-PngFileTarget::PngFileTarget(const QString& path, const PaperSetup& paper)
-    : PageFileTarget(path, paper) {
-    const TDeviceMetrics m = paper.Metrics(TPrinterOrientation::poPortrait);
+PngFileTarget::PngFileTarget(const QString& path, const PaperSetup& paper, int resolution)
+    : PageFileTarget(path, paper), resolution_(resolution > 0 ? resolution : paper.Resolution) {
+    const TDeviceMetrics m =
+        PaperSetup{resolution_, paper.Size}.Metrics(TPrinterOrientation::poPortrait);
     if (const QString reason = TooLarge(m.PageWidth, m.PageHeight); !reason.isEmpty())
         OutputFile::Fail(path, reason);
 }
@@ -36,7 +37,7 @@ PngFileTarget::PngFileTarget(const QString& path, const PaperSetup& paper)
 bool PngFileTarget::WritePage(const TMetafile& page, QIODevice& device, QString* error) {
     // The page keeps its size on paper at the target's resolution.
     const TDeviceMetrics& m = page.Metrics;
-    const int resolution = Paper().Resolution;
+    const int resolution = resolution_;
     const double exactWidth =
         m.PixelsPerInchX > 0 ? double(m.PageWidth) * resolution / m.PixelsPerInchX : 0;
     const double exactHeight =

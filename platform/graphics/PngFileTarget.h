@@ -4,7 +4,8 @@
 
 namespace zr {
 
-// PNG pictures of the pages at the target's resolution, white paper.
+// PNG pictures of the pages, white paper, at a resolution of their own (the paper's when 0):
+// the layout keeps the paper's resolution, lines and text keep their size on paper.
 class PngFileTarget : public PageFileTarget {
 public:
     // A page of more pixels is refused rather than drawn: it takes 4 bytes a pixel while it is
@@ -12,10 +13,13 @@ public:
     static constexpr double MaxPagePixels = 200e6;
 
     // Raises Exception when a page of the paper is larger than MaxPagePixels.
-    PngFileTarget(const QString& path, const PaperSetup& paper);
+    PngFileTarget(const QString& path, const PaperSetup& paper, int resolution = 0);
 
 protected:
     bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;
+
+private:
+    int resolution_;
 };
 
 } // namespace zr

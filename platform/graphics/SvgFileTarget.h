@@ -7,10 +7,14 @@ namespace zr {
 // SVG drawings of the pages, in the recorded device pixels.
 class SvgFileTarget : public PageFileTarget {
 public:
-    using PageFileTarget::PageFileTarget;
+    SvgFileTarget(const QString& path, const PaperSetup& paper, bool outlines = false)
+        : PageFileTarget(path, paper), outlines_(outlines) {}
 
 protected:
     bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;
+
+private:
+    bool outlines_;
 };
 
 } // namespace zr

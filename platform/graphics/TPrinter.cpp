@@ -16,6 +16,9 @@ struct TPrinter::Impl {
     std::unique_ptr<PrintTarget> fileTarget;
     std::unique_ptr<PrintTarget> queueTarget; // of the chosen queue, made when first needed
     bool printing = false;
+    PageSelection selection;
+    int drawn = 0;   // pages of the job so far
+    int printed = 0; // of them those in the selection
 };
 
 TPrinter& TPrinter::Global() {
@@ -142,6 +145,8 @@ void TPrinter::BeginDoc() {
     PrintTarget& target = Chosen();
     target.BeginDoc(PrintJob{Title, orientation_, target.CanCopy() ? Copies : 1});
     impl_->printing = true;
+    impl_->drawn = 0;
+    impl_->printed = 0;
 }
 
 // A failing target ends the job, so that the next BeginDoc can start afresh.
@@ -161,12 +166,32 @@ void TPrinter::NewPage() {
 }
 
 void TPrinter::DrawPage(const TMetafile& page) {
-    EndJobOnError(impl_->printing, [&] { Chosen().AddPage(page); });
+    EndJobOnError(impl_->printing, [&] {
+        if (!impl_->selection.Contains(++impl_->drawn))
+            return;
+        Chosen().AddPage(page);
+        ++impl_->printed;
+    });
 }
 
 void TPrinter::EndDoc() {
-    EndJobOnError(impl_->printing, [&] { Chosen().EndDoc(); });
+    EndJobOnError(impl_->printing, [&] {
+        if (impl_->drawn < impl_->selection.Last())
+            throw Exception(QStringLiteral("Page %1 is not printed: the document has only %2 %3")
+                                .arg(impl_->selection.Last())
+                                .arg(impl_->drawn)
+                                .arg(impl_->drawn == 1 ? "page" : "pages"));
+        Chosen().EndDoc();
+    });
     impl_->printing = false;
+}
+
+void TPrinter::SetPageSelection(const PageSelection& pages) {
+    impl_->selection = pages;
+}
+
+int TPrinter::JobPages() const {
+    return impl_->printed;
 }
 
 void TPrinter::SetTarget(std::unique_ptr<PrintTarget> target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../recording/TMetafile.h"
+#include "PageSelection.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,12 @@ public:
     bool Printing() const;
     // The number the current queue gave the last job it accepted; 0 before any, and for files.
     int SubmittedJob() const;
+
+    // The pages of every job that reach the printer, counted from 1 in each job; every page
+    // unless set. A job that ends before the last chosen page fails at EndDoc, unfinished.
+    void SetPageSelection(const PageSelection& pages);
+    // The pages of the current or last job that reached the printer.
+    int JobPages() const;
 
     // Makes a file target (PDF, PNG, SVG or JSON by extension, see FileTarget) the current
     // printer, listed after the queues; nullptr removes it and selects the default queue.

@@ -2,9 +2,16 @@
 #include "ZReportProcess.h"
 #include "tests/support/TestSupport.h"
 
+#include "platform/FormatSettings.h"
+#include "platform/graphics/FileTarget.h"
+#include "platform/graphics/TPrinter.h"
+#include "preview/PrevPrinter.h"
+#include "print/zrprn.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,6 +81,34 @@ TEST_P(ZReportExamples, LayoutMatchesTheGoldenDump) {
     const QStringList differences = JsonDiff(QJsonDocument::fromJson(golden.readAll()).object(),
                                              QJsonDocument::fromJson(actual).object());
     EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
+// Pages printed as they are recorded make the same files as pages printed from the preview
+// printer after the whole report was recorded.
+TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
+    const FormatSettings savedFormat = CurrentFormatSettings();
+    SetCurrentFormatSettings(FormatSettings::FromLocale("sv_SE"));
+    SetReportConnectionString(SqliteConnection(database_));
+    const auto restore = qScopeGuard([&] {
+        TPreviewPrinter::SetPreviewHook({});
+        TPrinter::Global().SetTarget(nullptr);
+        SetCurrentFormatSettings(savedFormat);
+    });
+    TPreviewPrinter::SetPreviewHook([](TPreviewPrinter& preview) { preview.Print(); });
+    const auto output = [&](const QString& format, bool showPreview) {
+        const QString path = folder_->filePath(QStringLiteral("same.") + format);
+        TPrinter::Global().SetTarget(FileTarget::ForFile(path));
+        PrintReport(Template(), 1, showPreview);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    };
+    for (const QString format : {"pdf", "json"}) {
+        SCOPED_TRACE(format.toStdString());
+        const QByteArray streamed = output(format, false);
+        EXPECT_GT(streamed.size(), 1000);
+        EXPECT_EQ(streamed, output(format, true));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples,

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ TEST_F(ZReportExport, PngAndSvgWriteOneFilePerPage) {
             if (format == u"png") {
                 const QImage image(path);
                 ASSERT_FALSE(image.isNull()) << path.toStdString();
-                EXPECT_EQ(image.size(), QSize(827, 1169)); // A4 at 100 dpi
+                // A4 at the 150 dpi of PNG by default, whatever the layout's resolution.
+                EXPECT_EQ(image.size(), QSize(1240, 1754));
             } else {
                 EXPECT_TRUE(QSvgRenderer(path).isValid()) << path.toStdString();
             }
@@ -82,8 +84,8 @@ TEST_F(ZReportExport, PngAndSvgWriteOneFilePerPage) {
 }
 
 TEST_F(ZReportExport, OnePageImageKeepsTheGivenName) {
-    const ZReportRun run =
-        Export("params.ini", "one.png", {"--dpi", "72", "--paper", "A5", "--params", "Visby;x;1"});
+    const ZReportRun run = Export("params.ini", "one.png",
+                                  {"--png-dpi", "72", "--paper", "A5", "--params", "Visby;x;1"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     const QImage image(Out("one.png"));
     ASSERT_FALSE(image.isNull());
@@ -92,7 +94,7 @@ TEST_F(ZReportExport, OnePageImageKeepsTheGivenName) {
 }
 
 TEST_F(ZReportExport, LandscapeTemplatesTurnThePage) {
-    ASSERT_EQ(Export("landscape.ini", "land.png", {"--dpi", "72"}).ExitCode, 0);
+    ASSERT_EQ(Export("landscape.ini", "land.png", {"--png-dpi", "72"}).ExitCode, 0);
     EXPECT_EQ(QImage(Out("land.png")).size(), QSize(842, 595)); // A4 across at 72 dpi
     ASSERT_EQ(Export("landscape.ini", "land.pdf").ExitCode, 0);
     EXPECT_TRUE(RunProgram("pdfinfo", {Out("land.pdf")}).contains(u"841.92 x 595.32 pts"));
@@ -207,10 +209,12 @@ TEST_F(ZReportExport, ProgressReportsPagination) {
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     // Standard error is no terminal here: one line per report.
     const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
-    for (const char* expected :
-         {"Paginating page 1", "Paginating page 2", "Printing page 0", "Printing page 1"})
-        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << run.Err.toStdString();
-    EXPECT_LT(lines.indexOf(u"Paginating page 2"), lines.indexOf(u"Printing page 0"));
+    // Pages from 1 in both steps; a page is printed as soon as the next one begins, and the
+    // last one once the total is known.
+    EXPECT_EQ(lines,
+              QStringList({"Paginating page 1", "Printing page 1", "Paginating page 2",
+                           "Pagination Complete", "Printing page 2 of 2", "Print Job Complete"}))
+        << run.Err.toStdString();
 }
 
 TEST_F(ZReportExport, ProgressIsRewrittenInPlaceOnATerminal) {
@@ -219,10 +223,13 @@ TEST_F(ZReportExport, ProgressIsRewrittenInPlaceOnATerminal) {
     const QString command = QStringLiteral("'%1/app/zreport' export '%2' -o '%3'")
                                 .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
     const QString terminal = RunProgram("script", {"-qec", command, "/dev/null"});
-    EXPECT_TRUE(terminal.contains(u"\rPaginating page 1\rPaginating page 2\r"))
+    // Blanks over the rest of a longer text; the summary line after the progress line.
+    EXPECT_TRUE(terminal.contains(u"\rPaginating page 1\rPrinting page 1  \rPaginating page 2\r"))
         << terminal.toStdString();
-    EXPECT_TRUE(terminal.contains(u"\rPrinting page 0    \r")); // blanks over a longer text
-    EXPECT_TRUE(terminal.endsWith(u"\rPrint Job Complete\r\n")) << terminal.toStdString();
+    EXPECT_TRUE(terminal.contains(u"\rPrint Job Complete  \r\n")) << terminal.toStdString();
+    EXPECT_TRUE(terminal.contains(QRegularExpression(
+        "\r\n" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 sidor, \\d+,\\d\\d s\r\n$")))
+        << terminal.toStdString();
     EXPECT_EQ(PdfPageCount(Out("rows.pdf")), 2);
 }
 
@@ -230,6 +237,17 @@ TEST_F(ZReportExport, NoProgressWithoutTheOptionWhenStandardErrorIsNoTerminal) {
     const ZReportRun run = Export("rows.ini", "rows.pdf");
     ASSERT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Err, "");
+}
+
+// --verbose ends with where the pages went, how many and how long it took.
+TEST_F(ZReportExport, VerboseEndsWithASummaryLine) {
+    const ZReportRun run = Export("rows.ini", "rows.pdf", {"--verbose"});
+    ASSERT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.contains(QRegularExpression(
+        "^" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 sidor, \\d+,\\d\\d s\n$")))
+        << run.Err.toStdString();
+    const ZReportRun one = Export("params.ini", "one.json", {"--verbose", "--params", "Visby;x;1"});
+    EXPECT_TRUE(one.Err.contains(": 1 sida, ")) << one.Err.toStdString();
 }
 
 TEST_F(ZReportExport, PdfIsTheSameByteForByte) {

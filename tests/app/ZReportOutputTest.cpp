@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -89,12 +93,56 @@ TEST_F(ZReportOutput, APageSetReplacesTheEarlierSet) {
     EXPECT_EQ(Files(), QStringList{"set.png"});
 }
 
+// A missing folder is refused at once: the missing template would say so otherwise.
+TEST_F(ZReportOutput, AMissingFolderIsRefusedBeforeTheRun) {
+    const ZReportRun run = RunZReport({"export", Out("missing.ini"), "-o", Out("none/out.pdf")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("Fel i utskrift: Cannot write \"%1\": the folder \"%2\" "
+                                      "does not exist\n")
+                           .arg(Out("none/out.pdf"), Out("none")));
+}
+
+// -o - writes PDF or JSON to standard output, as --format says, and creates no file.
+TEST_F(ZReportOutput, StandardOutputTakesPdfAndJson) {
+    if (!HaveProgram("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString command = QStringLiteral("'%1/app/zreport' export '%2' -o - --format pdf | "
+                                           "pdfinfo -")
+                                .arg(BuildDir(), DataPath("app/rows.ini"));
+    EXPECT_TRUE(RunProgram("sh", {"-c", command}).contains(QRegularExpression("Pages: +2\n")));
+
+    const ZReportRun json = RunZReport(
+        {"export", DataPath("app/rows.ini"), "-o", "-", "--format", "json"}, folder_.path());
+    ASSERT_EQ(json.ExitCode, 0) << json.Err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.Out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json.Out.left(200).toStdString();
+    EXPECT_EQ(document["pages"].toArray().size(), 2);
+    EXPECT_EQ(Files(), QStringList{});
+
+    const struct {
+        QStringList arguments;
+        QString message;
+    } refused[] = {
+        {{"-o", "-"}, "-o - needs --format pdf or --format json"},
+        {{"-o", "-", "--format", "png"}, "--format 'png': standard output takes pdf or json"},
+        {{"-o", "out.pdf", "--format", "json"},
+         "--format is for -o -; the extension of 'out.pdf' chooses its format"},
+    };
+    for (const auto& c : refused) {
+        const ZReportRun run =
+            RunZReport(QStringList{"export", DataPath("app/rows.ini")} + c.arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Err.startsWith("zreport: " + c.message)) << run.Err.toStdString();
+    }
+}
+
 TEST_F(ZReportOutput, ARasterPageAboveTheLimitIsRefusedBeforeTheRun) {
-    const ZReportRun run =
-        RunZReport({"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0"});
+    const ZReportRun run = RunZReport(
+        {"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0", "--png-dpi", "600"});
     EXPECT_EQ(run.ExitCode, 1);
     for (const char* part : {"Fel i utskrift: Cannot write", "19866 by 28087 pixels",
-                             "200 megapixels", "--dpi", "--paper"})
+                             "200 megapixels", "--png-dpi", "--paper"})
         EXPECT_TRUE(run.Err.contains(QString::fromLatin1(part))) << run.Err.toStdString();
     EXPECT_EQ(Files(), QStringList{});
 }

@@ -4,19 +4,16 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace zr::test {
 
 ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory,
                       const QStringList& environment) {
     QProcess process;
+    // As from a service or cron, without a runtime folder: Qt's warning about it must not
+    // reach standard error, which the tests read.
     QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
-    // Without a runtime folder Qt warns on standard error, which the tests read.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        static const QTemporaryDir runtime;
-        processEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    }
+    processEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     for (const QString& entry : environment)
         processEnvironment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process.setProcessEnvironment(processEnvironment);

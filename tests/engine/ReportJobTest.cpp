@@ -183,7 +183,9 @@ TEST_F(ReportJob, PrintedWithoutPreview) {
     ASSERT_EQ(printer_->Pages.size(), 1u);
     EXPECT_EQ(printer_->Job.Title, "LISTA");
     EXPECT_EQ(printer_->Job.Copies, 2);
-    EXPECT_EQ(Texts()[0].Font->Name, "Times New Roman");
+    const auto* text = std::get_if<TTextOp>(&printer_->Pages[0].Ops.front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Font->Name, "Times New Roman");
 }
 
 TEST_F(ReportJob, OffsetsLastAcrossSectionsAndPages) {

@@ -157,7 +157,7 @@ TEST_F(FullDiskTest, AFullDiskSaysSoAndKeepsTheEarlierFiles) {
 // A write that fills the disk comes back short before the next one fails.
 TEST_F(FullDiskTest, ADiskThatFillsUpSaysSoAndKeepsTheEarlierFiles) {
     disk_.Fill(12);
-    ExpectEveryFormatFails({"No space left on device"}, 40);
+    ExpectEveryFormatFails({"No space left on device"}, 120); // more than 12 KB of compact JSON
 }
 
 TEST_F(FullDiskTest, AReadOnlyDiskSaysSoAndKeepsTheEarlierFiles) {

@@ -110,7 +110,7 @@ TEST_F(PageFileSetTest, ARasterPageAboveTheLimitIsRefused) {
         FileTarget::ForFile(Path("big.png"), PaperSetup{600, QPageSize(QPageSize::A0)});
         ADD_FAILURE() << "A0 at 600 dpi";
     } catch (const Exception& e) {
-        for (const char* part : {"big.png", "19866 by 28087 pixels", "200 megapixels", "--dpi"})
+        for (const char* part : {"big.png", "19866 by 28087 pixels", "200 megapixels", "--png-dpi"})
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(part))) << e.what();
     }
     EXPECT_NO_THROW(

@@ -16,6 +16,7 @@ protected:
         TPrinter::Global().SetTarget(nullptr);
         TPrinter::Global().SetPrinterIndex(-1);
         TPrinter::Global().Copies = 1;
+        TPrinter::Global().SetPageSelection({});
     }
 };
 

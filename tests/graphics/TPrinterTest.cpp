@@ -72,9 +72,11 @@ TEST_F(TPrinterTest, JobStepsInTheWrongOrderFail) {
 
 TEST_F(TPrinterTest, AFailingTargetEndsTheJob) {
     QTemporaryDir dir;
-    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("missing/out.json"))));
+    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("missing/out.png"))));
     printer.BeginDoc();
-    EXPECT_THROW(printer.EndDoc(), Exception);
+    TMetafile page;
+    page.Metrics = printer.Metrics();
+    EXPECT_THROW(printer.DrawPage(page), Exception);
     EXPECT_FALSE(printer.Printing());
     EXPECT_NO_THROW(printer.BeginDoc());
     printer.Abort();

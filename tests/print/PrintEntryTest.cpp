@@ -152,10 +152,15 @@ TEST_F(PrintEntry, PrintsCopiesWithoutPreview) {
 TEST_F(PrintEntry, ProgressReachesTheHookOfItsRequestOnly) {
     const QString report = Template("[mall]\n\nTEXT,10,10,10,Mall,0\n");
     QStringList reported;
-    const ProgressHook hook = [&](const QString& message) { reported << message; };
+    const ProgressHook hook = [&](const RequestProgress& progress) {
+        reported << QStringLiteral("%1 %2/%3")
+                        .arg(progress.Which)
+                        .arg(progress.Page)
+                        .arg(progress.Total);
+    };
     PrintReportFile(report, "", 1, false, hook);
-    EXPECT_EQ(reported, QStringList({"Paginating page 1", "Pagination Complete", "Printing page 0",
-                                     "Print Job Complete"}));
+    // Pages from 1 in both steps, and the total once it is known.
+    EXPECT_EQ(reported, QStringList({"0 1/0", "2 0/0", "1 1/1", "3 0/0"}));
 
     reported.clear();
     PrintReportFile(report, "", 1, true);

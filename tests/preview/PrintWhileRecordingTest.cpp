@@ -1,0 +1,119 @@
+#include "PrintFixture.h"
+#include "platform/Exception.h"
+#include "platform/graphics/FileTarget.h"
+#include "preview/PrevPrinter.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+using PrintWhileRecordingTest = PrinterFixture;
+
+const TDeviceMetrics kMetrics{300, 300, 2480, 3508};
+
+void Step(TPreviewPrinter& printer, char step) {
+    if (step == 'C')
+        printer.Canvas().TextOut(10, 10, QStringLiteral("x"));
+    else if (step == 'N')
+        printer.NewPage();
+    else if (step == 'E')
+        printer.EndDoc();
+}
+
+// The jobs a recording sends, printed as it is recorded or afterwards by Print.
+std::vector<ReceivedJob> JobsOf(const char* script, bool canCopy, int copies, bool whileRecording) {
+    std::vector<ReceivedJob> jobs;
+    TPrinter::Global().SetTarget(std::make_unique<ReceivingTarget>(jobs, canCopy, kMetrics));
+    TPreviewPrinter printer;
+    printer.Title = QStringLiteral("Lista");
+    printer.Copies = copies;
+    printer.PrintWhileRecording = whileRecording;
+    printer.BeginDoc();
+    for (const char* step = script; *step; ++step)
+        Step(printer, *step);
+    printer.Print();
+    TPrinter::Global().SetTarget(nullptr);
+    return jobs;
+}
+
+TEST_F(PrintWhileRecordingTest, SendsTheSameJobsAsPrintingAfterwards) {
+    struct Case {
+        const char* script;
+        bool canCopy;
+        int copies;
+    } cases[] = {
+        {"E", true, 1},     {"CE", true, 1},   {"CNE", true, 1},
+        {"CNNCE", true, 1}, {"CNCE", true, 3}, {"CNCE", false, 1}, // a printer that makes no copies
+        {"CNCE", false, 3}, // three jobs of all pages: the pages are kept for them
+        {"CNCE", true, 0},  // no copies, no job
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.script << " " << c.canCopy << " " << c.copies);
+        const std::vector<ReceivedJob> streamed = JobsOf(c.script, c.canCopy, c.copies, true);
+        const std::vector<ReceivedJob> afterwards = JobsOf(c.script, c.canCopy, c.copies, false);
+        ASSERT_EQ(streamed.size(), afterwards.size());
+        for (size_t i = 0; i < streamed.size(); ++i) {
+            EXPECT_EQ(streamed[i].Job.Title, afterwards[i].Job.Title);
+            EXPECT_EQ(streamed[i].Job.Copies, afterwards[i].Job.Copies);
+            EXPECT_EQ(streamed[i].Pages, afterwards[i].Pages);
+            EXPECT_TRUE(streamed[i].Ended);
+        }
+    }
+}
+
+// A page goes to the printer when the next one begins and is then dropped; PageCount still
+// counts it, and the page being drawn is the only one kept.
+TEST_F(PrintWhileRecordingTest, APageIsPrintedWhenTheNextBeginsAndThenDropped) {
+    std::vector<ReceivedJob> jobs;
+    TPrinter::Global().SetTarget(std::make_unique<ReceivingTarget>(jobs, true, kMetrics));
+    TPreviewPrinter printer;
+    printer.Copies = 1;
+    printer.PrintWhileRecording = true;
+    QStringList reports;
+    printer.OnStatus = [&](TPreviewPrinter&, const QString& message, int, TStatusType) {
+        reports << message;
+    };
+    printer.BeginDoc();
+    ASSERT_EQ(jobs.size(), 1u);
+    Step(printer, 'C');
+    EXPECT_EQ(jobs[0].Pages, 0);
+    printer.NewPage();
+    EXPECT_EQ(jobs[0].Pages, 1);
+    EXPECT_EQ(printer.PageCount(), 2);
+    EXPECT_THROW(printer.Pages(0), EListError);
+    EXPECT_NO_THROW(printer.Pages(1));
+    Step(printer, 'C');
+    printer.NewPage(); // never drawn on: dropped at the end, not printed
+    printer.EndDoc();
+    EXPECT_EQ(jobs[0].Pages, 2);
+    EXPECT_TRUE(jobs[0].Ended);
+    EXPECT_EQ(printer.PageCount(), 2);
+    EXPECT_FALSE(TPrinter::Global().Printing());
+    printer.Print();
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(reports, (QStringList{"Paginating page 1", "Printing page 0", "Paginating page 2",
+                                    "Printing page 1", "Paginating page 3", "Pagination Complete",
+                                    "Print Job Complete"}));
+}
+
+// A printer that fails ends the job at once; the end of the recording sends nothing more.
+TEST_F(PrintWhileRecordingTest, AFailingPrinterEndsTheJobOnce) {
+    QTemporaryDir dir;
+    TPrinter::Global().SetTarget(FileTarget::ForFile(dir.filePath("missing/out.png")));
+    TPreviewPrinter printer;
+    printer.Copies = 1;
+    printer.PrintWhileRecording = true;
+    printer.BeginDoc();
+    Step(printer, 'C');
+    EXPECT_THROW(printer.NewPage(), Exception);
+    EXPECT_FALSE(TPrinter::Global().Printing());
+    Step(printer, 'C');
+    EXPECT_NO_THROW(printer.EndDoc());
+    EXPECT_NO_THROW(printer.Print());
+    EXPECT_FALSE(TPrinter::Global().Printing());
+}
+
+} // namespace
+} // namespace zr::test
