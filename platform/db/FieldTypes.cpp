@@ -7,7 +7,23 @@ namespace zr {
 namespace {
 
 // Native type codes: PostgreSQL type OIDs and ODBC SQL types.
-constexpr int PgNumericOid = 1700;
+constexpr unsigned PgBoolOid = 16;
+constexpr unsigned PgByteaOid = 17;
+constexpr unsigned PgInt8Oid = 20;
+constexpr unsigned PgInt2Oid = 21;
+constexpr unsigned PgInt4Oid = 23;
+constexpr unsigned PgRegprocOid = 24;
+constexpr unsigned PgOidOid = 26;
+constexpr unsigned PgXidOid = 28;
+constexpr unsigned PgCidOid = 29;
+constexpr unsigned PgFloat4Oid = 700;
+constexpr unsigned PgFloat8Oid = 701;
+constexpr unsigned PgDateOid = 1082;
+constexpr unsigned PgTimeOid = 1083;
+constexpr unsigned PgTimestampOid = 1114;
+constexpr unsigned PgTimestampTzOid = 1184;
+constexpr unsigned PgTimeTzOid = 1266;
+constexpr unsigned PgNumericOid = 1700;
 constexpr int OdbcNumeric = 2;
 constexpr int OdbcDecimal = 3;
 constexpr int OdbcBit = -7;
@@ -87,6 +103,39 @@ TFieldType SqliteDeclaredType(const QString& declaredType) {
     if (type.startsWith(u"DECIMAL") || type.startsWith(u"NUMERIC"))
         return TFieldType::ftBCD;
     return TFieldType::ftUnknown;
+}
+
+TFieldType PostgresFieldType(unsigned typeOid) {
+    switch (typeOid) {
+    case PgBoolOid:
+        return TFieldType::ftBoolean;
+    case PgByteaOid:
+        return TFieldType::ftBlob;
+    case PgInt8Oid:
+        return TFieldType::ftLargeint;
+    case PgInt2Oid:
+    case PgInt4Oid:
+    case PgRegprocOid:
+    case PgOidOid:
+    case PgXidOid:
+    case PgCidOid:
+        return TFieldType::ftInteger;
+    case PgFloat4Oid:
+    case PgFloat8Oid:
+        return TFieldType::ftFloat;
+    case PgNumericOid:
+        return TFieldType::ftBCD;
+    case PgDateOid:
+        return TFieldType::ftDate;
+    case PgTimeOid:
+    case PgTimeTzOid:
+        return TFieldType::ftTime;
+    case PgTimestampOid:
+    case PgTimestampTzOid:
+        return TFieldType::ftDateTime;
+    default:
+        return TFieldType::ftString;
+    }
 }
 
 TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName) {

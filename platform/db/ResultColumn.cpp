@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QVariant>
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -16,6 +17,10 @@ constexpr qint64 MsecsPerDay = 86400000;
 constexpr std::size_t InitialRoom = 8;
 
 } // namespace
+
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 ResultColumn::ResultColumn(QString name, TFieldType type) : name_(std::move(name)), type_(type) {
     kinds_.reserve(InitialRoom);
@@ -124,6 +129,8 @@ void ResultColumn::AppendText(QStringView text) {
 void ResultColumn::AppendAsciiText(QLatin1StringView text) {
     switch (type_) {
     case TFieldType::ftBCD:
+        AddText(CellKind::Decimal, text);
+        return;
     case TFieldType::ftFloat:
     case TFieldType::ftDate:
     case TFieldType::ftTime:
@@ -133,6 +140,13 @@ void ResultColumn::AppendAsciiText(QLatin1StringView text) {
     default:
         AddText(CellKind::Text, text);
     }
+}
+
+void ResultColumn::AppendUtf8Text(QByteArrayView text) {
+    if (IsAscii(text))
+        AppendAsciiText(QLatin1StringView(text));
+    else
+        AppendText(QString::fromUtf8(text));
 }
 
 void ResultColumn::Append(const QVariant& value) {

@@ -2,7 +2,9 @@
 
 #include "../Exception.h"
 #include "DatabaseDialect.h"
+#include "DirectReads.h"
 #include "DriverSetup.h"
+#include "PgConnection.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
@@ -39,6 +41,7 @@ struct TADOConnection::Impl {
     SqlDialect dialect = SqlDialect::Standard;
     bool open = false;
     std::unique_ptr<SqliteStatementCache> sqlite;
+    pg_conn* postgres = nullptr;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -106,9 +109,10 @@ void TADOConnection::Open() {
     }
     impl_->open = true;
     const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);
-    // Without SQLite's own interface, TADOQuery reads through Qt's.
-    if (sqlite3* handle = SqliteDirectReads() ? SqliteHandle(db) : nullptr)
+    // Without the client library's own interface, TADOQuery reads through Qt's.
+    if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
+    impl_->postgres = DirectReads() ? PostgresHandle(db) : nullptr;
     if (impl_->readingScopes > 0)
         impl_->readHold.Hold(db);
 }
@@ -118,6 +122,7 @@ void TADOConnection::Close() {
         return;
     impl_->readHold.Release();
     impl_->sqlite.reset(); // SQLite closes only without statements
+    impl_->postgres = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -138,6 +143,10 @@ QString TADOConnection::DatabaseName() const {
 
 SqliteStatementCache* TADOConnection::SqliteStatements() const {
     return impl_->sqlite.get();
+}
+
+pg_conn* TADOConnection::PostgresConnection() const {
+    return impl_->postgres;
 }
 
 void TADOConnection::BeginReading() {

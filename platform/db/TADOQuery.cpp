@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
+#include "PgResult.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
 #include "TADOConnection.h"
@@ -126,9 +127,13 @@ void TADOQuery::Open() {
         return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
                                                          driverMessage.simplified()));
     };
-    if (SqliteStatementCache* statements = connection->SqliteStatements()) {
+    SqliteStatementCache* const sqlite = connection->SqliteStatements();
+    pg_conn* const postgres = connection->PostgresConnection();
+    if (sqlite || postgres) {
         try {
-            impl_->recordCount = ReadSqliteResult(*statements, impl_->sql.Text(), impl_->columns);
+            impl_->recordCount = sqlite
+                                     ? ReadSqliteResult(*sqlite, impl_->sql.Text(), impl_->columns)
+                                     : ReadPgResult(postgres, impl_->sql.Text(), impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());
         }
