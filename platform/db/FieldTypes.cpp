@@ -1,12 +1,14 @@
 #include "FieldTypes.h"
 
 #include <QSqlField>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace zr {
 
 namespace {
 
-// Native type codes: PostgreSQL type OIDs and ODBC SQL types.
+// Native type codes: PostgreSQL type OIDs and the ODBC SQL types Qt's driver reports.
 constexpr unsigned PgBoolOid = 16;
 constexpr unsigned PgByteaOid = 17;
 constexpr unsigned PgInt8Oid = 20;
@@ -24,15 +26,12 @@ constexpr unsigned PgTimestampOid = 1114;
 constexpr unsigned PgTimestampTzOid = 1184;
 constexpr unsigned PgTimeTzOid = 1266;
 constexpr unsigned PgNumericOid = 1700;
-constexpr int OdbcNumeric = 2;
-constexpr int OdbcDecimal = 3;
-constexpr int OdbcBit = -7;
 
 bool IsDecimal(const QSqlField& field, const QString& driverName) {
     if (driverName == u"QPSQL")
         return field.typeID() == PgNumericOid;
     if (driverName == u"QODBC")
-        return field.typeID() == OdbcNumeric || field.typeID() == OdbcDecimal;
+        return field.typeID() == SQL_NUMERIC || field.typeID() == SQL_DECIMAL;
     return false;
 }
 
@@ -138,8 +137,47 @@ TFieldType PostgresFieldType(unsigned typeOid) {
     }
 }
 
+TFieldType OdbcFieldType(int sqlType) {
+    switch (sqlType) {
+    case SQL_BIT:
+        return TFieldType::ftBoolean;
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_TINYINT:
+        return TFieldType::ftInteger;
+    case SQL_BIGINT:
+        return TFieldType::ftLargeint;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return TFieldType::ftFloat;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return TFieldType::ftBCD;
+    case SQL_DATE:
+    case SQL_TYPE_DATE:
+        return TFieldType::ftDate;
+    case SQL_TIME:
+    case SQL_TYPE_TIME:
+        return TFieldType::ftTime;
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIMESTAMP:
+        return TFieldType::ftDateTime;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+    case SQL_GUID:
+        return TFieldType::ftString;
+    default: // binary, and what Qt's driver reads as bytes
+        return TFieldType::ftBlob;
+    }
+}
+
 TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName) {
-    if (driverName == u"QODBC" && field.typeID() == OdbcBit)
+    if (driverName == u"QODBC" && field.typeID() == SQL_BIT)
         return TFieldType::ftBoolean; // Qt reads bits as integers
     const TFieldType type = FromMetaType(field.metaType().id());
     if (type == TFieldType::ftFloat && IsDecimal(field, driverName))

@@ -54,6 +54,10 @@ public:
     void AppendAsciiText(QLatin1StringView text);
     // The same for a text in UTF-8.
     void AppendUtf8Text(QByteArrayView text);
+    void AppendDate(const QDate& date);
+    void AppendTime(const QTime& time);
+    // A wall-clock time, free of any time zone.
+    void AppendDateTime(const QDate& date, const QTime& time);
 
     qsizetype Count() const { return qsizetype(kinds_.size()); }
     CellKind Kind(qsizetype row) const { return kinds_[std::size_t(row)]; }
@@ -75,7 +79,6 @@ private:
     void AddText(CellKind kind, QStringView text);
     void AddText(CellKind kind, QLatin1StringView text);
     void EndText(CellKind kind);
-    void AddDateTime(const QDate& date, const QTime& time);
     bool AddDateText(QStringView text);
 
     QString name_;

@@ -3,8 +3,8 @@
 #include "../Exception.h"
 #include "DatabaseDialect.h"
 #include "DirectReads.h"
+#include "DriverHandles.h"
 #include "DriverSetup.h"
-#include "PgConnection.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
@@ -42,6 +42,7 @@ struct TADOConnection::Impl {
     bool open = false;
     std::unique_ptr<SqliteStatementCache> sqlite;
     pg_conn* postgres = nullptr;
+    void* odbc = nullptr;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -113,6 +114,7 @@ void TADOConnection::Open() {
     if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
     impl_->postgres = DirectReads() ? PostgresHandle(db) : nullptr;
+    impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
     if (impl_->readingScopes > 0)
         impl_->readHold.Hold(db);
 }
@@ -123,6 +125,7 @@ void TADOConnection::Close() {
     impl_->readHold.Release();
     impl_->sqlite.reset(); // SQLite closes only without statements
     impl_->postgres = nullptr;
+    impl_->odbc = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -147,6 +150,10 @@ SqliteStatementCache* TADOConnection::SqliteStatements() const {
 
 pg_conn* TADOConnection::PostgresConnection() const {
     return impl_->postgres;
+}
+
+void* TADOConnection::OdbcConnection() const {
+    return impl_->odbc;
 }
 
 void TADOConnection::BeginReading() {

@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
+#include "OdbcResult.h"
 #include "PgResult.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
@@ -129,11 +130,13 @@ void TADOQuery::Open() {
     };
     SqliteStatementCache* const sqlite = connection->SqliteStatements();
     pg_conn* const postgres = connection->PostgresConnection();
-    if (sqlite || postgres) {
+    void* const odbc = connection->OdbcConnection();
+    if (sqlite || postgres || odbc) {
         try {
-            impl_->recordCount = sqlite
-                                     ? ReadSqliteResult(*sqlite, impl_->sql.Text(), impl_->columns)
-                                     : ReadPgResult(postgres, impl_->sql.Text(), impl_->columns);
+            const QString text = impl_->sql.Text();
+            impl_->recordCount = sqlite     ? ReadSqliteResult(*sqlite, text, impl_->columns)
+                                 : postgres ? ReadPgResult(postgres, text, impl_->columns)
+                                            : ReadOdbcResult(odbc, text, impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());
         }
