@@ -113,13 +113,12 @@ OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
     return column;
 }
 
-void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) {
-    const SQLLEN length = odbc.Lengths[row];
+// A value as the driver put it into a buffer of the column's C type and width.
+void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* value, SQLLEN length) {
     if (length == SQL_NULL_DATA) {
         column.AppendNull();
         return;
     }
-    const char* value = odbc.Values.data() + row * std::size_t(odbc.Width);
     switch (odbc.CType) {
     case SQL_C_SBIGINT:
         column.AppendInteger(*reinterpret_cast<const SQLBIGINT*>(value));
@@ -154,10 +153,25 @@ void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) 
     }
 }
 
-// A value of a column that is not bound, read in parts: a text in UTF-16, bytes as they are.
+void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) {
+    AppendFetched(column, odbc, odbc.Values.data() + row * std::size_t(odbc.Width),
+                  odbc.Lengths[row]);
+}
+
+// A value of a column that is not bound: a number or time at once, a text (in UTF-16) or
+// bytes in parts.
 void AppendUnbound(ResultColumn& column, const OdbcColumn& odbc, SQLHSTMT statement,
                    SQLUSMALLINT number) {
     const bool text = odbc.CType == SQL_C_WCHAR;
+    if (!text && odbc.CType != SQL_C_BINARY) {
+        alignas(SQL_TIMESTAMP_STRUCT) alignas(SQLBIGINT) alignas(
+            SQLDOUBLE) char value[sizeof(SQL_TIMESTAMP_STRUCT)];
+        SQLLEN length = 0;
+        Check(SQLGetData(statement, number, odbc.CType, value, SQLLEN(sizeof(value)), &length),
+              statement);
+        AppendFetched(column, odbc, value, length);
+        return;
+    }
     const qsizetype terminator = text ? qsizetype(sizeof(SQLWCHAR)) : 0;
     QByteArray value;
     char part[8192];

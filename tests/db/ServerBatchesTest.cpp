@@ -87,6 +87,27 @@ TEST_P(ServerBatches, Edges) {
     }
 }
 
+// A column of unbounded size comes value by value, and the columns after it with it.
+TEST_P(ServerBatches, ColumnsAfterAnUnboundedText) {
+    std::vector<ResultColumn> columns;
+    const qsizetype records = GetParam().Read(
+        connection_,
+        QStringLiteral("SELECT n, repeat('ab', n * 700), n + 0.5::float8, DATE '2024-03-05' + n, "
+                       "CAST(n AS numeric(10,2)) FROM generate_series(1, 4) n"),
+        columns, Batch);
+    ASSERT_EQ(records, 4);
+    ASSERT_EQ(columns.size(), 5u);
+    const FormatSettings& fs = CurrentFormatSettings();
+    for (qsizetype row = 0; row < records; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(CellText(columns[0], row, fs), QString::number(row + 1));
+        EXPECT_EQ(columns[1].Text(row).size(), 1400 * (row + 1));
+        EXPECT_EQ(columns[2].Float(row), double(row) + 1.5);
+        EXPECT_EQ(columns[3].Date(row), QDate(2024, 3, 6 + int(row)));
+        EXPECT_EQ(columns[4].Text(row), QStringLiteral("%1.00").arg(row + 1));
+    }
+}
+
 // On PostgreSQL the error comes with the second batch; the connection goes on reading.
 TEST_P(ServerBatches, AFailureMidStreamReportsTheServersMessage) {
     try {
