@@ -1,22 +1,37 @@
 #include "FieldTypes.h"
 
 #include <QSqlField>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace zr {
 
 namespace {
 
-// Native type codes: PostgreSQL type OIDs and ODBC SQL types.
-constexpr int PgNumericOid = 1700;
-constexpr int OdbcNumeric = 2;
-constexpr int OdbcDecimal = 3;
-constexpr int OdbcBit = -7;
+// Native type codes: PostgreSQL type OIDs and the ODBC SQL types Qt's driver reports.
+constexpr unsigned PgBoolOid = 16;
+constexpr unsigned PgByteaOid = 17;
+constexpr unsigned PgInt8Oid = 20;
+constexpr unsigned PgInt2Oid = 21;
+constexpr unsigned PgInt4Oid = 23;
+constexpr unsigned PgRegprocOid = 24;
+constexpr unsigned PgOidOid = 26;
+constexpr unsigned PgXidOid = 28;
+constexpr unsigned PgCidOid = 29;
+constexpr unsigned PgFloat4Oid = 700;
+constexpr unsigned PgFloat8Oid = 701;
+constexpr unsigned PgDateOid = 1082;
+constexpr unsigned PgTimeOid = 1083;
+constexpr unsigned PgTimestampOid = 1114;
+constexpr unsigned PgTimestampTzOid = 1184;
+constexpr unsigned PgTimeTzOid = 1266;
+constexpr unsigned PgNumericOid = 1700;
 
 bool IsDecimal(const QSqlField& field, const QString& driverName) {
     if (driverName == u"QPSQL")
         return field.typeID() == PgNumericOid;
     if (driverName == u"QODBC")
-        return field.typeID() == OdbcNumeric || field.typeID() == OdbcDecimal;
+        return field.typeID() == SQL_NUMERIC || field.typeID() == SQL_DECIMAL;
     return false;
 }
 
@@ -89,8 +104,80 @@ TFieldType SqliteDeclaredType(const QString& declaredType) {
     return TFieldType::ftUnknown;
 }
 
+TFieldType PostgresFieldType(unsigned typeOid) {
+    switch (typeOid) {
+    case PgBoolOid:
+        return TFieldType::ftBoolean;
+    case PgByteaOid:
+        return TFieldType::ftBlob;
+    case PgInt8Oid:
+        return TFieldType::ftLargeint;
+    case PgInt2Oid:
+    case PgInt4Oid:
+    case PgRegprocOid:
+    case PgOidOid:
+    case PgXidOid:
+    case PgCidOid:
+        return TFieldType::ftInteger;
+    case PgFloat4Oid:
+    case PgFloat8Oid:
+        return TFieldType::ftFloat;
+    case PgNumericOid:
+        return TFieldType::ftBCD;
+    case PgDateOid:
+        return TFieldType::ftDate;
+    case PgTimeOid:
+    case PgTimeTzOid:
+        return TFieldType::ftTime;
+    case PgTimestampOid:
+    case PgTimestampTzOid:
+        return TFieldType::ftDateTime;
+    default:
+        return TFieldType::ftString;
+    }
+}
+
+TFieldType OdbcFieldType(int sqlType) {
+    switch (sqlType) {
+    case SQL_BIT:
+        return TFieldType::ftBoolean;
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_TINYINT:
+        return TFieldType::ftInteger;
+    case SQL_BIGINT:
+        return TFieldType::ftLargeint;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return TFieldType::ftFloat;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return TFieldType::ftBCD;
+    case SQL_DATE:
+    case SQL_TYPE_DATE:
+        return TFieldType::ftDate;
+    case SQL_TIME:
+    case SQL_TYPE_TIME:
+        return TFieldType::ftTime;
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIMESTAMP:
+        return TFieldType::ftDateTime;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+    case SQL_GUID:
+        return TFieldType::ftString;
+    default: // binary, and what Qt's driver reads as bytes
+        return TFieldType::ftBlob;
+    }
+}
+
 TFieldType FieldTypeFor(const QSqlField& field, const QString& driverName) {
-    if (driverName == u"QODBC" && field.typeID() == OdbcBit)
+    if (driverName == u"QODBC" && field.typeID() == SQL_BIT)
         return TFieldType::ftBoolean; // Qt reads bits as integers
     const TFieldType type = FromMetaType(field.metaType().id());
     if (type == TFieldType::ftFloat && IsDecimal(field, driverName))

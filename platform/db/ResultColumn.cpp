@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QVariant>
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -16,6 +17,10 @@ constexpr qint64 MsecsPerDay = 86400000;
 constexpr std::size_t InitialRoom = 8;
 
 } // namespace
+
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 ResultColumn::ResultColumn(QString name, TFieldType type) : name_(std::move(name)), type_(type) {
     kinds_.reserve(InitialRoom);
@@ -45,8 +50,16 @@ void ResultColumn::EndText(CellKind kind) {
     Add(kind, qint64(textEnds_.size() - 1));
 }
 
-void ResultColumn::AddDateTime(const QDate& date, const QTime& time) {
-    // Wall-clock time: the day and the milliseconds of it, free of any time zone.
+void ResultColumn::AppendDate(const QDate& date) {
+    Add(CellKind::Date, date.toJulianDay());
+}
+
+void ResultColumn::AppendTime(const QTime& time) {
+    Add(CellKind::Time, time.msecsSinceStartOfDay());
+}
+
+void ResultColumn::AppendDateTime(const QDate& date, const QTime& time) {
+    // The day and the milliseconds of it.
     Add(CellKind::DateTime, date.toJulianDay() * MsecsPerDay + time.msecsSinceStartOfDay());
 }
 
@@ -55,13 +68,13 @@ bool ResultColumn::AddDateText(QStringView text) {
     if (type_ == TFieldType::ftDate) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         if (date.isValid())
-            Add(CellKind::Date, date.toJulianDay());
+            AppendDate(date);
         return date.isValid();
     }
     if (type_ == TFieldType::ftTime) {
         const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
         if (time.isValid())
-            Add(CellKind::Time, time.msecsSinceStartOfDay());
+            AppendTime(time);
         return time.isValid();
     }
     // Date and time read apart: a wall-clock time needs no time zone (nor its gaps).
@@ -71,7 +84,7 @@ bool ResultColumn::AddDateText(QStringView text) {
         withTime ? QTime::fromString(text.sliced(11), Qt::ISODateWithMs) : QTime(0, 0);
     const bool valid = date.isValid() && time.isValid() && (withTime || text.size() == 10);
     if (valid)
-        AddDateTime(date, time);
+        AppendDateTime(date, time);
     return valid;
 }
 
@@ -124,6 +137,8 @@ void ResultColumn::AppendText(QStringView text) {
 void ResultColumn::AppendAsciiText(QLatin1StringView text) {
     switch (type_) {
     case TFieldType::ftBCD:
+        AddText(CellKind::Decimal, text);
+        return;
     case TFieldType::ftFloat:
     case TFieldType::ftDate:
     case TFieldType::ftTime:
@@ -133,6 +148,13 @@ void ResultColumn::AppendAsciiText(QLatin1StringView text) {
     default:
         AddText(CellKind::Text, text);
     }
+}
+
+void ResultColumn::AppendUtf8Text(QByteArrayView text) {
+    if (IsAscii(text))
+        AppendAsciiText(QLatin1StringView(text));
+    else
+        AppendText(QString::fromUtf8(text));
 }
 
 void ResultColumn::Append(const QVariant& value) {
@@ -163,14 +185,14 @@ void ResultColumn::Append(const QVariant& value) {
         AppendFloat(value.toDouble());
         return;
     case QMetaType::QDate:
-        Add(CellKind::Date, value.toDate().toJulianDay());
+        AppendDate(value.toDate());
         return;
     case QMetaType::QTime:
-        Add(CellKind::Time, value.toTime().msecsSinceStartOfDay());
+        AppendTime(value.toTime());
         return;
     case QMetaType::QDateTime: {
         const QDateTime dateTime = value.toDateTime();
-        AddDateTime(dateTime.date(), dateTime.time());
+        AppendDateTime(dateTime.date(), dateTime.time());
         return;
     }
     case QMetaType::QByteArray:

@@ -26,6 +26,9 @@ enum class CellKind : std::uint8_t {
     Boolean
 };
 
+// Whether every byte is an ASCII character (which reads the same in every encoding).
+bool IsAscii(QByteArrayView bytes);
+
 // One column of a kept result, stored compactly: a kind byte and an 8-byte value per row,
 // texts in one shared character buffer with their end offsets.
 class ResultColumn {
@@ -49,6 +52,12 @@ public:
     // The same for a text of ASCII characters, copied without a conversion where it is kept as
     // text.
     void AppendAsciiText(QLatin1StringView text);
+    // The same for a text in UTF-8.
+    void AppendUtf8Text(QByteArrayView text);
+    void AppendDate(const QDate& date);
+    void AppendTime(const QTime& time);
+    // A wall-clock time, free of any time zone.
+    void AppendDateTime(const QDate& date, const QTime& time);
 
     qsizetype Count() const { return qsizetype(kinds_.size()); }
     CellKind Kind(qsizetype row) const { return kinds_[std::size_t(row)]; }
@@ -70,7 +79,6 @@ private:
     void AddText(CellKind kind, QStringView text);
     void AddText(CellKind kind, QLatin1StringView text);
     void EndText(CellKind kind);
-    void AddDateTime(const QDate& date, const QTime& time);
     bool AddDateText(QStringView text);
 
     QString name_;

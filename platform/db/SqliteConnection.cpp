@@ -1,20 +1,13 @@
 #include "SqliteConnection.h"
 
-#include "SqliteDriverLibrary.h"
+#include "DriverLibrary.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
-#include <atomic>
 #include <sqlite3.h>
 
 namespace zr {
-
-namespace {
-
-std::atomic<bool> directReads{true};
-
-} // namespace
 
 void SkipSqliteMemoryStatistics() {
     // Once a process; SQLite refuses it (SQLITE_MISUSE) once it has started.
@@ -29,14 +22,6 @@ sqlite3* SqliteHandle(const QSqlDatabase& db) {
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-void SetSqliteDirectReads(bool allowed) {
-    directReads = allowed;
-}
-
-bool SqliteDirectReads() {
-    return directReads;
 }
 
 void SqliteReadHold::Hold(const QSqlDatabase& db) {

@@ -18,12 +18,6 @@ void SkipSqliteMemoryStatistics();
 // that this program calls (DriverRunsOurSqlite).
 sqlite3* SqliteHandle(const QSqlDatabase& db);
 
-// Whether SQLite connections opened from now on read their queries through SQLite's own
-// interface where SqliteHandle allows it (the default), or always through Qt's query
-// interface (the tests run both ways).
-void SetSqliteDirectReads(bool allowed);
-bool SqliteDirectReads();
-
 // A read transaction kept open on an SQLite connection: while held, its statements read one
 // state of the file and SQLite takes the file lock once instead of once a statement. Writers
 // on other connections wait meanwhile (in rollback-journal mode); statements of this

@@ -4,7 +4,6 @@
 #include "FieldTypes.h"
 
 #include <QByteArray>
-#include <algorithm>
 #include <sqlite3.h>
 
 namespace zr {
@@ -31,10 +30,6 @@ TFieldType ColumnType(sqlite3_stmt* statement, int column, bool onRecord) {
     default:
         return TFieldType::ftUnknown;
     }
-}
-
-bool IsAscii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {

@@ -2,6 +2,8 @@
 
 #include "../Exception.h"
 #include "DatabaseDialect.h"
+#include "DirectReads.h"
+#include "DriverHandles.h"
 #include "DriverSetup.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
@@ -39,6 +41,8 @@ struct TADOConnection::Impl {
     SqlDialect dialect = SqlDialect::Standard;
     bool open = false;
     std::unique_ptr<SqliteStatementCache> sqlite;
+    pg_conn* postgres = nullptr;
+    void* odbc = nullptr;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -106,9 +110,11 @@ void TADOConnection::Open() {
     }
     impl_->open = true;
     const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);
-    // Without SQLite's own interface, TADOQuery reads through Qt's.
-    if (sqlite3* handle = SqliteDirectReads() ? SqliteHandle(db) : nullptr)
+    // Without the client library's own interface, TADOQuery reads through Qt's.
+    if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
+    impl_->postgres = DirectReads() ? PostgresHandle(db) : nullptr;
+    impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
     if (impl_->readingScopes > 0)
         impl_->readHold.Hold(db);
 }
@@ -118,6 +124,8 @@ void TADOConnection::Close() {
         return;
     impl_->readHold.Release();
     impl_->sqlite.reset(); // SQLite closes only without statements
+    impl_->postgres = nullptr;
+    impl_->odbc = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -138,6 +146,14 @@ QString TADOConnection::DatabaseName() const {
 
 SqliteStatementCache* TADOConnection::SqliteStatements() const {
     return impl_->sqlite.get();
+}
+
+pg_conn* TADOConnection::PostgresConnection() const {
+    return impl_->postgres;
+}
+
+void* TADOConnection::OdbcConnection() const {
+    return impl_->odbc;
 }
 
 void TADOConnection::BeginReading() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+struct pg_conn;
+
 namespace zr {
 
 class SqliteStatementCache;
@@ -45,6 +47,12 @@ public:
     QString DatabaseName() const;
     // The statements of an open SQLite connection, which TADOQuery reads through; else null.
     SqliteStatementCache* SqliteStatements() const;
+    // The libpq connection of an open PostgreSQL connection, which TADOQuery reads through;
+    // else null.
+    pg_conn* PostgresConnection() const;
+    // The ODBC connection handle (SQLHDBC) of an open ODBC connection, which TADOQuery reads
+    // through; else null.
+    void* OdbcConnection() const;
     // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
     // one read transaction open: its queries read one state of the file, and SQLite takes
     // the file lock once instead of once a statement. Other drivers are unaffected.

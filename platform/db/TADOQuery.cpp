@@ -3,6 +3,8 @@
 #include "../Exception.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
+#include "OdbcResult.h"
+#include "PgResult.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
 #include "TADOConnection.h"
@@ -126,9 +128,15 @@ void TADOQuery::Open() {
         return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
                                                          driverMessage.simplified()));
     };
-    if (SqliteStatementCache* statements = connection->SqliteStatements()) {
+    SqliteStatementCache* const sqlite = connection->SqliteStatements();
+    pg_conn* const postgres = connection->PostgresConnection();
+    void* const odbc = connection->OdbcConnection();
+    if (sqlite || postgres || odbc) {
         try {
-            impl_->recordCount = ReadSqliteResult(*statements, impl_->sql.Text(), impl_->columns);
+            const QString text = impl_->sql.Text();
+            impl_->recordCount = sqlite     ? ReadSqliteResult(*sqlite, text, impl_->columns)
+                                 : postgres ? ReadPgResult(postgres, text, impl_->columns)
+                                            : ReadOdbcResult(odbc, text, impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());
         }

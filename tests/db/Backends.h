@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqliteReads.h"
+#include "DriverReads.h"
 #include "platform/db/TADOConnection.h"
 #include "platform/db/TADOQuery.h"
 
@@ -12,13 +12,14 @@
 
 namespace zr::test {
 
-// A database the query tests run on: an SQLite file of its own (read in each way), or the
-// PostgreSQL server that tools/services starts (through Qt's driver or through ODBC).
+// A database the query tests run on: an SQLite file of its own, or the PostgreSQL server
+// that tools/services starts (through Qt's PostgreSQL driver or through ODBC); each read in
+// both ways.
 struct Backend {
     const char* Name;
     const char* ConnectVariable; // environment variable with the connection string, or null
     const char* CreateTable;     // the typed columns of the test table
-    SqliteReads Reads = SqliteReads::Direct;
+    DriverReads Reads = DriverReads::Direct;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Backend& backend) {
@@ -29,15 +30,17 @@ inline const char* const SqliteTypesTable =
     "CREATE TABLE zr_types (id INTEGER, name TEXT, amount DOUBLE, price DECIMAL(10,2), "
     "day DATE, stamp DATETIME, flag BOOLEAN)";
 
+inline const char* const ServerTypesTable =
+    "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
+    "price numeric(10,2), day date, stamp timestamp, flag boolean)";
+
 inline const Backend Backends[] = {
-    {"SQLite", nullptr, SqliteTypesTable, SqliteReads::Direct},
-    {"SQLiteQtQuery", nullptr, SqliteTypesTable, SqliteReads::QtQuery},
-    {"PostgreSQL", "ZR_PG_CONNECT",
-     "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
-     "price numeric(10,2), day date, stamp timestamp, flag boolean)"},
-    {"ODBC", "ZR_ODBC_CONNECT",
-     "CREATE TEMP TABLE zr_types (id integer, name varchar(20), amount double precision, "
-     "price numeric(10,2), day date, stamp timestamp, flag boolean)"},
+    {"SQLite", nullptr, SqliteTypesTable, DriverReads::Direct},
+    {"SQLiteQtQuery", nullptr, SqliteTypesTable, DriverReads::QtQuery},
+    {"PostgreSQL", "ZR_PG_CONNECT", ServerTypesTable, DriverReads::Direct},
+    {"PostgreSQLQtQuery", "ZR_PG_CONNECT", ServerTypesTable, DriverReads::QtQuery},
+    {"ODBC", "ZR_ODBC_CONNECT", ServerTypesTable, DriverReads::Direct},
+    {"ODBCQtQuery", "ZR_ODBC_CONNECT", ServerTypesTable, DriverReads::QtQuery},
 };
 
 // The connection string of a backend; empty when its server is not running here.
@@ -50,7 +53,7 @@ protected:
     void SetUp() override;
     bool IsSqlite() const { return GetParam().ConnectVariable == nullptr; }
 
-    SqliteReadsScope reads_{GetParam().Reads};
+    DriverReadsScope reads_{GetParam().Reads};
     QTemporaryDir dir_;
     QString connect_;
     TADOConnection connection_;

@@ -97,7 +97,7 @@ TEST_P(QueryTest, FieldTextFollowsTheDataType) {
         const TField field = query->Fields(0);
         const char* expected = IsSqlite() && c.SqliteText ? c.SqliteText : c.Text;
         TFieldType type = c.Type;
-        if (IsSqlite() && GetParam().Reads == SqliteReads::QtQuery) {
+        if (IsSqlite() && GetParam().Reads == DriverReads::QtQuery) {
             for (const auto& qt : QtQuerySqliteCases) {
                 if (qstrcmp(qt.Name, c.Name) == 0) {
                     expected = qt.Text;

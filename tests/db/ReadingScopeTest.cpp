@@ -1,5 +1,5 @@
 #include "Backends.h"
-#include "SqliteReads.h"
+#include "DriverReads.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace zr::test {
 namespace {
 
 // Two connections to one SQLite file in WAL mode, where a writer need not wait for readers.
-class ReadingScope : public SqliteReadsTest {
+class ReadingScope : public DriverReadsTest {
 protected:
     void SetUp() override {
         const QString file = dir_.filePath(QStringLiteral("held.sqlite"));
@@ -61,8 +61,8 @@ TEST_P(ReadingScope, NestedScopesAndAReopenedConnection) {
     const TReadingScope none(nullptr); // a job without a connection
 }
 
-INSTANTIATE_TEST_SUITE_P(SqliteReads, ReadingScope, ::testing::ValuesIn(BothSqliteReads),
-                         SqliteReadsName);
+INSTANTIATE_TEST_SUITE_P(DriverReads, ReadingScope, ::testing::ValuesIn(BothDriverReads),
+                         DriverReadsName);
 
 } // namespace
 } // namespace zr::test

@@ -1,0 +1,61 @@
+#include "DriverLibrary.h"
+
+#include <QSqlDriver>
+#include <libpq-fe.h>
+#include <sql.h>
+#include <sqlite3.h>
+
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#define ZR_HAVE_DLADDR 1
+#endif
+
+namespace zr {
+
+namespace {
+
+#ifdef ZR_HAVE_DLADDR
+
+// The address at which a loaded object and the objects it loads resolve a function, or null.
+void* ResolvedIn(const char* objectFile, const char* function) {
+    void* object = dlopen(objectFile, RTLD_LAZY | RTLD_NOLOAD); // loaded already: no new load
+    if (!object)
+        return nullptr;
+    void* address = dlsym(object, function);
+    dlclose(object);
+    return address;
+}
+
+bool DriverResolvesAsWe(const QSqlDriver& driver, const char* function, void* ours) {
+    // The driver's class, and so its meta-object, lives in its plugin.
+    Dl_info plugin{};
+    if (!dladdr(driver.metaObject(), &plugin) || !plugin.dli_fname)
+        return false;
+    void* theirs = ResolvedIn(plugin.dli_fname, function);
+    return theirs && theirs == ours;
+}
+
+#else
+
+bool DriverResolvesAsWe(const QSqlDriver&, const char*, void*) {
+    return false;
+}
+
+#endif
+
+} // namespace
+
+bool DriverRunsOurSqlite(const QSqlDriver& driver) {
+    return DriverResolvesAsWe(driver, "sqlite3_libversion",
+                              reinterpret_cast<void*>(&sqlite3_libversion));
+}
+
+bool DriverRunsOurLibpq(const QSqlDriver& driver) {
+    return DriverResolvesAsWe(driver, "PQgetvalue", reinterpret_cast<void*>(&PQgetvalue));
+}
+
+bool DriverRunsOurOdbc(const QSqlDriver& driver) {
+    return DriverResolvesAsWe(driver, "SQLFetch", reinterpret_cast<void*>(&SQLFetch));
+}
+
+} // namespace zr

@@ -1,0 +1,261 @@
+#include "OdbcResult.h"
+
+#include "../Exception.h"
+#include "FieldTypes.h"
+
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+#include <memory>
+#include <sql.h>
+#include <sqlext.h>
+
+namespace zr {
+
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC's wide characters are UTF-16");
+
+// A text column of at most this many characters is bound; a longer or unbounded one is read
+// value by value.
+constexpr SQLULEN BoundTextChars = 1024;
+
+struct StatementFree {
+    void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
+};
+using StatementHandle = std::unique_ptr<void, StatementFree>;
+
+// The diagnostics of a handle, one message after another.
+QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
+    QString message;
+    SQLWCHAR state[6];
+    SQLINTEGER native = 0;
+    SQLWCHAR text[1024];
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT record = 1;
+         SQL_SUCCEEDED(SQLGetDiagRecW(handleType, handle, record, state, &native, text,
+                                      SQLSMALLINT(std::size(text)), &length));
+         ++record) {
+        const auto chars = std::min<qsizetype>(length, qsizetype(std::size(text)) - 1);
+        if (!message.isEmpty())
+            message += u' ';
+        message += QStringView(reinterpret_cast<const char16_t*>(text), chars);
+    }
+    return message.simplified();
+}
+
+[[noreturn]] void Fail(SQLHSTMT statement) {
+    const QString message = Diagnostics(SQL_HANDLE_STMT, statement);
+    throw EDatabaseError(message.isEmpty() ? QStringLiteral("The ODBC driver failed") : message);
+}
+
+void Check(SQLRETURN result, SQLHSTMT statement) {
+    if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA)
+        Fail(statement);
+}
+
+// How a column's values come from the driver.
+struct OdbcColumn {
+    SQLSMALLINT CType = SQL_C_WCHAR;
+    SQLLEN Width = 0;   // bytes a value takes in the block
+    bool Bound = false; // else read by SQLGetData
+    std::vector<char> Values;
+    std::vector<SQLLEN> Lengths;
+};
+
+OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
+                          std::vector<ResultColumn>& columns) {
+    SQLWCHAR name[256];
+    SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    Check(SQLDescribeColW(statement, number, name, SQLSMALLINT(std::size(name)), &nameLength,
+                          &sqlType, &size, &digits, &nullable),
+          statement);
+    const auto nameChars = std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1);
+    columns.emplace_back(QStringView(reinterpret_cast<const char16_t*>(name), nameChars).toString(),
+                         OdbcFieldType(sqlType));
+    OdbcColumn column;
+    column.Bound = true;
+    switch (columns.back().Type()) {
+    case TFieldType::ftBoolean:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        column.CType = SQL_C_SBIGINT;
+        column.Width = sizeof(SQLBIGINT);
+        break;
+    case TFieldType::ftFloat:
+        column.CType = SQL_C_DOUBLE;
+        column.Width = sizeof(SQLDOUBLE);
+        break;
+    case TFieldType::ftDate:
+        column.CType = SQL_C_TYPE_DATE;
+        column.Width = sizeof(SQL_DATE_STRUCT);
+        break;
+    case TFieldType::ftTime:
+        column.CType = SQL_C_TYPE_TIME;
+        column.Width = sizeof(SQL_TIME_STRUCT);
+        break;
+    case TFieldType::ftDateTime:
+        column.CType = SQL_C_TYPE_TIMESTAMP;
+        column.Width = sizeof(SQL_TIMESTAMP_STRUCT);
+        break;
+    case TFieldType::ftBlob:
+        column.CType = SQL_C_BINARY;
+        column.Bound = false;
+        break;
+    default:
+        // A decimal's sign, point and leading zero beside its digits; a character may take
+        // two UTF-16 units; then the terminating zero.
+        column.CType = SQL_C_WCHAR;
+        column.Bound = size > 0 && size <= BoundTextChars;
+        column.Width = SQLLEN((2 * size + 4) * sizeof(SQLWCHAR));
+    }
+    return column;
+}
+
+// A value as the driver put it into a buffer of the column's C type and width.
+void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* value, SQLLEN length) {
+    if (length == SQL_NULL_DATA) {
+        column.AppendNull();
+        return;
+    }
+    switch (odbc.CType) {
+    case SQL_C_SBIGINT:
+        column.AppendInteger(*reinterpret_cast<const SQLBIGINT*>(value));
+        return;
+    case SQL_C_DOUBLE:
+        column.AppendFloat(*reinterpret_cast<const SQLDOUBLE*>(value));
+        return;
+    case SQL_C_TYPE_DATE: {
+        const auto& date = *reinterpret_cast<const SQL_DATE_STRUCT*>(value);
+        column.AppendDate(QDate(date.year, date.month, date.day));
+        return;
+    }
+    case SQL_C_TYPE_TIME: {
+        const auto& time = *reinterpret_cast<const SQL_TIME_STRUCT*>(value);
+        column.AppendTime(QTime(time.hour, time.minute, time.second));
+        return;
+    }
+    case SQL_C_TYPE_TIMESTAMP: {
+        const auto& stamp = *reinterpret_cast<const SQL_TIMESTAMP_STRUCT*>(value);
+        column.AppendDateTime(
+            QDate(stamp.year, stamp.month, stamp.day),
+            QTime(stamp.hour, stamp.minute, stamp.second, int(stamp.fraction / 1000000)));
+        return;
+    }
+    default:
+        if (length == SQL_NO_TOTAL || length >= odbc.Width)
+            throw EDatabaseError(QStringLiteral("A value of column '%1' is longer than the "
+                                                "driver declared")
+                                     .arg(column.Name()));
+        column.AppendText(QStringView(reinterpret_cast<const char16_t*>(value),
+                                      qsizetype(length / SQLLEN(sizeof(SQLWCHAR)))));
+    }
+}
+
+void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) {
+    AppendFetched(column, odbc, odbc.Values.data() + row * std::size_t(odbc.Width),
+                  odbc.Lengths[row]);
+}
+
+// A value of a column that is not bound: a number or time at once, a text (in UTF-16) or
+// bytes in parts.
+void AppendUnbound(ResultColumn& column, const OdbcColumn& odbc, SQLHSTMT statement,
+                   SQLUSMALLINT number) {
+    const bool text = odbc.CType == SQL_C_WCHAR;
+    if (!text && odbc.CType != SQL_C_BINARY) {
+        alignas(SQL_TIMESTAMP_STRUCT) alignas(SQLBIGINT) alignas(
+            SQLDOUBLE) char value[sizeof(SQL_TIMESTAMP_STRUCT)];
+        SQLLEN length = 0;
+        Check(SQLGetData(statement, number, odbc.CType, value, SQLLEN(sizeof(value)), &length),
+              statement);
+        AppendFetched(column, odbc, value, length);
+        return;
+    }
+    const qsizetype terminator = text ? qsizetype(sizeof(SQLWCHAR)) : 0;
+    QByteArray value;
+    char part[8192];
+    for (;;) {
+        SQLLEN length = 0;
+        const SQLRETURN result =
+            SQLGetData(statement, number, odbc.CType, part, SQLLEN(sizeof(part)), &length);
+        if (result == SQL_NO_DATA)
+            break;
+        Check(result, statement);
+        if (length == SQL_NULL_DATA) {
+            column.AppendNull();
+            return;
+        }
+        const qsizetype room = qsizetype(sizeof(part)) - terminator;
+        const bool whole = result == SQL_SUCCESS && length != SQL_NO_TOTAL && length <= room;
+        value.append(part, whole ? qsizetype(length) : room);
+        if (whole)
+            break;
+    }
+    if (text)
+        column.AppendText(QStringView(reinterpret_cast<const char16_t*>(value.constData()),
+                                      value.size() / qsizetype(sizeof(SQLWCHAR))));
+    else
+        column.AppendBlob(value);
+}
+
+} // namespace
+
+qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
+                         int batchRows) {
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
+        throw EDatabaseError(Diagnostics(SQL_HANDLE_DBC, connection));
+    const StatementHandle statement(handle);
+    Check(SQLExecDirectW(handle,
+                         const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16())),
+                         SQLINTEGER(text.size())),
+          handle);
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(handle, &count), handle);
+    if (count == 0)
+        return 0;
+
+    std::vector<OdbcColumn> odbc;
+    for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
+        odbc.push_back(DescribeColumn(handle, i, columns));
+    // Values after a column read by SQLGetData are read so too, and such a result comes a row
+    // at a time.
+    const auto firstUnbound =
+        std::find_if(odbc.begin(), odbc.end(), [](const OdbcColumn& c) { return !c.Bound; });
+    std::for_each(firstUnbound, odbc.end(), [](OdbcColumn& c) { c.Bound = false; });
+    const SQLULEN rows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
+    SQLULEN fetched = 0;
+    Check(SQLSetStmtAttr(handle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
+          handle);
+    Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), handle);
+    for (std::size_t i = 0; i < odbc.size(); ++i) {
+        OdbcColumn& column = odbc[i];
+        if (!column.Bound)
+            continue;
+        column.Values.resize(rows * std::size_t(column.Width));
+        column.Lengths.resize(rows);
+        Check(SQLBindCol(handle, SQLUSMALLINT(i + 1), column.CType, column.Values.data(),
+                         column.Width, column.Lengths.data()),
+              handle);
+    }
+
+    qsizetype records = 0;
+    for (;;) {
+        const SQLRETURN result = SQLFetch(handle);
+        if (result == SQL_NO_DATA)
+            return records;
+        Check(result, handle);
+        for (std::size_t row = 0; row < fetched; ++row) {
+            for (std::size_t i = 0; i < odbc.size(); ++i) {
+                if (odbc[i].Bound)
+                    AppendBound(columns[i], odbc[i], row);
+                else
+                    AppendUnbound(columns[i], odbc[i], handle, SQLUSMALLINT(i + 1));
+            }
+        }
+        records += qsizetype(fetched);
+    }
+}
+
+} // namespace zr
