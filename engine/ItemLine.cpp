@@ -1,5 +1,6 @@
 #include "ItemLine.h"
 
+#include "FailurePlace.h"
 #include "GraphicItems.h"
 #include "RowMarkers.h"
 #include "TextItems.h"
@@ -167,7 +168,19 @@ constexpr unsigned valueItems = Bit(Item::Text) | Bit(Item::WrapText) | Bit(Item
 } // namespace
 
 ItemValueFn QueryColumnValue(const TADOQuery& query) {
-    return [&query](int k) { return query.Fields(k - 1).AsString(); };
+    return [&query](int k) {
+        if (k > query.FieldCount())
+            throw ColumnIndexError(k, query.FieldCount());
+        return query.Fields(k - 1).AsString();
+    };
+}
+
+EListError ColumnIndexError(int k, int columns) {
+    return EListError(QStringLiteral("Field index %1 out of range: line %1 reads column %1, the "
+                                     "query has %2 column%3")
+                          .arg(k)
+                          .arg(columns)
+                          .arg(columns == 1 ? "" : "s"));
 }
 
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
@@ -181,6 +194,13 @@ void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
         return;
     RemoveFirstTwoQuotes(line);
     CarryOut(job, item, line, set, (valueItems & Bit(item)) ? value(k) : QString());
+}
+
+void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,
+                          TKeywordSet set, const ItemValueFn& value, const RowMarkerFn& markers) {
+    for (int k = from; k < section.Count(); ++k)
+        AtSectionLine(job, section, k, record,
+                      [&] { CarryOutItemLine(job, section[k], k, set, value, markers); });
 }
 
 } // namespace zr

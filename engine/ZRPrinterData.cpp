@@ -1,5 +1,8 @@
 #include "ZRPrinterData.h"
 
+#include "FailurePlace.h"
+#include "TemplateLoader.h"
+
 #include "../platform/Exception.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOConnection.h"
@@ -115,7 +118,9 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
     const auto setUpAndBegin = [&] {
         PreviewPrinter->Orientation = PageOrientation;
-        PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
+        const int titleLine = KeyLineIndex(Sources.GeneralLines, QStringLiteral("TITEL"));
+        PreviewPrinter->Title = AnsiUpperCase(AtSectionLine(
+            *this, Sources.GeneralLines, titleLine, 0, [&] { return ExpandParams(Title); }));
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
         PreviewPrinter->BeginDoc();

@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "DatabaseDialect.h"
+#include "DriverMessage.h"
 #include "DriverSetup.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
@@ -93,7 +94,7 @@ void TADOConnection::Open() {
         db.setPassword(setup.Password);
         db.setConnectOptions(setup.ConnectOptions);
         if (!db.open()) {
-            error = db.lastError().text().simplified();
+            error = DriverMessage(db.lastError());
         } else {
             impl_->dialect = DialectOf(db);
             error = PrepareSession(db, impl_->dialect, setup.ReadOnly);

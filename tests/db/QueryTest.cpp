@@ -228,6 +228,9 @@ TEST_P(QueryTest, BadSqlFailsWithTheDriverMessage) {
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.Message().startsWith(u"Query failed: ")) << e.what();
         EXPECT_TRUE(e.Message().contains(u"no_such_column")) << e.what();
+        // The driver's text once, without what the layers above it add.
+        for (const char* suffix : {"Unable to", "QPSQL", "QODBC"})
+            EXPECT_FALSE(e.Message().contains(QLatin1String(suffix))) << e.what();
     }
     EXPECT_FALSE(query.Active());
     EXPECT_TRUE(connection_.Connected());
