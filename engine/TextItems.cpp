@@ -5,6 +5,7 @@
 
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
+#include "../preview/PageTotals.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -164,12 +165,8 @@ void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& 
     for (const QString& line : lines) {
         const QString drawn = Printed(line);
         const int textWidth = canvas.TextWidth(drawn);
-        qint64 at = place.left;
-        if (place.width > 0)
-            at = qint64(place.left) + place.width - textWidth;
-        else if (place.width < 0)
-            at = place.left - RoundHalfEven(textWidth / 2.0);
-        canvas.TextOut(ToInt(at), ToInt(place.top), drawn, textWidth);
+        canvas.TextOut(ToInt(AlignedLeft(place.left, place.width, textWidth)), ToInt(place.top),
+                       drawn, textWidth);
         place.top += place.step;
     }
 }
@@ -276,6 +273,17 @@ void PageCountItem(TZRPrinterData& job, QStringView line) {
     a.width = args.RestNumber();
     DrawTextLines(job, a.x, a.y, a.width,
                   QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.size);
+}
+
+// The text is one line; its page count is filled in when the document ends.
+void PageTotalItem(TZRPrinterData& job, QStringView line) {
+    const TextArgs a = ReadTextArgs(line);
+    if (a.text.isEmpty())
+        return;
+    const LinePlace place = PlaceLines(job, a.x, a.y, a.width, a.size);
+    job.RowAdvance = std::max(job.RowAdvance, 1);
+    job.PreviewPrinter->DrawPageTotal(place.left, ToInt(place.top), place.width,
+                                      Printed(a.text.toString()));
 }
 
 void ZeroRowItem(TZRPrinterData& job, QStringView line) {

@@ -1,6 +1,7 @@
 #include "ZRPrinterData.h"
 
 #include "FailurePlace.h"
+#include "ItemKeywords.h"
 #include "TemplateLoader.h"
 
 #include "../platform/Exception.h"
@@ -39,6 +40,14 @@ template <class Block, class Closing> void RunProtected(Block&& block, Closing&&
         std::rethrow_exception(failure);
     }
     closing();
+}
+
+// Whether a page section holds a page total, whose count is known only when the document ends.
+bool HoldsPageTotal(const TStringList& section) {
+    for (const QString& line : section.Lines())
+        if (ItemOf(line) == TItem::PageTotal)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -123,6 +132,10 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
             *this, Sources.GeneralLines, titleLine, 0, [&] { return ExpandParams(Title); }));
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
+        for (const TStringList* section : {&MallSection, &LanguageSection, &SystemdataSection,
+                                           &HeaderDataSection, &NewPageSection})
+            if (HoldsPageTotal(*section))
+                PreviewPrinter->KeepPages = true;
         PreviewPrinter->BeginDoc();
     };
     if (protectedFrom == TProtectedFrom::FirstPage)
