@@ -3,6 +3,7 @@
 #include "ItemArgs.h"
 #include "ZRPrinterData.h"
 
+#include "../platform/FormatSettings.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
 #include "../preview/PageTotals.h"
@@ -155,6 +156,20 @@ QString ValueOr(const QString& value, QStringView text) {
     return value.isEmpty() ? text.toString() : value;
 }
 
+// A date value read in the short date format or, where that does not read it, in the ISO
+// form "2024-01-27" that SQLite keeps dates in. What reads neither way fails as the short
+// date conversion does.
+TDateTime ReadDateValue(const QString& value) {
+    TDateTime date = 0;
+    if (TryStrToDate(value, date))
+        return date;
+    FormatSettings iso = CurrentFormatSettings();
+    iso.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+    if (TryStrToDate(value, date, iso))
+        return date;
+    return StrToDate(value);
+}
+
 } // namespace
 
 void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
@@ -251,7 +266,7 @@ void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {
     const TextArgs a = ReadDateArgs(line);
     QString drawn;
     if (!value.isEmpty())
-        drawn = DateToStr(StrToDate(value));
+        drawn = DateToStr(ReadDateValue(value));
     else if (a.text.isEmpty())
         drawn = DateToStr(Now());
     else

@@ -182,6 +182,28 @@ TEST_F(TextItems, DatesAndPageNumbers) {
     EXPECT_EQ(TextStrings(2), QStringList({"Sid: 3"}));
 }
 
+// A date as SQLite keeps it converts in every locale; what converted before converts the same,
+// and a time of day still fails.
+TEST_F(TextItems, DatesInTheIsoFormInEveryLocale) {
+    const struct {
+        const char* locale;
+        QString iso, local, localText;
+    } cases[] = {
+        {"en_US", "1/27/2024", "3/5/2024", "3/5/2024"},
+        {"de_DE", "27.01.2024", "05.03.2024", "05.03.2024"},
+        {"sv_SE", "2024-01-27", "2024-03-05", "2024-03-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        SetCurrentFormatSettings(FormatSettings::FromLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(Drawn("DATE,20,30,10,0,", "2024-01-27"), QStringList({c.iso}));
+        EXPECT_EQ(Drawn("DATE,20,30,10,0,", c.localText), QStringList({c.local}));
+        for (const QString bad : {"2024-01-27 10:30", "2024-1-27", "2024-02-30", "27/01/2024x"})
+            EXPECT_THROW(Drawn("DATE,20,30,10,0,", bad), EConvertError) << bad.toStdString();
+        EXPECT_EQ(Drawn("DATETIME,20,30,10,0,", "2024-01-27"), QStringList({"2024-01-27"}));
+    }
+}
+
 // The count of a page total is filled in when the document ends, on every page, measured and
 // placed anew; the pages are kept until then.
 TEST_F(TextItems, PageTotalsOfAThreePageReport) {
