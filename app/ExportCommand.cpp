@@ -29,7 +29,7 @@ void WriteEmptyDocument(TPrinter& printer, const QString& format) {
 
 // A failure of the export itself, shown as the print entry shows a failed report.
 int Failure(const Exception& error) {
-    ShowMessage(QStringLiteral("Fel i utskrift: ") + error.Message());
+    ShowMessage(FailureText(error.Message(), error.Where()));
     return 1;
 }
 

@@ -37,17 +37,19 @@ int RunReportRequest(const CommandLine& line, bool showPreview) {
     if (!access.Created)
         return 1; // the entry has said why
     QString failure;
+    QString where;
     try {
         PrintReportFile(line.TemplatePath, line.ParamText, line.Copies, showPreview,
                         progress ? progress->Hook() : ProgressHook());
         return 0;
     } catch (const Exception& error) {
         failure = error.Message();
+        where = error.Where();
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
     progress.reset(); // ends the progress line before the message
-    ShowMessage(QStringLiteral("Fel i utskrift: ") + failure);
+    ShowMessage(FailureText(failure, where));
     return 1;
 }
 

@@ -1,3 +1,4 @@
+#include "FailurePlace.h"
 #include "GroupTotals.h"
 #include "ItemLine.h"
 #include "PassQuery.h"
@@ -6,6 +7,8 @@
 
 #include "../platform/Exception.h"
 #include "../platform/db/TADOQuery.h"
+
+#include <optional>
 
 namespace zr {
 
@@ -44,8 +47,11 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         throw Exception(
             QStringLiteral("The query of grouping level %1 could not be created").arg(level));
 
-    const QString statement = ExpandFields(sections.Rows[0], parent, query->Dialect());
-    const int records = OpenRecords(*query, statement);
+    QString statement;
+    const int records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
+        statement = ExpandFields(sections.Rows[0], parent, query->Dialect());
+        return OpenRecords(*query, statement);
+    });
     if (records == 0) {
         query->Close();
         return;
@@ -54,8 +60,8 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
     const RowMarkerFn markers = ReplaceRowMarkers;
     for (int record = 0; record < records; ++record) {
         RowAdvance = 0;
-        for (int k = 1; k < sections.Rows.Count(); ++k)
-            CarryOutItemLine(*this, sections.Rows[k], k, TKeywordSet::GroupRows, value, markers);
+        CarryOutSectionLines(*this, sections.Rows, 1, record + 1, TKeywordSet::GroupRows, value,
+                             markers);
         EndRow(&TZRPrinterData::PrintGroupPageSections);
         if (level < 4)
             PrintGroupLevel(level + 1, query);
@@ -75,26 +81,36 @@ void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
         query.Close();
         return;
     }
-    const QString statement =
-        section[0] == rowsLine ? rowsStatement : ExpandFields(section[0], parent, query.Dialect());
-    int records = query.RecordCount();
-    if (statement == rowsStatement)
-        query.First();
-    else
-        records = OpenRecords(query, statement);
-    if (records == 0) {
-        query.Close();
+    // The totals of the records, none when the totals query has no record.
+    const std::optional<TGroupTotals> totals =
+        AtSectionLine(*this, section, 0, 0, [&]() -> std::optional<TGroupTotals> {
+            const QString statement = section[0] == rowsLine
+                                          ? rowsStatement
+                                          : ExpandFields(section[0], parent, query.Dialect());
+            int records = query.RecordCount();
+            if (statement == rowsStatement)
+                query.First();
+            else
+                records = OpenRecords(query, statement);
+            std::optional<TGroupTotals> added;
+            if (records > 0) {
+                added.emplace(query);
+                added->AddRecords(query, records);
+            }
+            query.Close();
+            return added;
+        });
+    if (!totals)
         return;
-    }
-    TGroupTotals totals(query);
-    totals.AddRecords(query, records);
-    query.Close();
 
-    const ItemValueFn value = [&totals](int k) { return totals.Text(k - 1); };
+    const ItemValueFn value = [&totals](int k) {
+        if (k > totals->Count())
+            throw ColumnIndexError(k, totals->Count());
+        return totals->Text(k - 1);
+    };
     const RowMarkerFn markers = ReplaceRowMarkers;
     RowAdvance = 0;
-    for (int k = 1; k < section.Count(); ++k)
-        CarryOutItemLine(*this, section[k], k, TKeywordSet::GroupTotals, value, markers);
+    CarryOutSectionLines(*this, section, 1, 0, TKeywordSet::GroupTotals, value, markers);
     EndRow(&TZRPrinterData::PrintGroupPageSections);
 }
 

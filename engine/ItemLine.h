@@ -2,6 +2,8 @@
 
 #include "ZRPrinterData.h"
 
+#include "../platform/Exception.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,8 +21,11 @@ using RowMarkerFn = std::function<void(TZRPrinterData& job, QString& line)>;
 using ItemValueFn = std::function<QString(int k)>;
 
 // The value of line k from the query's current record: field k - 1 as text. A line beyond
-// the last column raises the query's EListError.
+// the last column raises EListError counting as the template counts (line k reads column k)
+// and naming the query's number of columns.
 ItemValueFn QueryColumnValue(const TADOQuery& query);
+// The failure of line k that reads beyond the columns of a query (or of its totals).
+EListError ColumnIndexError(int k, int columns);
 
 // The steps every pass takes for the line at position k of a section: a line beginning with
 // "SELECT" is skipped; the keyword is the text before the first ","; the row markers run;
@@ -28,5 +33,10 @@ ItemValueFn QueryColumnValue(const TADOQuery& query);
 // takes a value receiving value(k). "HALVSTEG" moves CurrentRow by half a row.
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
                       const ItemValueFn& value, const RowMarkerFn& markers = {});
+// Carries out the lines of a section from line `from` to its end for one record, counted
+// from 1 (0: none); a failure is given the place of its line (FailurePlace.h).
+void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,
+                          TKeywordSet set, const ItemValueFn& value,
+                          const RowMarkerFn& markers = {});
 
 } // namespace zr

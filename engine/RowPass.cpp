@@ -1,3 +1,4 @@
+#include "FailurePlace.h"
 #include "ItemLine.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
@@ -13,13 +14,14 @@ namespace zr {
 void TZRPrinterData::PrintRowSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    const int records = OpenRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
+    const int records = AtSectionLine(*this, section, 0, 0, [&] {
+        return OpenRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
+    });
     const ItemValueFn value = QueryColumnValue(*RowQuery);
     const RowMarkerFn markers = ReplaceRowMarkers;
     for (int record = 0; record < records; ++record) {
         RowAdvance = 0;
-        for (int k = 1; k < section.Count(); ++k)
-            CarryOutItemLine(*this, section[k], k, TKeywordSet::RowData, value, markers);
+        CarryOutSectionLines(*this, section, 1, record + 1, TKeywordSet::RowData, value, markers);
         EndRow(&TZRPrinterData::PrintPageSections);
         RowQuery->Next();
     }

@@ -1,3 +1,4 @@
+#include "FailurePlace.h"
 #include "ItemLine.h"
 #include "ZRPrinterData.h"
 
@@ -15,20 +16,21 @@ void TZRPrinterData::PrintSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
     const auto carryOutLines = [&](const ItemValueFn& value) {
-        for (int k = 0; k < section.Count(); ++k)
-            CarryOutItemLine(*this, section[k], k, TKeywordSet::PageSections, value);
+        CarryOutSectionLines(*this, section, 0, 0, TKeywordSet::PageSections, value);
     };
     if (section[0].isEmpty()) {
         carryOutLines([](int) { return QString(); });
         return;
     }
     TADOQuery& query = *SectionQuery;
-    query.Close();
-    query.SQL().Clear();
-    query.SQL().Add(section[0]);
-    query.SQL().SetStrings(0, ExpandParams(query.SQL()[0], query.Dialect()));
     const auto close = qScopeGuard([&] { query.Close(); });
-    query.Open();
+    AtSectionLine(*this, section, 0, 0, [&] {
+        query.Close();
+        query.SQL().Clear();
+        query.SQL().Add(section[0]);
+        query.SQL().SetStrings(0, ExpandParams(query.SQL()[0], query.Dialect()));
+        query.Open();
+    });
     carryOutLines(QueryColumnValue(query));
 }
 

@@ -51,7 +51,8 @@ void Replace(QString& text, QStringView placeholder, const std::optional<QString
     qsizetype from = 0;
     for (qsizetype at; (at = FindPlaceholder(text, placeholder, from)) >= 0;) {
         if (!value)
-            throw EVariantError(QStringLiteral("Invalid variant operation"));
+            throw EVariantError(
+                QStringLiteral("Invalid variant operation: %1 has no value").arg(placeholder));
         QString inserted;
         if (sql) {
             inserted = PlaceSqlValue(text, at, placeholder, *value, *sql);

@@ -30,10 +30,8 @@ std::optional<QString> ValueOf(const QString& line, const QString& key) {
 
 // The value of the first line whose name is key.
 std::optional<QString> KeyValue(const TStringList& lines, const QString& key) {
-    for (const QString& line : lines.Lines())
-        if (std::optional<QString> value = ValueOf(line, key))
-            return value;
-    return std::nullopt;
+    const int index = KeyLineIndex(lines, key);
+    return index < 0 ? std::nullopt : ValueOf(lines[index], key);
 }
 
 int IntegerKey(const TStringList& general, const QString& key, int defaultValue) {
@@ -76,15 +74,20 @@ QString CrossedLimit(const TemplateSize& size) {
 // are expanded before the lines after it, as a search from the top after every include would.
 class SectionExpansion {
 public:
-    SectionExpansion(const QString& templatePath, TemplateSize& size)
-        : templatePath_(templatePath), size_(size) {}
+    SectionExpansion(const QString& templatePath, TTemplateSources& sources, TemplateSize& size)
+        : templatePath_(templatePath), sources_(sources), size_(size) {}
 
-    void Expand(const QStringList& lines, QStringList& out) {
-        for (const QString& line : lines) {
-            if (const std::optional<QString> name = ValueOf(line, QStringLiteral("DATAFILE")))
-                Include(*name, out);
-            else
-                out.append(line);
+    using Place = TTemplateSources::Place;
+
+    void Expand(const QStringList& lines, const QList<Place>& places, QStringList& out,
+                QList<Place>& outPlaces) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (const std::optional<QString> name = ValueOf(lines[i], QStringLiteral("DATAFILE"))) {
+                Include(*name, out, outPlaces);
+            } else {
+                out.append(lines[i]);
+                outPlaces.append(places[i]);
+            }
         }
     }
 
@@ -94,9 +97,10 @@ private:
         QString canonicalPath;
         qint64 bytes = 0;
         QStringList lines; // shared with every copy, so that a copy costs nothing
+        QList<Place> places;
     };
 
-    void Include(const QString& name, QStringList& out) {
+    void Include(const QString& name, QStringList& out, QList<Place>& outPlaces) {
         const IncludedFile file = Read(name);
         if (chain_.contains(file.canonicalPath))
             throw Exception(QStringLiteral("DATAFILE \"%1\" includes itself").arg(name));
@@ -112,7 +116,7 @@ private:
         if (size_.lines > TemplateSize::maxLines)
             throw TemplateTooLarge(name);
         chain_.append(file.canonicalPath);
-        Expand(file.lines, out);
+        Expand(file.lines, file.places, out, outPlaces);
         chain_.removeLast();
     }
 
@@ -131,8 +135,12 @@ private:
         if (file->error() != QFileDevice::NoError)
             throw EFOpenError(
                 QStringLiteral("Cannot read file \"%1\". %2").arg(name, file->errorString()));
-        return *read_.insert(name,
-                             {QFileInfo(*file).canonicalFilePath(), file->size(), lines.Lines()});
+        const int fileIndex = sources_.AddFile(name);
+        QList<Place> places(lines.Count());
+        for (int i = 0; i < lines.Count(); ++i)
+            places[i] = {fileIndex, i + 1};
+        return *read_.insert(name, {QFileInfo(*file).canonicalFilePath(), file->size(),
+                                    lines.Lines(), std::move(places)});
     }
 
     Exception TemplateTooLarge(const QString& name) const {
@@ -142,42 +150,88 @@ private:
     }
 
     const QString& templatePath_;
+    TTemplateSources& sources_;
     TemplateSize& size_;
     int includes_ = 0;
     QHash<QString, IncludedFile> read_; // by the name as written
     QStringList chain_; // the files being expanded, outermost first, as canonical paths
 };
 
-void ReadSection(const TZRPrinterData& job, const TZRIniStrings& ini, TemplateSize& size,
-                 const QString& name, TStringList& section) {
-    ini.ReadSectionLines(name, section);
-    ExpandDataFiles(job.TemplatePath, section, size);
+// The template's lines after the comments are gone, and the file line of each.
+struct CleanedTemplate {
+    const TZRIniStrings& Ini;
+    const QList<int>& Numbers;
+    int File; // the template's index among the sources' files
+};
+
+// Reads a section's body with the origin of each line.
+TTemplateSources::Section ReadBody(const CleanedTemplate& text, const QString& name,
+                                   TStringList& body) {
+    TTemplateSources::Section section{name, {}};
+    text.Ini.ReadSectionLines(name, body);
+    int header = -1;
+    int end = -1;
+    if (text.Ini.FindSection(name, header, end))
+        for (int i = header + 1; i < end; ++i)
+            section.Places.append({text.File, text.Numbers[i]});
+    return section;
+}
+
+void ReadSection(TZRPrinterData& job, const CleanedTemplate& text, TemplateSize& size,
+                 const QString& name, TStringList& lines) {
+    TTemplateSources::Section section = ReadBody(text, name, lines);
+    ExpandDataFiles(job.TemplatePath, lines, section.Places, job.Sources, size);
+    job.Sources.SetSection(lines, std::move(section));
 }
 
 } // namespace
 
-// Builds the kept lines anew, so that a long template is cleaned in one pass.
 void StripComments(TStringList& lines) {
+    QList<int> numbers(lines.Count());
+    StripComments(lines, numbers);
+}
+
+int KeyLineIndex(const TStringList& general, const QString& key) {
+    for (int i = 0; i < general.Count(); ++i)
+        if (ValueOf(general[i], key))
+            return i;
+    return -1;
+}
+
+// Builds the kept lines anew, so that a long template is cleaned in one pass.
+void StripComments(TStringList& lines, QList<int>& numbers) {
     QStringList kept;
+    QList<int> keptNumbers;
     kept.reserve(lines.Count());
-    for (QString line : lines.Lines()) {
+    keptNumbers.reserve(lines.Count());
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        QString line = lines.Lines()[i];
         const qsizetype comment = line.indexOf(QStringLiteral("//"));
         if (comment >= 0) {
             line = line.mid(comment + 2);
             if (Trim(line).isEmpty())
                 continue;
         }
-        if (!line.startsWith(u';'))
+        if (!line.startsWith(u';')) {
             kept.append(line);
+            keptNumbers.append(numbers[i]);
+        }
     }
     lines.Lines() = std::move(kept);
+    numbers = std::move(keptNumbers);
 }
 
-void ExpandDataFiles(const QString& templatePath, TStringList& lines, TemplateSize& size) {
+void ExpandDataFiles(const QString& templatePath, TStringList& lines,
+                     QList<TTemplateSources::Place>& places, TTemplateSources& sources,
+                     TemplateSize& size) {
     QStringList expanded;
+    QList<TTemplateSources::Place> expandedPlaces;
     expanded.reserve(lines.Count());
-    SectionExpansion(templatePath, size).Expand(lines.Lines(), expanded);
+    expandedPlaces.reserve(lines.Count());
+    SectionExpansion(templatePath, sources, size)
+        .Expand(lines.Lines(), places, expanded, expandedPlaces);
     lines.Lines() = std::move(expanded);
+    places = std::move(expandedPlaces);
 }
 
 void TZRPrinterData::LoadTemplate(const QString& path) {
@@ -187,6 +241,7 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
           &TotalDataSection, &SystemdataSection, &Row1Section, &Row2Section, &Row3Section,
           &Row4Section, &RowTotal1Section, &RowTotal2Section, &RowTotal3Section, &RowTotal4Section})
         section->Clear();
+    Sources.Clear();
 
     const QFileInfo file(path);
     TemplateSize size{file.isFile() ? file.size() : 0, 0};
@@ -199,9 +254,13 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     TZRIniStrings ini(path);
     size.lines = ini.IniLines().Count();
     refuseWhenTooLarge();
-    StripComments(ini.IniLines());
-    TStringList general;
-    ini.ReadSectionLines(QStringLiteral("General"), general);
+    QList<int> numbers(ini.IniLines().Count());
+    for (int i = 0; i < numbers.size(); ++i)
+        numbers[i] = i + 1;
+    StripComments(ini.IniLines(), numbers);
+    const CleanedTemplate text{ini, numbers, Sources.AddFile(file.fileName())};
+    TStringList& general = Sources.GeneralLines;
+    Sources.SetSection(general, ReadBody(text, QStringLiteral("General"), general));
     Title = KeyValue(general, QStringLiteral("TITEL")).value_or(QString());
     RowHeight = IntegerKey(general, QStringLiteral("ROWHEIGHT"), 5);
     StartRow = IntegerKey(general, QStringLiteral("STARTROW"), 0);
@@ -210,21 +269,21 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     Landscape = IntegerKey(general, QStringLiteral("LANDSCAPE"), 0);
     DisplayNulls = KeyValue(general, QStringLiteral("DISPLAYNULLS")) == QStringLiteral("1");
 
-    ReadSection(*this, ini, size, QStringLiteral("mall"), MallSection);
-    ReadSection(*this, ini, size, QStringLiteral("newpage"), NewPageSection);
+    ReadSection(*this, text, size, QStringLiteral("mall"), MallSection);
+    ReadSection(*this, text, size, QStringLiteral("newpage"), NewPageSection);
     if (Version != 0) {
-        ReadSection(*this, ini, size, QStringLiteral("row1"), Row1Section);
-        ReadSection(*this, ini, size, QStringLiteral("rowtotal1"), RowTotal1Section);
-        ReadSection(*this, ini, size, QStringLiteral("row2"), Row2Section);
-        ReadSection(*this, ini, size, QStringLiteral("rowtotal2"), RowTotal2Section);
-        ReadSection(*this, ini, size, QStringLiteral("row3"), Row3Section);
-        ReadSection(*this, ini, size, QStringLiteral("rowtotal3"), RowTotal3Section);
+        ReadSection(*this, text, size, QStringLiteral("row1"), Row1Section);
+        ReadSection(*this, text, size, QStringLiteral("rowtotal1"), RowTotal1Section);
+        ReadSection(*this, text, size, QStringLiteral("row2"), Row2Section);
+        ReadSection(*this, text, size, QStringLiteral("rowtotal2"), RowTotal2Section);
+        ReadSection(*this, text, size, QStringLiteral("row3"), Row3Section);
+        ReadSection(*this, text, size, QStringLiteral("rowtotal3"), RowTotal3Section);
     } else {
-        ReadSection(*this, ini, size, QStringLiteral("Language"), LanguageSection);
-        ReadSection(*this, ini, size, QStringLiteral("Systemdata"), SystemdataSection);
-        ReadSection(*this, ini, size, QStringLiteral("HeaderData"), HeaderDataSection);
-        ReadSection(*this, ini, size, QStringLiteral("RowData"), RowDataSection);
-        ReadSection(*this, ini, size, QStringLiteral("totaldata"), TotalDataSection);
+        ReadSection(*this, text, size, QStringLiteral("Language"), LanguageSection);
+        ReadSection(*this, text, size, QStringLiteral("Systemdata"), SystemdataSection);
+        ReadSection(*this, text, size, QStringLiteral("HeaderData"), HeaderDataSection);
+        ReadSection(*this, text, size, QStringLiteral("RowData"), RowDataSection);
+        ReadSection(*this, text, size, QStringLiteral("totaldata"), TotalDataSection);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TemplateSources.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,15 +20,25 @@ struct TemplateSize {
     qint64 lines = 0;
 };
 
+// The index of the first "name=value" line of section General whose name is key (any case,
+// no trimming), or -1.
+int KeyLineIndex(const TStringList& general, const QString& key);
+
 // Removes the comments of a template's lines in place: a line holding "//" keeps only the
 // text after its first "//" and goes when that is blank; a line beginning with ";" goes.
 void StripComments(TStringList& lines);
+// The same, keeping numbers (each line's number in its file) in step with the lines.
+void StripComments(TStringList& lines, QList<int>& numbers);
 
 // Replaces each "DATAFILE=name" line of a section by the lines of that file, found against
 // the current folder first and the template's folder second; included files are expanded in
 // their turn, in place. An include cycle, nesting deeper than 16 files, more than 1000
 // includes in one section, a template that grows past its size, or a name that cannot be read
-// as a regular file stops the reading with an error naming the include as written.
-void ExpandDataFiles(const QString& templatePath, TStringList& lines, TemplateSize& size);
+// as a regular file stops the reading with an error naming the include as written. The
+// places, one per line, are expanded in step: an included line's place is its include file
+// (added to the sources by its name as written) and its line there.
+void ExpandDataFiles(const QString& templatePath, TStringList& lines,
+                     QList<TTemplateSources::Place>& places, TTemplateSources& sources,
+                     TemplateSize& size);
 
 } // namespace zr

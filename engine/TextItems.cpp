@@ -3,8 +3,10 @@
 #include "ItemArgs.h"
 #include "ZRPrinterData.h"
 
+#include "../platform/FormatSettings.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
+#include "../preview/PageTotals.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -154,6 +156,20 @@ QString ValueOr(const QString& value, QStringView text) {
     return value.isEmpty() ? text.toString() : value;
 }
 
+// A date value read in the short date format or, where that does not read it, in the ISO
+// form "2024-01-27" that SQLite keeps dates in. What reads neither way fails as the short
+// date conversion does.
+TDateTime ReadDateValue(const QString& value) {
+    TDateTime date = 0;
+    if (TryStrToDate(value, date))
+        return date;
+    FormatSettings iso = CurrentFormatSettings();
+    iso.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+    if (TryStrToDate(value, date, iso))
+        return date;
+    return StrToDate(value);
+}
+
 } // namespace
 
 void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
@@ -164,12 +180,8 @@ void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& 
     for (const QString& line : lines) {
         const QString drawn = Printed(line);
         const int textWidth = canvas.TextWidth(drawn);
-        qint64 at = place.left;
-        if (place.width > 0)
-            at = qint64(place.left) + place.width - textWidth;
-        else if (place.width < 0)
-            at = place.left - RoundHalfEven(textWidth / 2.0);
-        canvas.TextOut(ToInt(at), ToInt(place.top), drawn, textWidth);
+        canvas.TextOut(ToInt(AlignedLeft(place.left, place.width, textWidth)), ToInt(place.top),
+                       drawn, textWidth);
         place.top += place.step;
     }
 }
@@ -254,7 +266,7 @@ void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {
     const TextArgs a = ReadDateArgs(line);
     QString drawn;
     if (!value.isEmpty())
-        drawn = DateToStr(StrToDate(value));
+        drawn = DateToStr(ReadDateValue(value));
     else if (a.text.isEmpty())
         drawn = DateToStr(Now());
     else
@@ -276,6 +288,17 @@ void PageCountItem(TZRPrinterData& job, QStringView line) {
     a.width = args.RestNumber();
     DrawTextLines(job, a.x, a.y, a.width,
                   QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.size);
+}
+
+// The text is one line; its page count is filled in when the document ends.
+void PageTotalItem(TZRPrinterData& job, QStringView line) {
+    const TextArgs a = ReadTextArgs(line);
+    if (a.text.isEmpty())
+        return;
+    const LinePlace place = PlaceLines(job, a.x, a.y, a.width, a.size);
+    job.RowAdvance = std::max(job.RowAdvance, 1);
+    job.PreviewPrinter->DrawPageTotal(place.left, ToInt(place.top), place.width,
+                                      Printed(a.text.toString()));
 }
 
 void ZeroRowItem(TZRPrinterData& job, QStringView line) {

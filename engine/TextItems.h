@@ -26,6 +26,9 @@ void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, in
 void DateItem(TZRPrinterData& job, QStringView line, const QString& value);
 void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value);
 void PageCountItem(TZRPrinterData& job, QStringView line);
+// "PAGETOTAL": the text with its first "%d" as the page number and its second as the number
+// of pages of the document, placed as "TEXT" places it.
+void PageTotalItem(TZRPrinterData& job, QStringView line);
 void ZeroRowItem(TZRPrinterData& job, QStringView line);
 void ZeroColItem(TZRPrinterData& job, QStringView line);
 

@@ -1,3 +1,4 @@
+#include "FailurePlace.h"
 #include "ItemLine.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
@@ -13,11 +14,12 @@ namespace zr {
 void TZRPrinterData::PrintTotals(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    OpenRecords(*SectionQuery, ExpandParams(section[0], SectionQuery->Dialect()));
+    AtSectionLine(*this, section, 0, 0, [&] {
+        OpenRecords(*SectionQuery, ExpandParams(section[0], SectionQuery->Dialect()));
+    });
     const ItemValueFn value = QueryColumnValue(*SectionQuery);
     const RowMarkerFn markers = ReplaceTotalsMarkers;
-    for (int k = 0; k < section.Count(); ++k)
-        CarryOutItemLine(*this, section[k], k, TKeywordSet::TotalData, value, markers);
+    CarryOutSectionLines(*this, section, 0, 0, TKeywordSet::TotalData, value, markers);
     SectionQuery->Close();
 }
 

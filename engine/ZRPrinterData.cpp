@@ -1,5 +1,9 @@
 #include "ZRPrinterData.h"
 
+#include "FailurePlace.h"
+#include "ItemKeywords.h"
+#include "TemplateLoader.h"
+
 #include "../platform/Exception.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOConnection.h"
@@ -36,6 +40,14 @@ template <class Block, class Closing> void RunProtected(Block&& block, Closing&&
         std::rethrow_exception(failure);
     }
     closing();
+}
+
+// Whether a page section holds a page total, whose count is known only when the document ends.
+bool HoldsPageTotal(const TStringList& section) {
+    for (const QString& line : section.Lines())
+        if (ItemOf(line) == TItem::PageTotal)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -115,10 +127,17 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
     const auto setUpAndBegin = [&] {
         PreviewPrinter->Orientation = PageOrientation;
-        PreviewPrinter->Title = AnsiUpperCase(ExpandParams(Title));
+        const int titleLine = KeyLineIndex(Sources.GeneralLines, QStringLiteral("TITEL"));
+        PreviewPrinter->Title = AnsiUpperCase(AtSectionLine(
+            *this, Sources.GeneralLines, titleLine, 0, [&] { return ExpandParams(Title); }));
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
-        // A run that ends on the printer prints each page as it is done, not all at the end.
+        for (const TStringList* section : {&MallSection, &LanguageSection, &SystemdataSection,
+                                           &HeaderDataSection, &NewPageSection})
+            if (HoldsPageTotal(*section))
+                PreviewPrinter->KeepPages = true;
+        // A run that ends on the printer prints each page as it is done, not all at the end
+        // (unless page totals keep the pages).
         PreviewPrinter->PrintWhileRecording = !ShowPreview;
         PreviewPrinter->BeginDoc();
     };

@@ -4,6 +4,7 @@
 #include "../platform/TStringList.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
+#include "TemplateSources.h"
 
 #include <QString>
 #include <array>
@@ -105,6 +106,8 @@ public:
         TotalDataSection, SystemdataSection;
     TStringList Row1Section, Row2Section, Row3Section, Row4Section;
     TStringList RowTotal1Section, RowTotal2Section, RowTotal3Section, RowTotal4Section;
+    // Where each line of the section lists came from, for the places in messages.
+    TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
     TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
     bool ShowPreview = true;

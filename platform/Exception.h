@@ -11,9 +11,15 @@ public:
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
+    // Where the failure happened, as a line of its own for the user ("  i report.ini,
+    // [RowData] rad 3: ..."); empty when no place is known. Set once, by the innermost step
+    // that knows the place.
+    const QString& Where() const { return where_; }
+    void SetWhere(const QString& where) { where_ = where; }
 
 private:
     QString message_;
+    QString where_;
 };
 
 // A text that does not convert to a number or date ("'%s' is not a valid integer value").

@@ -1,11 +1,15 @@
 #include "PrevPrinter.h"
 
+#include "PageTotals.h"
+
 #include "../platform/Exception.h"
 #include "../platform/graphics/ScreenMetrics.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace zr {
@@ -57,6 +61,7 @@ struct TPreviewPrinter::Impl {
     bool pageUsed = false;
     TTextOptions textOptions;
     TUnits units = TUnits::unInches;
+    TPageTotals pageTotals;
 };
 
 TPreviewPrinter::TPreviewPrinter() : impl_(std::make_unique<Impl>()) {}
@@ -96,8 +101,9 @@ void TPreviewPrinter::BeginDoc() {
     impl_->pages.clear();
     impl_->printedPages = 0;
     impl_->printedWhileRecording = false;
-    if (PrintWhileRecording)
+    if (PrintWhileRecording && !KeepPages)
         BeginPrintJob();
+    impl_->pageTotals.Clear();
     NewPage();
 }
 
@@ -199,6 +205,7 @@ void TPreviewPrinter::EndDoc() {
     impl_->currentCanvas.reset();
     if (!impl_->pageUsed)
         impl_->pages.pop_back();
+    impl_->pageTotals.FillIn(impl_->pages);
     Status(2, -1);
     if (impl_->jobOpen)
         EndPrintJob();
@@ -212,6 +219,17 @@ const TMetafile& TPreviewPrinter::Pages(int index) const {
     if (index < impl_->printedPages || index >= PageCount())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return *impl_->pages[size_t(index - impl_->printedPages)];
+}
+
+void TPreviewPrinter::DrawPageTotal(qint64 left, int top, int width, const QString& pattern) {
+    KeepPages = true;
+    TKelMetaFileCanvas& canvas = Canvas();
+    const QString text = TPageTotals::Format(pattern, PageCount(), PageCount());
+    const int textWidth = canvas.TextWidth(text);
+    const qint64 at = std::clamp<qint64>(AlignedLeft(left, width, textWidth), INT_MIN, INT_MAX);
+    canvas.TextOut(int(at), top, text, textWidth);
+    impl_->pageTotals.Add(PageCount() - 1, impl_->pages.back()->Ops.size() - 1, left, width,
+                          pattern);
 }
 
 bool TPreviewPrinter::Recording() const {

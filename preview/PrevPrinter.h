@@ -67,8 +67,12 @@ public:
     // prints the last page and ends the job; Print afterwards prints nothing more. PageCount
     // still counts every page, Pages only holds the page being drawn. Without copies, or
     // when the printer cannot make them itself and Copies asks for more than one, the pages
-    // are kept and printed as usual.
+    // are kept and printed as usual; so they are when KeepPages is set.
     bool PrintWhileRecording = false;
+    // Every page of the document stays recorded until EndDoc, also where finished pages would
+    // otherwise go to the output at once: set while a document holds page totals
+    // (DrawPageTotal), which are filled in only when the document ends.
+    bool KeepPages = false;
 
     void BeginDoc();
     void NewPage();               // EAssertionFailed "Assertion failure", PrevPrinter, 414
@@ -76,6 +80,11 @@ public:
     void EndDoc();                // without any BeginDoc before it raises Exception
     int PageCount() const;
     const TMetafile& Pages(int index) const; // EListError outside 0 .. PageCount() - 1
+    // Draws a text on the current page in the canvas font, its top at top, placed by left and
+    // width as the text items place it (AlignedLeft), whose first "%d" is the page's number
+    // and second the number of pages of the document. Until EndDoc fills the count in, the
+    // text shows the pages recorded so far. Sets KeepPages.
+    void DrawPageTotal(qint64 left, int top, int width, const QString& pattern);
     bool Recording() const;
 
     void Preview(); // through the hook the window library installs; none: ends the recording

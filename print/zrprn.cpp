@@ -52,6 +52,13 @@ void ShowMessage(const QString& message) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+QString FailureText(const QString& message, const QString& where) {
+    QString text = QStringLiteral("Fel i utskrift: ") + message;
+    if (!where.isEmpty())
+        text += u'\n' + where;
+    return text;
+}
+
 bool CreateDataAccess() {
     try {
         ReportConnection = std::make_unique<TADOConnection>();
@@ -133,7 +140,7 @@ void PrintReport(const QString& templatePath, const QString& paramText, int copi
     try {
         PrintReportFile(templatePath, paramText, copies, showPreview);
     } catch (const Exception& e) {
-        ShowMessage(QStringLiteral("Fel i utskrift: ") + e.Message());
+        ShowMessage(FailureText(e.Message(), e.Where()));
     }
 }
 

@@ -33,6 +33,10 @@ void FreeDataAccess();
 void SetReportConnectionString(const QString& connectionString);
 QString ReportConnectionString();
 
+// What the user is shown of a failed request: "Fel i utskrift: " and the message, and on a
+// second line where in the template it happened, when that is known.
+QString FailureText(const QString& message, const QString& where);
+
 // Where messages go: a modal box in the windows, standard error on the command line,
 // captured in tests. Without a hook they go to standard error.
 using MessageHook = std::function<void(const QString& message)>;

@@ -3,6 +3,8 @@
 #include "../SysUtils.h"
 #include "ResultColumn.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
@@ -25,6 +27,18 @@ QString FloatText(double value, const FormatSettings& fs) {
 
 QString DecimalText(QStringView text, const FormatSettings& fs) {
     QString result = text.toString();
+    const qsizetype point = result.indexOf(u'.');
+    const bool plainFraction =
+        point >= 0 && std::all_of(result.cbegin() + point + 1, result.cend(),
+                                  [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (plainFraction) {
+        qsizetype end = result.size();
+        while (end > point + 1 && result[end - 1] == u'0')
+            --end;
+        result.truncate(end == point + 1 ? point : end);
+        if (result == u"-0")
+            result = QStringLiteral("0");
+    }
     result.replace(u'.', fs.DecimalSeparator);
     return result;
 }

@@ -13,7 +13,10 @@ class ResultColumn;
 // The text of a field, one rule per data type, in the given locale settings.
 QString IntegerText(qint64 value);
 QString FloatText(double value, const FormatSettings& fs);
-// A decimal without loss: the server's digits, only the decimal separator changed.
+// A decimal without loss: the server's digits without the zeros that end its fraction, as a
+// floating-point number of the same value is written ("12.50" gives "12.5", "0.00" gives
+// "0"), so that a NUMERIC column reads alike on every database; the decimal separator is the
+// locale's.
 QString DecimalText(QStringView text, const FormatSettings& fs);
 QString DateText(const QDate& date, const FormatSettings& fs);
 QString TimeText(const QTime& time, const FormatSettings& fs);

@@ -1,5 +1,7 @@
 #include "SessionSetup.h"
 
+#include "DriverMessage.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +17,7 @@ QString PrepareSession(QSqlDatabase& db, SqlDialect dialect, bool readOnly) {
     QSqlQuery query(db);
     for (const QString& setting : settings)
         if (!query.exec(setting))
-            return query.lastError().text().simplified();
+            return DriverMessage(query.lastError());
     return {};
 }
 

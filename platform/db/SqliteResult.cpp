@@ -81,8 +81,7 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text
         for (int i = 0; i < count; ++i)
             AppendValue(columns[std::size_t(i)], prepared, i);
     if (state != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())) +
-                             QStringLiteral(" Unable to fetch row"));
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
     statements.Keep(text, std::move(statement));
     return records;
 }

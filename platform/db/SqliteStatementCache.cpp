@@ -16,8 +16,7 @@ SqliteStatement Prepare(sqlite3* db, const QString& text) {
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &prepared, &tail) != SQLITE_OK)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) +
-                             QStringLiteral(" Unable to execute statement"));
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     SqliteStatement statement(prepared);
     if (!statement)
         throw EDatabaseError(QStringLiteral("No query"));

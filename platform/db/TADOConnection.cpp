@@ -4,6 +4,7 @@
 #include "DatabaseDialect.h"
 #include "DirectReads.h"
 #include "DriverHandles.h"
+#include "DriverMessage.h"
 #include "DriverSetup.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
@@ -97,7 +98,7 @@ void TADOConnection::Open() {
         db.setPassword(setup.Password);
         db.setConnectOptions(setup.ConnectOptions);
         if (!db.open()) {
-            error = db.lastError().text().simplified();
+            error = DriverMessage(db.lastError());
         } else {
             impl_->dialect = DialectOf(db);
             error = PrepareSession(db, impl_->dialect, setup.ReadOnly);

@@ -1,6 +1,7 @@
 #include "TADOQuery.h"
 
 #include "../Exception.h"
+#include "DriverMessage.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
 #include "OdbcResult.h"
@@ -146,10 +147,10 @@ void TADOQuery::Open() {
         query.setForwardOnly(true);
         query.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!query.exec(impl_->sql.Text()))
-            throw failure(query.lastError().text());
+            throw failure(DriverMessage(query.lastError()));
         impl_->Fetch(query, db.driverName());
         if (query.lastError().isValid())
-            throw failure(query.lastError().text());
+            throw failure(DriverMessage(query.lastError()));
     }
     impl_->Complete();
     impl_->active = true;

@@ -49,7 +49,9 @@ TEST_F(ZReportSafety, ParametersCannotChangeTheQuery) {
     run = Export("city.ini", {"--params", "x;0 OR 1=1"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "Fel i utskrift: The value of :PARA2 is no number and stands outside "
-                       "quotes in the SQL statement: put :PARA2 inside quotes\n");
+                       "quotes in the SQL statement: put :PARA2 inside quotes\n  i city.ini, "
+                       "[RowData] rad 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
+                       "City = ':PARA1' OR CustomerId = :PARA2 ORDER BY CustomerId\n");
 }
 
 TEST_F(ZReportSafety, AReportWritesOnlyWhenTheConnectionAllows) {

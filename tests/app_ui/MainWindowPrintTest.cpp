@@ -72,9 +72,10 @@ TEST_F(MainWindowPrint, AGoodTemplateEndsInThePreview) {
 
     Type("Edit6", "");
     Click("SpeedButton2");
-    const QStringList messages = TakeMessages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(u"Fel i utskrift: ")) << messages[0].toStdString();
+    // The message box says where, on a line of its own.
+    EXPECT_EQ(TakeMessages(),
+              QStringList{"Fel i utskrift: Invalid variant operation: :PARA1 has no value\n"
+                          "  i kunder.ini, [General] rad 2: TITEL=Kunder :PARA1"});
     EXPECT_EQ(previews_.size(), 1);
 }
 

@@ -101,7 +101,7 @@ TEST_P(MainWindowOnServer, RunFillsTheGrid) {
     ASSERT_EQ(Grid().columnCount(), 3);
     EXPECT_EQ(Grid().headerData(1, Qt::Horizontal).toString(), "namn");
     EXPECT_EQ(Cell(0, 1), "Åsa");
-    EXPECT_EQ(Cell(0, 2), "12500,50");
+    EXPECT_EQ(Cell(0, 2), "12500,5"); // the value's text, as SQLite gives it
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(Cell(1, 2), "-3,25");
 }

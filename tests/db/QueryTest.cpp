@@ -57,9 +57,10 @@ const FieldCase FieldCases[] = {
      TFieldType::ftFloat},
     {"small negative float", "SELECT amount FROM zr_types WHERE id = 3", "-0,125", nullptr,
      TFieldType::ftFloat},
-    // SQLite keeps a DECIMAL column's values as floating-point or integer numbers.
-    {"decimal", "SELECT price FROM zr_types WHERE id = 2", "1234,50", "1234,5", TFieldType::ftBCD},
-    {"negative whole decimal", "SELECT price FROM zr_types WHERE id = 3", "-7,00", "-7",
+    // SQLite keeps a DECIMAL column's values as floating-point or integer numbers; a server's
+    // decimal reads as the same text.
+    {"decimal", "SELECT price FROM zr_types WHERE id = 2", "1234,5", nullptr, TFieldType::ftBCD},
+    {"negative whole decimal", "SELECT price FROM zr_types WHERE id = 3", "-7", nullptr,
      TFieldType::ftBCD},
     {"decimal beyond double", "SELECT CAST('12345678901234.5678' AS NUMERIC(20,4))",
      "12345678901234,5678", "12345678901234,6", TFieldType::ftUnknown},
@@ -228,6 +229,9 @@ TEST_P(QueryTest, BadSqlFailsWithTheDriverMessage) {
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.Message().startsWith(u"Query failed: ")) << e.what();
         EXPECT_TRUE(e.Message().contains(u"no_such_column")) << e.what();
+        // The driver's text once, without what the layers above it add.
+        for (const char* suffix : {"Unable to", "QPSQL", "QODBC"})
+            EXPECT_FALSE(e.Message().contains(QLatin1String(suffix))) << e.what();
     }
     EXPECT_FALSE(query.Active());
     EXPECT_TRUE(connection_.Connected());

@@ -75,10 +75,8 @@ TEST_F(SqliteResult, StatementsThatCannotRun) {
         {"SELECT 1; -- more", "Query failed: Unable to execute multiple statements at a time"},
         {"  -- nothing", "Query failed: No query"},
         {"SELECT k FROM t WHERE k = :DATA9", "Query failed: Parameter count mismatch"},
-        {"SELECT missing FROM t",
-         "Query failed: no such column: missing Unable to execute statement"},
-        {"SELECT abs(-9223372036854775807 - 1)",
-         "Query failed: integer overflow Unable to fetch row"},
+        {"SELECT missing FROM t", "Query failed: no such column: missing"},
+        {"SELECT abs(-9223372036854775807 - 1)", "Query failed: integer overflow"},
     };
     for (const auto& c : cases) {
         TADOQuery query;

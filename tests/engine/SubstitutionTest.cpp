@@ -52,7 +52,7 @@ TEST_F(Substitution, UnsetParameterFailsOnlyWhereNamed) {
         job.ExpandParams("a :PARA3");
         ADD_FAILURE() << "no error";
     } catch (const EVariantError& e) {
-        EXPECT_EQ(e.Message(), "Invalid variant operation");
+        EXPECT_EQ(e.Message(), "Invalid variant operation: :PARA3 has no value");
     }
     EXPECT_THROW(job.SetParam(11, "x"), EVariantError);
     EXPECT_THROW(job.SetParam(0, "x"), EVariantError);

@@ -182,6 +182,71 @@ TEST_F(TextItems, DatesAndPageNumbers) {
     EXPECT_EQ(TextStrings(2), QStringList({"Sid: 3"}));
 }
 
+// A date as SQLite keeps it converts in every locale; what converted before converts the same,
+// and a time of day still fails.
+TEST_F(TextItems, DatesInTheIsoFormInEveryLocale) {
+    const struct {
+        const char* locale;
+        QString iso, local, localText;
+    } cases[] = {
+        {"en_US", "1/27/2024", "3/5/2024", "3/5/2024"},
+        {"de_DE", "27.01.2024", "05.03.2024", "05.03.2024"},
+        {"sv_SE", "2024-01-27", "2024-03-05", "2024-03-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        SetCurrentFormatSettings(FormatSettings::FromLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(Drawn("DATE,20,30,10,0,", "2024-01-27"), QStringList({c.iso}));
+        EXPECT_EQ(Drawn("DATE,20,30,10,0,", c.localText), QStringList({c.local}));
+        for (const QString bad : {"2024-01-27 10:30", "2024-1-27", "2024-02-30", "27/01/2024x"})
+            EXPECT_THROW(Drawn("DATE,20,30,10,0,", bad), EConvertError) << bad.toStdString();
+        EXPECT_EQ(Drawn("DATETIME,20,30,10,0,", "2024-01-27"), QStringList({"2024-01-27"}));
+    }
+}
+
+// The count of a page total is filled in when the document ends, on every page, measured and
+// placed anew; the pages are kept until then.
+TEST_F(TextItems, PageTotalsOfAThreePageReport) {
+    Execute("CREATE TABLE t (n INTEGER); INSERT INTO t VALUES (1), (2), (3), (4), (5)");
+    RunTemplate("[General]\nSTARTROW=40\nMAXROW=50\n"
+                "[mall]\n\nPAGETOTAL,180,10,8,Sida %d av %d,20\nPAGETOTAL,100,280,8,%d/%d¤ %s,-1\n"
+                "PAGETOTAL,20,10,8,Blad %d,0\nPAGETOTAL,20,20,8,,0\nPAGECOUNT,20,30,8,0\n"
+                "[RowData]\nSELECT n FROM t\nTEXT,20,#STARTROW#,10,,0\n");
+    EXPECT_TRUE(Job().PreviewPrinter->KeepPages);
+    ASSERT_EQ(PageCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        const QString n = QString::number(page + 1);
+        const std::vector<TTextOp> texts = Texts(page);
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0].Text, "Sida " + n + " av 3");
+        EXPECT_EQ(texts[1].Text, n + "/3, %s");
+        EXPECT_EQ(texts[2].Text, "Blad " + n);
+        EXPECT_EQ(texts[3].Text, "Sid: " + n);
+        for (const TTextOp& text : texts) {
+            TMetafile scratch;
+            TMetafileCanvas measuring(scratch, Job().PreviewPrinter->Pages(page).Metrics);
+            measuring.Font() = *text.Font;
+            EXPECT_EQ(text.Width, measuring.TextWidth(text.Text)) << text.Text.toStdString();
+        }
+        EXPECT_EQ(texts[0].X + texts[0].Width, Px(180) + Px(20));             // right-aligned
+        EXPECT_EQ(texts[1].X, Px(100) - RoundHalfEven(texts[1].Width / 2.0)); // centred
+        EXPECT_EQ(texts[2].X, Px(20));
+        EXPECT_EQ(texts[0].Y, Px(10));
+        EXPECT_EQ(texts[0].Font->Size, 8);
+    }
+    // Carried out where PAGECOUNT is.
+    EXPECT_EQ(Drawn("PAGETOTAL,20,30,10,%d av %d,0", "", TKeywordSet::RowData), QStringList());
+    EXPECT_EQ(Drawn("PAGETOTAL,20,30,10,%d av %d,0", "", TKeywordSet::PageSections),
+              QStringList({"1 av 1"}));
+    EXPECT_THROW(Drawn("PAGETOTAL,20,30,10,%d,", "", TKeywordSet::PageSections), EConvertError);
+}
+
+TEST_F(TextItems, ATemplateWithoutPageTotalsKeepsNoPages) {
+    RunTemplate("[mall]\n\nPAGECOUNT,20,30,8,0\n");
+    EXPECT_FALSE(Job().PreviewPrinter->KeepPages);
+    EXPECT_EQ(TextStrings(), QStringList({"Sid: 1"}));
+}
+
 TEST_F(TextItems, BadNumbersFailBeforeDrawing) {
     for (const QString line : {"TEXT,abc,30,10,x,0", "TEXT,20,30,10,x,", "TEXT,20,30,10,x,0 1",
                                "FONTTEXT,20,30,,Arial,0", "ZEROROW,", "DATE,20,30,10,x,",

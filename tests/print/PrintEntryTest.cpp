@@ -104,7 +104,9 @@ TEST_F(PrintEntry, FailuresReachTheUserAfterThePreview) {
                          "[HeaderData]\nSELECT :PARA1\n"),
                 1, true);
     EXPECT_EQ(events_, QStringList({"preview: LISTA",
-                                    "message: Fel i utskrift: Invalid variant operation"}));
+                                    "message: Fel i utskrift: Invalid variant operation: :PARA1 "
+                                    "has no value\n  i report.ini, [HeaderData] rad 7: SELECT "
+                                    ":PARA1"}));
 
     const QString missing = dir_.filePath("none.ini");
     for (const QString& path : {missing, dir_.path(), QString()}) {

@@ -1,0 +1,108 @@
+#include "ItemKeywords.h"
+
+#include <array>
+
+namespace zr {
+
+namespace {
+
+using L = QLatin1StringView;
+
+constexpr std::array keywords{
+    TItemKeyword{L("LOGO"), TItem::Logo, L("x, y, width, height, file"), 5, true},
+    TItemKeyword{L("TEXT"), TItem::Text, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("WRAPTEXT"), TItem::WrapText, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("FMTTEXT"), TItem::FmtText,
+                 L("x, y, size, text, width, font, bold, italic, underline, strikeout"), 10, false},
+    TItemKeyword{L("FONTTEXT"), TItem::FontText, L("x, y, size, font, width"), 5, false},
+    TItemKeyword{L("DECIMAL"), TItem::Decimal, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("DECIMAL2"), TItem::Decimal2, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("DECIMAL4"), TItem::Decimal4, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("LINE"), TItem::Line, L("pen, x1, y1, x2, y2"), 5, false},
+    TItemKeyword{L("PAGECOUNT"), TItem::PageCount, L("x, y, size, width"), 4, false},
+    TItemKeyword{L("PAGETOTAL"), TItem::PageTotal, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("ROUNDAREA"), TItem::RoundArea, L("x1, y1, x2, y2, bands, pen"), 6, false},
+    TItemKeyword{L("HALVSTEG"), TItem::HalvSteg, L(""), 1, true},
+    TItemKeyword{L("DATE"), TItem::Date, L("x, y, size, width, text"), 5, false},
+    TItemKeyword{L("DATETIME"), TItem::DateTime, L("x, y, size, width, text"), 5, false},
+    TItemKeyword{L("ZEROROW"), TItem::ZeroRow, L("offset"), 1, false},
+    TItemKeyword{L("ZEROCOL"), TItem::ZeroCol, L("offset"), 1, false},
+};
+
+constexpr unsigned Bit(TItem item) {
+    return 1u << unsigned(item);
+}
+
+constexpr unsigned drawingItems = Bit(TItem::Logo) | Bit(TItem::Text) | Bit(TItem::WrapText) |
+                                  Bit(TItem::FmtText) | Bit(TItem::FontText) | Bit(TItem::Line) |
+                                  Bit(TItem::RoundArea) | Bit(TItem::Date) | Bit(TItem::DateTime);
+constexpr unsigned decimalItems = Bit(TItem::Decimal) | Bit(TItem::Decimal2) | Bit(TItem::Decimal4);
+constexpr unsigned positionItems = Bit(TItem::HalvSteg) | Bit(TItem::ZeroRow) | Bit(TItem::ZeroCol);
+constexpr unsigned valueItems = Bit(TItem::Text) | Bit(TItem::WrapText) | Bit(TItem::FmtText) |
+                                Bit(TItem::FontText) | decimalItems | Bit(TItem::Date) |
+                                Bit(TItem::DateTime);
+
+constexpr unsigned ItemsOf(TKeywordSet set) {
+    switch (set) {
+    case TKeywordSet::PageSections:
+        return drawingItems | positionItems | Bit(TItem::PageCount) | Bit(TItem::PageTotal);
+    case TKeywordSet::RowData:
+    case TKeywordSet::GroupTotals:
+        return drawingItems | decimalItems;
+    case TKeywordSet::TotalData:
+    case TKeywordSet::GroupRows:
+        return drawingItems | decimalItems | positionItems;
+    }
+    return 0;
+}
+
+char16_t AsciiUpper(char16_t c) {
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+} // namespace
+
+std::span<const TItemKeyword> ItemKeywords() {
+    return keywords;
+}
+
+const TItemKeyword* KeywordOf(TItem item) {
+    for (const TItemKeyword& keyword : keywords)
+        if (keyword.Item == item)
+            return &keyword;
+    return nullptr;
+}
+
+bool IsKeyword(QStringView text, QLatin1StringView name) {
+    if (text.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (AsciiUpper(text[i].unicode()) != char16_t(name[i].unicode()))
+            return false;
+    return true;
+}
+
+TItem ItemOf(QStringView line) {
+    const qsizetype comma = line.indexOf(u',');
+    if (comma < 0)
+        return TItem::None;
+    const QStringView piece = line.first(comma);
+    for (const TItemKeyword& keyword : keywords)
+        if (IsKeyword(piece, keyword.Name))
+            return keyword.Item;
+    return TItem::None;
+}
+
+bool IsSelectLine(QStringView line) {
+    return line.size() >= 6 && IsKeyword(line.first(6), QLatin1StringView("SELECT"));
+}
+
+bool CarriesOut(TKeywordSet set, TItem item) {
+    return (ItemsOf(set) & Bit(item)) != 0;
+}
+
+bool TakesValue(TItem item) {
+    return (valueItems & Bit(item)) != 0;
+}
+
+} // namespace zr

@@ -1,0 +1,58 @@
+#include "TemplateSources.h"
+
+namespace zr {
+
+namespace {
+
+// An item line shown in a message is cut to a length that fits a message box.
+constexpr qsizetype shownLineLength = 200;
+
+QString Shown(const QString& line) {
+    return line.size() <= shownLineLength ? line
+                                          : line.first(shownLineLength) + QStringLiteral("…");
+}
+
+} // namespace
+
+void TTemplateSources::Clear() {
+    files_.clear();
+    sections_.clear();
+    GeneralLines.Clear();
+}
+
+int TTemplateSources::AddFile(const QString& name) {
+    const qsizetype known = files_.indexOf(name);
+    if (known >= 0)
+        return int(known);
+    files_.append(name);
+    return int(files_.size() - 1);
+}
+
+void TTemplateSources::SetSection(const TStringList& lines, Section section) {
+    sections_[&lines] = std::move(section);
+}
+
+const TTemplateSources::Section* TTemplateSources::SectionOf(const TStringList& lines) const {
+    const auto found = sections_.find(&lines);
+    return found == sections_.end() ? nullptr : &found->second;
+}
+
+QString TTemplateSources::Where(const TStringList& lines, int k, int record) const {
+    const Section* section = SectionOf(lines);
+    if (!section || k < 0 || k >= section->Places.size() || k >= lines.Count())
+        return {};
+    const Place& place = section->Places[k];
+    QString where = QStringLiteral("  i %1, [%2] rad %3: %4")
+                        .arg(FileName(place.File), section->Name)
+                        .arg(place.Line)
+                        .arg(Shown(lines[k]));
+    if (record > 0)
+        where += QStringLiteral(" (post %1)").arg(record);
+    return where;
+}
+
+QString TTemplateSources::FileLine(const Place& place) const {
+    return QStringLiteral("%1:%2").arg(FileName(place.File)).arg(place.Line);
+}
+
+} // namespace zr

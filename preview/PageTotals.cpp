@@ -1,0 +1,57 @@
+#include "PageTotals.h"
+
+#include "../platform/SysUtils.h"
+#include "../platform/graphics/TMetafileCanvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <variant>
+
+namespace zr {
+
+qint64 AlignedLeft(qint64 left, int width, int textWidth) {
+    if (width > 0)
+        return left + width - textWidth;
+    if (width < 0)
+        return left - RoundHalfEven(textWidth / 2.0);
+    return left;
+}
+
+QString TPageTotals::Format(const QString& pattern, int page, int pages) {
+    QString text = pattern;
+    qsizetype from = 0;
+    for (const int number : {page, pages}) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
+        if (at < 0)
+            break;
+        const QString digits = QString::number(number);
+        text.replace(at, 2, digits);
+        from = at + digits.size();
+    }
+    return text;
+}
+
+void TPageTotals::Add(int page, std::size_t op, qint64 left, int width, const QString& pattern) {
+    texts_.push_back({page, op, left, width, pattern});
+}
+
+void TPageTotals::FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const {
+    const int count = int(pages.size());
+    for (const Text& text : texts_) {
+        if (text.Page >= count)
+            continue; // on a page that was begun but never drawn on, and so dropped
+        TMetafile& page = *pages[std::size_t(text.Page)];
+        auto* op = std::get_if<TTextOp>(&page.Ops[text.Op]);
+        if (!op)
+            continue;
+        TMetafile scratch;
+        TMetafileCanvas measuring(scratch, page.Metrics);
+        measuring.Font() = *op->Font;
+        op->Text = Format(text.Pattern, text.Page + 1, count);
+        op->Width = measuring.TextWidth(op->Text);
+        op->X = int(
+            std::clamp<qint64>(AlignedLeft(text.Left, text.Width, op->Width), INT_MIN, INT_MAX));
+    }
+}
+
+} // namespace zr

@@ -1,0 +1,98 @@
+#include "ReportFixture.h"
+
+#include "platform/Exception.h"
+
+namespace zr::test {
+namespace {
+
+// Runs templates that fail and reads the place each failure names.
+class FailurePlace : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        TPreviewPrinter::SetPreviewHook([](TPreviewPrinter&) {});
+        Execute("CREATE TABLE kund (id INTEGER, namn TEXT, dag TEXT);"
+                "INSERT INTO kund VALUES (1, 'Alfa', '2024-01-02');"
+                "INSERT INTO kund VALUES (2, 'Beta', '2024-01-02 10:30');");
+    }
+    void TearDown() override {
+        TPreviewPrinter::SetPreviewHook({});
+        ReportFixture::TearDown();
+    }
+};
+
+TEST_F(FailurePlace, EachFailureNamesFileSectionLineAndRecord) {
+    WriteFile("huvud.txt", "TEXT,10,10,10,Huvud,0\nLINE,x,1,1,1,1\n");
+    const struct {
+        const char* name;
+        QString text;
+        QString message; // the start of the first line
+        QString where;
+    } cases[] = {
+        {"a bad number in a row, after comment and blank lines",
+         "; Kunder\n[General]\nSTARTROW=40\n\n[RowData]\nSELECT namn, namn FROM kund\n"
+         "TEXT,20,#STARTROW#,10,,0 // namn\nTEXT,20,4x,10,,0\n",
+         "'4x' is not a valid integer value",
+         "  i report.ini, [RowData] rad 8: TEXT,20,4x,10,,0 (post 1)"},
+        {"a line beyond the query's columns",
+         "[RowData]\nSELECT namn FROM kund\nTEXT,20,#STARTROW#,10,,0\nTEXT,60,#STARTROW#,10,,0\n",
+         "Field index 2 out of range: line 2 reads column 2, the query has 1 column",
+         "  i report.ini, [RowData] rad 4: TEXT,60,#STARTROW#,10,,0 (post 1)"},
+        {"a parameter without a value in a page section's query",
+         "[General]\nTITEL=Lista\n[HeaderData]\nSELECT ':PARA1'\nTEXT,20,30,10,,0\n",
+         "Invalid variant operation: :PARA1 has no value",
+         "  i report.ini, [HeaderData] rad 4: SELECT ':PARA1'"},
+        {"a parameter without a value in the title", "[General]\nVERSION=1\nTITEL=Lista :PARA3\n",
+         "Invalid variant operation: :PARA3 has no value",
+         "  i report.ini, [General] rad 3: TITEL=Lista :PARA3"},
+        {"a query the database refuses",
+         "[RowData]\nSELECT namn FROM kund\n[totaldata]\nSELECT summa FROM saknas\n",
+         "Query failed: no such table: saknas",
+         "  i report.ini, [totaldata] rad 4: SELECT summa FROM saknas"},
+        {"a line of an include file", "[mall]\n\nDATAFILE=huvud.txt\n",
+         "'x' is not a valid integer value", "  i huvud.txt, [mall] rad 2: LINE,x,1,1,1,1"},
+        {"a date with a time of day in the second record of a level",
+         "[General]\nVERSION=1\n[row1]\nSELECT id, dag FROM kund ORDER BY "
+         "id\nTEXT,20,#STARTROW#,10,,0\n"
+         "DATE,60,#STARTROW#,10,0,\n",
+         "'2024-01-02 10:30' is not a valid date",
+         "  i report.ini, [row1] rad 6: DATE,60,#STARTROW#,10,0, (post 2)"},
+        {"a group total beyond its columns",
+         "[General]\nVERSION=1\n[row1]\nSELECT id FROM kund\nTEXT,20,#STARTROW#,10,,0\n"
+         "[rowtotal1]\nSELECT id FROM "
+         "kund\nTEXT,20,#STARTROW#,10,,0\nDECIMAL,40,#STARTROW#,10,,0\n",
+         "Field index 2 out of range: line 2 reads column 2, the query has 1 column",
+         "  i report.ini, [rowtotal1] rad 9: DECIMAL,40,#STARTROW#,10,,0"},
+        {"a child query naming a parameter without a value",
+         "[General]\nVERSION=1\n[row1]\nSELECT id FROM kund\nTEXT,20,#STARTROW#,10,,0\n"
+         "[row2]\nSELECT namn FROM kund WHERE id = :DATA0 AND namn = ':PARA2'\n",
+         "Invalid variant operation: :PARA2 has no value",
+         "  i report.ini, [row2] rad 7: SELECT namn FROM kund WHERE id = :DATA0 AND namn = "
+         "':PARA2'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        job_.reset();
+        try {
+            RunTemplate(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(c.message)) << e.Message().toStdString();
+            EXPECT_EQ(e.Where(), c.where);
+        }
+    }
+}
+
+TEST_F(FailurePlace, AFailureInThePageSectionsOfANewPageNamesThePageSection) {
+    job_.reset();
+    try {
+        RunTemplate("[General]\nSTARTROW=10\nMAXROW=15\n[mall]\nSELECT ':PARA1'\n"
+                    "[RowData]\nSELECT namn FROM kund\nTEXT,20,#STARTROW#,10,,0\n");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Where(), "  i report.ini, [mall] rad 5: SELECT ':PARA1'");
+    }
+}
+
+} // namespace
+} // namespace zr::test
