@@ -33,11 +33,13 @@ const QRawFont& RawFont(const FontFace& face, double pixelSize) {
     return it->second;
 }
 
-QPen ToQPen(const TPen& pen) {
+// A zero-width pen draws one recorded pixel, as in the PDF; no line is thinner than one pixel
+// of the picture (minimumWidth, in recorded pixels), as PDF rasterisers draw hairlines.
+QPen ToQPen(const TPen& pen, double minimumWidth) {
     if (pen.Style == TPenStyle::psClear)
         return Qt::NoPen;
-    QPen result(ToQColor(pen.Color), std::max(pen.Width, 1), Qt::SolidLine, Qt::FlatCap,
-                Qt::MiterJoin);
+    QPen result(ToQColor(pen.Color), std::max<double>(std::max(pen.Width, 1), minimumWidth),
+                Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (const std::vector<int> dashes = PenDashes(pen.Style); !dashes.empty())
         result.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
     return result;
@@ -45,7 +47,8 @@ QPen ToQPen(const TPen& pen) {
 
 class Replay {
 public:
-    explicit Replay(QPainter& painter) : painter_(painter) {}
+    Replay(QPainter& painter, double minimumPenWidth)
+        : painter_(painter), minimumPenWidth_(minimumPenWidth) {}
 
     void operator()(const TTextOp& op) {
         if (!op.Font || op.Text.isEmpty() || !(op.Font->PixelSize() > 0))
@@ -84,7 +87,7 @@ public:
     void operator()(const TLineOp& op) {
         if (op.Pen.Style == TPenStyle::psClear || (op.X1 == op.X2 && op.Y1 == op.Y2))
             return;
-        painter_.setPen(ToQPen(op.Pen));
+        painter_.setPen(ToQPen(op.Pen, minimumPenWidth_));
         painter_.drawLine(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2));
     }
 
@@ -95,7 +98,7 @@ public:
         const QRectF rect = QRectF(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2)).normalized();
         const double rx = std::min(std::abs(op.EllipseWidth) / 2.0, rect.width() / 2);
         const double ry = std::min(std::abs(op.EllipseHeight) / 2.0, rect.height() / 2);
-        painter_.setPen(ToQPen(op.Pen));
+        painter_.setPen(ToQPen(op.Pen, minimumPenWidth_));
         painter_.setBrush(fill ? QBrush(ToQColor(op.Brush.Color)) : QBrush(Qt::NoBrush));
         painter_.drawRoundedRect(rect, rx, ry, Qt::AbsoluteSize);
     }
@@ -113,6 +116,7 @@ public:
 
 private:
     QPainter& painter_;
+    double minimumPenWidth_;
 };
 
 } // namespace
@@ -126,7 +130,10 @@ void MetafilePainter::Paint(QPainter& painter, const TMetafile& page, const QRec
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
     painter.scale(target.width() / m.PageWidth, target.height() / m.PageHeight);
-    Replay replay(painter);
+    // Device pixels per recorded pixel, with any scale the painter had before.
+    const QTransform& device = painter.deviceTransform();
+    const double pixels = std::min(std::abs(device.m11()), std::abs(device.m22()));
+    Replay replay(painter, pixels > 0 ? 1.0 / pixels : 1.0);
     for (const TMetafileOp& op : page.Ops)
         std::visit(replay, op);
     painter.restore();

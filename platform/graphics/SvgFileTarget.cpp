@@ -1,6 +1,7 @@
 #include "SvgFileTarget.h"
 
 #include "MetafilePainter.h"
+#include "SvgPageWriter.h"
 
 #include <QPainter>
 #include <QSvgGenerator>
@@ -8,6 +9,13 @@
 namespace zr {
 
 bool SvgFileTarget::WritePage(const TMetafile& page, QIODevice& device, QString* error) {
+    if (!outlines_) {
+        if (device.write(SvgPageWriter::Write(page, Job().Title)) >= 0)
+            return true;
+        *error = device.errorString();
+        return false;
+    }
+    // Qt's generator draws every glyph as its outline: exact without the fonts.
     const TDeviceMetrics& m = page.Metrics;
     QSvgGenerator svg;
     svg.setOutputDevice(&device);

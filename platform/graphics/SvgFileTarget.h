@@ -4,7 +4,8 @@
 
 namespace zr {
 
-// SVG drawings of the pages, in the recorded device pixels.
+// SVG drawings of the pages, in the recorded device pixels: text as text (SvgPageWriter), or
+// with outlines as Qt's SVG generator draws every glyph.
 class SvgFileTarget : public PageFileTarget {
 public:
     SvgFileTarget(const QString& path, const PaperSetup& paper, bool outlines = false)
