@@ -12,7 +12,7 @@ public:
         : PageFileTarget(path, paper), outlines_(outlines) {}
 
 protected:
-    bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;
+    PageWork PreparePage(const TMetafile& page) override;
 
 private:
     bool outlines_;

@@ -98,21 +98,23 @@ TEST_F(PrintWhileRecordingTest, APageIsPrintedWhenTheNextBeginsAndThenDropped) {
                                     "Print Job Complete"}));
 }
 
-// A printer that fails ends the job at once; the end of the recording sends nothing more.
+// A printer that fails ends the job; Print afterwards sends nothing more.
 TEST_F(PrintWhileRecordingTest, AFailingPrinterEndsTheJobOnce) {
     QTemporaryDir dir;
-    TPrinter::Global().SetTarget(FileTarget::ForFile(dir.filePath("missing/out.png")));
+    const QString path = dir.filePath("missing/out.png");
+    TPrinter::Global().SetTarget(FileTarget::ForFile(path));
     TPreviewPrinter printer;
     printer.Copies = 1;
     printer.PrintWhileRecording = true;
     printer.BeginDoc();
     Step(printer, 'C');
-    EXPECT_THROW(printer.NewPage(), Exception);
-    EXPECT_FALSE(TPrinter::Global().Printing());
+    printer.NewPage();
     Step(printer, 'C');
-    EXPECT_NO_THROW(printer.EndDoc());
+    EXPECT_THROW(printer.EndDoc(), Exception);
+    EXPECT_FALSE(TPrinter::Global().Printing());
     EXPECT_NO_THROW(printer.Print());
     EXPECT_FALSE(TPrinter::Global().Printing());
+    EXPECT_EQ(printer.PageCount(), 2);
 }
 
 } // namespace
