@@ -59,11 +59,16 @@ void AddText(const TTextOp& op, std::vector<ShapedPage::Op>& ops) {
     const FontMetrics metrics = shaper.Metrics(font);
     const ShapedText& shaped = shaper.Shape(font, op.Text);
     const double baseline = op.Y + metrics.Ascent;
-    ShapedPage::Text text{font.Color, {}, {}};
+    ShapedPage::Text text{op.Text, font, baseline, {}, {}};
     double x = op.X;
     for (const ShapedRun& run : shaped.Runs) {
-        ShapedPage::Glyphs glyphs{
-            run.Face, font.PixelSize(), QList<quint32>(run.Glyphs.begin(), run.Glyphs.end()), {}};
+        ShapedPage::Glyphs glyphs{run.Face,
+                                  font.PixelSize(),
+                                  QList<quint32>(run.Glyphs.begin(), run.Glyphs.end()),
+                                  {},
+                                  QList<double>(run.Advances.begin(), run.Advances.end()),
+                                  QList<quint32>(run.Clusters.begin(), run.Clusters.end()),
+                                  run.Text.size()};
         glyphs.Positions.reserve(qsizetype(run.Advances.size()));
         for (double advance : run.Advances) {
             glyphs.Positions.append(QPointF(x, baseline));
@@ -86,7 +91,7 @@ public:
         : painter_(painter), minimumPenWidth_(minimumPenWidth) {}
 
     void operator()(const ShapedPage::Text& text) {
-        painter_.setPen(ToQColor(text.Color));
+        painter_.setPen(ToQColor(text.Font.Color));
         for (const ShapedPage::Glyphs& run : text.Runs) {
             QGlyphRun glyphs;
             glyphs.setRawFont(RawFont(*run.Face, run.PixelSize));
@@ -95,7 +100,7 @@ public:
             painter_.drawGlyphRun(QPointF(0, 0), glyphs);
         }
         for (const QRectF& rule : text.Rules)
-            painter_.fillRect(rule, ToQColor(text.Color));
+            painter_.fillRect(rule, ToQColor(text.Font.Color));
     }
 
     void operator()(const TLineOp& op) {

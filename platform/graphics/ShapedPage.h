@@ -20,9 +20,14 @@ struct ShapedPage {
         double PixelSize = 0;
         QList<quint32> Indexes;
         QList<QPointF> Positions; // on the baseline, in recorded pixels
+        QList<double> Advances;
+        QList<quint32> Clusters;  // the first character of each glyph, from the run's start
+        qsizetype Characters = 0; // UTF-16 units of the text the run covers
     };
     struct Text {
-        TColor Color = clBlack;
+        QString Characters;
+        TFont Font;
+        double Baseline = 0;
         std::vector<Glyphs> Runs;
         std::vector<QRectF> Rules; // underline and strike-out
     };

@@ -1,8 +1,8 @@
 #include "SvgPageWriter.h"
 
 #include "../pdf/FontFace.h"
-#include "../pdf/TextShaper.h"
 #include "../recording/PenDashes.h"
+#include "MetafilePainter.h"
 #include "QtColor.h"
 
 #include <QBuffer>
@@ -34,24 +34,27 @@ QByteArray Colour(TColor color) {
 
 // The left edge of every UTF-16 unit of the text: a glyph's position for the first unit of
 // its cluster, the units inside a cluster (a ligature) spread over its advance.
-std::vector<double> CharacterPositions(const ShapedText& shaped, double x, qsizetype length) {
-    std::vector<double> left(size_t(length), std::nan(""));
-    std::vector<double> advance(size_t(length), 0);
-    qsizetype offset = 0;
-    for (const ShapedRun& run : shaped.Runs) {
-        for (size_t i = 0; i < run.Glyphs.size(); ++i) {
-            const qsizetype unit = offset + qsizetype(run.Clusters[i]);
-            if (unit < length && std::isnan(left[size_t(unit)]))
-                left[size_t(unit)] = x;
+std::vector<double> CharacterPositions(const ShapedPage::Text& text) {
+    const auto length = size_t(text.Characters.size());
+    std::vector<double> left(length, std::nan(""));
+    std::vector<double> advance(length, 0);
+    size_t offset = 0;
+    double x = 0;
+    for (const ShapedPage::Glyphs& run : text.Runs) {
+        for (qsizetype i = 0; i < run.Indexes.size(); ++i) {
+            const size_t unit = offset + run.Clusters[i];
+            x = run.Positions[i].x();
+            if (unit < length && std::isnan(left[unit]))
+                left[unit] = x;
             if (unit < length)
-                advance[size_t(unit)] += run.Advances[i];
+                advance[unit] += run.Advances[i];
             x += run.Advances[i];
         }
-        offset += run.Text.size();
+        offset += size_t(run.Characters);
     }
-    for (size_t unit = 0; unit < left.size();) {
+    for (size_t unit = 0; unit < length;) {
         size_t end = unit + 1;
-        while (end < left.size() && std::isnan(left[end]))
+        while (end < length && std::isnan(left[end]))
             ++end;
         const double start = std::isnan(left[unit]) ? x : left[unit];
         for (size_t k = unit; k < end; ++k)
@@ -65,27 +68,21 @@ class PageSvg {
 public:
     explicit PageSvg(QByteArray& out) : out_(out) {}
 
-    void operator()(const TTextOp& op) {
-        if (!op.Font || op.Text.isEmpty() || !(op.Font->PixelSize() > 0))
+    void operator()(const ShapedPage::Text& text) {
+        if (text.Runs.empty())
             return;
-        const TFont& font = *op.Font;
-        TextShaper& shaper = TextShaper::Instance();
-        const FontMetrics metrics = shaper.Metrics(font);
-        const ShapedText& shaped = shaper.Shape(font, op.Text);
-        if (shaped.Runs.empty())
-            return;
-        const double baseline = op.Y + metrics.Ascent;
-        const std::vector<double> left = CharacterPositions(shaped, op.X, op.Text.size());
+        const TFont& font = text.Font;
+        const std::vector<double> left = CharacterPositions(text);
         QByteArray xs;
-        for (qsizetype unit = 0; unit < op.Text.size(); ++unit) {
-            if (op.Text.at(unit).isLowSurrogate())
+        for (qsizetype unit = 0; unit < text.Characters.size(); ++unit) {
+            if (text.Characters.at(unit).isLowSurrogate())
                 continue; // one position for a character outside the basic plane
             if (!xs.isEmpty())
                 xs += ' ';
             xs += Number(left[size_t(unit)]);
         }
-        out_ += "<text x=\"" + xs + "\" y=\"" + Number(baseline) + "\" font-family=\"" +
-                Escaped(shaped.Runs.front().Face->FamilyName()) + "\" font-size=\"" +
+        out_ += "<text x=\"" + xs + "\" y=\"" + Number(text.Baseline) + "\" font-family=\"" +
+                Escaped(text.Runs.front().Face->FamilyName()) + "\" font-size=\"" +
                 Number(font.PixelSize()) + '"';
         if (font.Style.Bold)
             out_ += " font-weight=\"bold\"";
@@ -93,13 +90,9 @@ public:
             out_ += " font-style=\"italic\"";
         if (font.Color != clBlack)
             out_ += " fill=\"" + Colour(font.Color) + '"';
-        out_ += '>' + Escaped(op.Text) + "</text>\n";
-        if (font.Style.Underline)
-            Rect(op.X, baseline + metrics.UnderlinePosition, shaped.Width,
-                 metrics.UnderlineThickness, font.Color);
-        if (font.Style.StrikeOut)
-            Rect(op.X, baseline - metrics.StrikeoutPosition, shaped.Width,
-                 metrics.StrikeoutThickness, font.Color);
+        out_ += '>' + Escaped(text.Characters) + "</text>\n";
+        for (const QRectF& rule : text.Rules)
+            Rect(rule.x(), rule.y(), rule.width(), rule.height(), font.Color);
     }
 
     void operator()(const TLineOp& op) {
@@ -186,7 +179,7 @@ QByteArray SvgPageWriter::Write(const TMetafile& page, const QString& title) {
     if (!title.isEmpty())
         out += "<title>" + Escaped(title) + "</title>\n";
     PageSvg svg(out);
-    for (const TMetafileOp& op : page.Ops)
+    for (const ShapedPage::Op& op : MetafilePainter::Shape(page).Ops)
         std::visit(svg, op);
     out += "</svg>\n";
     return out;
