@@ -10,6 +10,8 @@
 #include "ReportRequest.h"
 #include "WatchedTarget.h"
 
+#include <QScopeGuard>
+
 namespace zr {
 
 namespace {
@@ -57,6 +59,9 @@ int RunExport(const CommandLine& line) {
     TPrinter& printer = TPrinter::Global();
     printer.SetTarget(std::move(watched));
 
+    // The file target goes with the command, before the application: a failed job can leave
+    // pages being drawn on other threads, which it waits for.
+    const auto release = qScopeGuard([&] { printer.SetTarget(nullptr); });
     const int status = RunReportRequest(line);
     if (status != 0 || target.Jobs() > 0)
         return status;

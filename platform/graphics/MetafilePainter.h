@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../recording/TMetafile.h"
+#include "ShapedPage.h"
 
 #include <QRectF>
 
@@ -15,6 +16,10 @@ class MetafilePainter {
 public:
     // Draws the page scaled from its recorded device pixels into target.
     static void Paint(QPainter& painter, const TMetafile& page, const QRectF& target);
+    // The same in two steps: Shape on the thread that shapes text (the recording's), then
+    // Paint on any thread, several at once.
+    static ShapedPage Shape(const TMetafile& page);
+    static void Paint(QPainter& painter, const ShapedPage& page, const QRectF& target);
 };
 
 } // namespace zr

@@ -3,16 +3,29 @@
 #include "OutputFile.h"
 #include "PageFileSet.h"
 
-#include <QBuffer>
+#include <algorithm>
+#include <thread>
 
 namespace zr {
+
+namespace {
+
+// Pages under way at once: one per core; each holds its picture while it is drawn.
+size_t MaxUnderWay() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
 
 PageFileTarget::PageFileTarget(const QString& path, const PaperSetup& paper)
     : FileTarget(path, paper) {}
 
-PageFileTarget::~PageFileTarget() = default;
+PageFileTarget::~PageFileTarget() {
+    Drop();
+}
 
 void PageFileTarget::BeginDoc(const PrintJob& job) {
+    Drop();
     job_ = job;
     pages_ = std::make_unique<PageFileSet>(Path());
 }
@@ -21,14 +34,11 @@ void PageFileTarget::AddPage(const TMetafile& page) {
     if (!pages_)
         FailWithoutJob();
     try {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString error;
-        if (!WritePage(page, buffer, &error))
-            OutputFile::Fail(Path(), error);
-        pages_->Add(buffer.data());
+        underWay_.push_back(std::async(std::launch::async, PreparePage(page)));
+        while (underWay_.size() >= MaxUnderWay())
+            AddOldest();
     } catch (...) {
-        pages_.reset(); // a failed job leaves no temporary files behind
+        Drop();
         throw;
     }
 }
@@ -36,8 +46,28 @@ void PageFileTarget::AddPage(const TMetafile& page) {
 void PageFileTarget::EndDoc() {
     if (!pages_)
         FailWithoutJob();
+    try {
+        while (!underWay_.empty())
+            AddOldest();
+    } catch (...) {
+        Drop();
+        throw;
+    }
     const std::unique_ptr<PageFileSet> pages = std::move(pages_);
     pages->Commit();
+}
+
+void PageFileTarget::AddOldest() {
+    const PageBytes page = underWay_.front().get();
+    underWay_.pop_front();
+    if (!page.Error.isEmpty())
+        OutputFile::Fail(Path(), page.Error);
+    pages_->Add(page.Bytes);
+}
+
+void PageFileTarget::Drop() {
+    underWay_.clear(); // waits for the pages still being drawn
+    pages_.reset();
 }
 
 } // namespace zr

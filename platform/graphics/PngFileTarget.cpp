@@ -4,6 +4,7 @@
 #include "MetafilePainter.h"
 #include "OutputFile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -34,7 +35,7 @@ PngFileTarget::PngFileTarget(const QString& path, const PaperSetup& paper, int r
         OutputFile::Fail(path, reason);
 }
 
-bool PngFileTarget::WritePage(const TMetafile& page, QIODevice& device, QString* error) {
+PageFileTarget::PageWork PngFileTarget::PreparePage(const TMetafile& page) {
     // The page keeps its size on paper at the target's resolution.
     const TDeviceMetrics& m = page.Metrics;
     const int resolution = resolution_;
@@ -42,28 +43,31 @@ bool PngFileTarget::WritePage(const TMetafile& page, QIODevice& device, QString*
         m.PixelsPerInchX > 0 ? double(m.PageWidth) * resolution / m.PixelsPerInchX : 0;
     const double exactHeight =
         m.PixelsPerInchY > 0 ? double(m.PageHeight) * resolution / m.PixelsPerInchY : 0;
-    *error = TooLarge(exactWidth, exactHeight);
-    if (!error->isEmpty())
-        return false;
-    const int width = RoundHalfEven(exactWidth);
-    const int height = RoundHalfEven(exactHeight);
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        *error = QStringLiteral("a page of %1 by %2 pixels cannot be drawn").arg(width).arg(height);
-        return false;
-    }
-    image.fill(Qt::white);
-    const int dotsPerMeter = RoundHalfEven(resolution / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    QPainter painter(&image);
-    MetafilePainter::Paint(painter, page, QRectF(0, 0, width, height));
-    painter.end();
-    if (!image.save(&device, "PNG")) {
-        *error = QStringLiteral("the picture cannot be encoded");
-        return false;
-    }
-    return true;
+    if (const QString reason = TooLarge(exactWidth, exactHeight); !reason.isEmpty())
+        OutputFile::Fail(Path(), reason);
+    return [shaped = MetafilePainter::Shape(page), width = RoundHalfEven(exactWidth),
+            height = RoundHalfEven(exactHeight), resolution]() -> PageBytes {
+        QImage image(width, height, QImage::Format_RGB32);
+        if (image.isNull())
+            return {
+                {},
+                QStringLiteral("a page of %1 by %2 pixels cannot be drawn").arg(width).arg(height)};
+        image.fill(Qt::white);
+        const int dotsPerMeter = RoundHalfEven(resolution / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        QPainter painter(&image);
+        MetafilePainter::Paint(painter, shaped, QRectF(0, 0, width, height));
+        painter.end();
+        PageBytes result;
+        QBuffer buffer(&result.Bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // A fast compression level: a quarter less work for files of the same size, since
+        // report pages are mostly white paper.
+        if (!image.save(&buffer, "PNG", 80))
+            result.Error = QStringLiteral("the picture cannot be encoded");
+        return result;
+    };
 }
 
 } // namespace zr

@@ -16,7 +16,7 @@ public:
     PngFileTarget(const QString& path, const PaperSetup& paper, int resolution = 0);
 
 protected:
-    bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;
+    PageWork PreparePage(const TMetafile& page) override;
 
 private:
     int resolution_;

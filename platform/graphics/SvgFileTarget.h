@@ -4,14 +4,15 @@
 
 namespace zr {
 
-// SVG drawings of the pages, in the recorded device pixels.
+// SVG drawings of the pages, in the recorded device pixels: text as text (SvgPageWriter), or
+// with outlines as Qt's SVG generator draws every glyph.
 class SvgFileTarget : public PageFileTarget {
 public:
     SvgFileTarget(const QString& path, const PaperSetup& paper, bool outlines = false)
         : PageFileTarget(path, paper), outlines_(outlines) {}
 
 protected:
-    bool WritePage(const TMetafile& page, QIODevice& device, QString* error) override;
+    PageWork PreparePage(const TMetafile& page) override;
 
 private:
     bool outlines_;

@@ -85,6 +85,17 @@ QByteArray FontFace::PostScriptName() const {
     return result.isEmpty() ? QByteArrayLiteral("Font") : result;
 }
 
+QString FontFace::FamilyName() const {
+    // The typographic family where the face names one, else the plain family.
+    for (const hb_ot_name_id_t id : {HB_OT_NAME_ID_TYPOGRAPHIC_FAMILY, HB_OT_NAME_ID_FONT_FAMILY}) {
+        char name[256] = {};
+        unsigned size = sizeof name;
+        if (hb_ot_name_get_utf8(face_, id, HB_LANGUAGE_INVALID, &size, name) > 0)
+            return QString::fromUtf8(name);
+    }
+    return QString::fromLatin1(PostScriptName());
+}
+
 bool FontFace::HasGlyph(char32_t codePoint) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(font_, codePoint, &glyph);

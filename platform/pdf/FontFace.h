@@ -23,6 +23,8 @@ public:
 
     const QString& Path() const { return path_; }
     QByteArray PostScriptName() const;
+    // The family the face belongs to, without its style ("Liberation Sans").
+    QString FamilyName() const;
 
     hb_face_t* HbFace() const { return face_; }
     hb_font_t* HbFont() const { return font_; } // scaled to units per em

@@ -15,10 +15,30 @@ CommandLine Parse(const QStringList& arguments) {
 }
 
 TEST(CommandLine, ExportTakesEveryReportOption) {
-    const CommandLine line =
-        Parse({"export", "r.ini", "-o", "out.PDF", "--connect", "Provider=SQLite;Data Source=x",
-               "--params", "a;b", "--copies", "3", "--locale", "sv_SE", "--dpi", "300", "--paper",
-               "letter", "--progress"});
+    const CommandLine line = Parse({"export",
+                                    "r.ini",
+                                    "-o",
+                                    "out.PDF",
+                                    "--connect",
+                                    "Provider=SQLite;Data Source=x",
+                                    "--params",
+                                    "a;b",
+                                    "--copies",
+                                    "3",
+                                    "--locale",
+                                    "sv_SE",
+                                    "--dpi",
+                                    "300",
+                                    "--paper",
+                                    "letter",
+                                    "--progress",
+                                    "--png-dpi",
+                                    "200",
+                                    "--pages",
+                                    "2-3",
+                                    "--pretty",
+                                    "--svg-outlines",
+                                    "--verbose"});
     EXPECT_EQ(line.Which, Command::Export);
     EXPECT_EQ(line.TemplatePath, "r.ini");
     EXPECT_EQ(line.OutputPath, "out.PDF");
@@ -29,6 +49,13 @@ TEST(CommandLine, ExportTakesEveryReportOption) {
     EXPECT_EQ(line.Dpi, 300);
     EXPECT_EQ(line.Paper.id(), QPageSize::Letter);
     EXPECT_TRUE(line.Progress);
+    EXPECT_EQ(line.Format, "pdf");
+    EXPECT_EQ(line.PngDpi, 200);
+    EXPECT_TRUE(line.Pages.Contains(3));
+    EXPECT_FALSE(line.Pages.Contains(4));
+    EXPECT_TRUE(line.PrettyJson);
+    EXPECT_TRUE(line.SvgOutlines);
+    EXPECT_TRUE(line.Verbose);
 }
 
 TEST(CommandLine, Defaults) {
@@ -40,6 +67,14 @@ TEST(CommandLine, Defaults) {
     EXPECT_EQ(line.Dpi, 600);
     EXPECT_EQ(line.Paper.id(), QPageSize::A4);
     EXPECT_FALSE(line.Progress);
+    EXPECT_EQ(line.PngDpi, 150);
+    EXPECT_TRUE(line.Pages.All());
+    EXPECT_FALSE(line.PrettyJson);
+    EXPECT_FALSE(line.SvgOutlines);
+    EXPECT_FALSE(line.Verbose);
+    const CommandLine piped = Parse({"export", "r.ini", "-o", "-", "--format", "JSON"});
+    EXPECT_EQ(piped.OutputPath, "-");
+    EXPECT_EQ(piped.Format, "json");
 }
 
 TEST(CommandLine, Commands) {
@@ -146,6 +181,8 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
          "option 'printer' does not apply to export"},
         {{"print", "r.ini", "-o", "o.pdf"}, "option 'o' does not apply to print"},
         {{"print", "r.ini", "--dpi", "300"}, "option 'dpi' does not apply to print"},
+        {{"print", "r.ini", "--png-dpi", "300"}, "option 'png-dpi' does not apply to print"},
+        {{"export", "r.ini", "-o", "o.png", "--png-dpi", "10"}, "--png-dpi '10'"},
         {{"printers", "--copies", "2"}, "option 'copies' does not apply to printers"},
         {{"printers", "extra"}, "unexpected argument 'extra'"},
         {{"page-setup", "r.ini"}, "unexpected argument 'r.ini'"},

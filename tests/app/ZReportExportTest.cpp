@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -237,6 +238,39 @@ TEST_F(ZReportExport, NoProgressWithoutTheOptionWhenStandardErrorIsNoTerminal) {
     const ZReportRun run = Export("rows.ini", "rows.pdf");
     ASSERT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Err, "");
+}
+
+// SVG text stays text that a search finds, in the families the PDF embeds; --svg-outlines
+// draws the glyphs instead.
+TEST_F(ZReportExport, SvgTextIsTextInThePdfsFamilies) {
+    ASSERT_EQ(Export("rows.ini", "rows.svg").ExitCode, 0);
+    ASSERT_EQ(Export("rows.ini", "rows.pdf").ExitCode, 0);
+    QFile file(Out("rows-2.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(QSvgRenderer(svg.toUtf8()).isValid());
+    EXPECT_TRUE(svg.contains(QRegularExpression(">Rad 45</text>")));
+    EXPECT_TRUE(svg.contains(u">67,50</text>"));
+    EXPECT_FALSE(svg.contains(QRegularExpression("<(\\w+)[^>]*></\\1>"))) << "an empty element";
+
+    // The families without spaces are the PDF's font names without subset prefix and style.
+    QSet<QString> families, pdfFonts;
+    const QRegularExpression family("font-family=\"([^\"]+)\"");
+    for (auto match = family.globalMatch(svg); match.hasNext();)
+        families.insert(match.next().captured(1).remove(u' '));
+    const QRegularExpression fontName("^[A-Z]{6}\\+([^- ]+)", QRegularExpression::MultilineOption);
+    for (auto match = fontName.globalMatch(RunProgram("pdffonts", {Out("rows.pdf")}));
+         match.hasNext();)
+        pdfFonts.insert(match.next().captured(1));
+    EXPECT_FALSE(families.isEmpty());
+    EXPECT_EQ(families, pdfFonts);
+
+    ASSERT_EQ(Export("rows.ini", "outlined.svg", {"--svg-outlines"}).ExitCode, 0);
+    QFile outlined(Out("outlined-2.svg"));
+    ASSERT_TRUE(outlined.open(QIODevice::ReadOnly));
+    const QByteArray drawn = outlined.readAll();
+    EXPECT_TRUE(QSvgRenderer(drawn).isValid());
+    EXPECT_FALSE(drawn.contains("Rad 45"));
 }
 
 // --verbose ends with where the pages went, how many and how long it took.

@@ -1,3 +1,5 @@
+#include "platform/graphics/DocumentJson.h"
+#include "SamplePages.h"
 #include "platform/graphics/FileTarget.h"
 
 #include <QFile>
@@ -72,6 +74,24 @@ TEST(DocumentJsonTest, AnEmptyDocumentCarriesTheTargetsMetrics) {
     EXPECT_EQ(json[QStringLiteral("pageWidth")].toInt(), 2480);
     EXPECT_EQ(json[QStringLiteral("pageHeight")].toInt(), 3508);
     EXPECT_TRUE(json[QStringLiteral("pages")].toArray().isEmpty());
+}
+
+// Written page by page, the text is that of the whole document serialised at once, compact
+// and indented, whatever the title holds.
+TEST(DocumentJsonTest, PageByPageGivesTheSameText) {
+    for (const bool pretty : {false, true})
+        for (const int count : {1, 2, 5}) {
+            SCOPED_TRACE(::testing::Message() << pretty << " " << count);
+            const PrintJob job{QStringLiteral("Lista \"[pages]\" ,\n{")};
+            const std::vector<TMetafile> pages = SamplePages(count);
+            const DocumentJson::Frame frame =
+                DocumentJson::Framing(job, pages.front().Metrics, pretty);
+            QByteArray streamed = frame.Opening;
+            for (size_t i = 0; i < pages.size(); ++i)
+                streamed += DocumentJson::PageText(pages[i], frame, i == 0);
+            streamed += frame.Closing;
+            EXPECT_EQ(streamed, DocumentJson::Write(job, {}, pages, pretty));
+        }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace zr::test {
 namespace {
@@ -78,15 +79,16 @@ TEST_F(PageFileSetTest, AnEarlierPageThatIsALinkStays) {
     EXPECT_EQ(ReadAll(Path("elsewhere.png")), "earlier");
 }
 
-// Each page goes to a file of its own as it comes, so that no page waits in memory; the set
-// takes its names only when it is whole.
+// Each page goes to a file of its own as soon as it is drawn, so that no more pages wait in
+// memory than there are cores drawing them; the set takes its names only when it is whole.
 TEST_F(PageFileSetTest, PagesAreWrittenAsTheyCome) {
+    const int drawing = int(std::max(1u, std::thread::hardware_concurrency()));
     for (const char* name : {"out.png", "out.svg"}) {
         SCOPED_TRACE(name);
         QTemporaryDir folder;
         const auto target = FileTarget::ForFile(folder.filePath(name), kPaper);
         target->BeginDoc(PrintJob{QStringLiteral("Sample")});
-        for (const TMetafile& page : SamplePages(3))
+        for (const TMetafile& page : SamplePages(drawing + 2))
             target->AddPage(page);
         const QStringList written = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         ASSERT_EQ(written.size(), 3);

@@ -76,7 +76,8 @@ TEST_F(TPrinterTest, AFailingTargetEndsTheJob) {
     printer.BeginDoc();
     TMetafile page;
     page.Metrics = printer.Metrics();
-    EXPECT_THROW(printer.DrawPage(page), Exception);
+    printer.DrawPage(page);
+    EXPECT_THROW(printer.EndDoc(), Exception);
     EXPECT_FALSE(printer.Printing());
     EXPECT_NO_THROW(printer.BeginDoc());
     printer.Abort();

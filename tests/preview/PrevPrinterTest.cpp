@@ -14,14 +14,8 @@ using RecordingTest = PrinterFixture;
 // page, E ends the document.
 void RunScript(TPreviewPrinter& printer, const std::string& script) {
     printer.BeginDoc();
-    for (char step : script) {
-        if (step == 'C')
-            printer.Canvas().TextOut(10, 10, QStringLiteral("x"));
-        else if (step == 'N')
-            printer.NewPage();
-        else if (step == 'E')
-            printer.EndDoc();
-    }
+    for (char step : script)
+        RecordStep(printer, step);
 }
 
 TEST_F(RecordingTest, KeepsPagesUntilTheLastUnusedOne) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/PrintTarget.h"
+#include "preview/PrevPrinter.h"
 #include "tests/graphics/PrinterFixture.h"
 
 #include <vector>
@@ -37,5 +38,15 @@ private:
     bool canCopy_;
     TDeviceMetrics metrics_;
 };
+
+// One step of a recording script: C draws on the canvas, N begins a new page, E ends.
+inline void RecordStep(TPreviewPrinter& printer, char step) {
+    if (step == 'C')
+        printer.Canvas().TextOut(10, 10, QStringLiteral("x"));
+    else if (step == 'N')
+        printer.NewPage();
+    else if (step == 'E')
+        printer.EndDoc();
+}
 
 } // namespace zr::test

@@ -13,15 +13,6 @@ using PrintWhileRecordingTest = PrinterFixture;
 
 const TDeviceMetrics kMetrics{300, 300, 2480, 3508};
 
-void Step(TPreviewPrinter& printer, char step) {
-    if (step == 'C')
-        printer.Canvas().TextOut(10, 10, QStringLiteral("x"));
-    else if (step == 'N')
-        printer.NewPage();
-    else if (step == 'E')
-        printer.EndDoc();
-}
-
 // The jobs a recording sends, printed as it is recorded or afterwards by Print.
 std::vector<ReceivedJob> JobsOf(const char* script, bool canCopy, int copies, bool whileRecording) {
     std::vector<ReceivedJob> jobs;
@@ -32,7 +23,7 @@ std::vector<ReceivedJob> JobsOf(const char* script, bool canCopy, int copies, bo
     printer.PrintWhileRecording = whileRecording;
     printer.BeginDoc();
     for (const char* step = script; *step; ++step)
-        Step(printer, *step);
+        RecordStep(printer, *step);
     printer.Print();
     TPrinter::Global().SetTarget(nullptr);
     return jobs;
@@ -77,14 +68,14 @@ TEST_F(PrintWhileRecordingTest, APageIsPrintedWhenTheNextBeginsAndThenDropped) {
     };
     printer.BeginDoc();
     ASSERT_EQ(jobs.size(), 1u);
-    Step(printer, 'C');
+    RecordStep(printer, 'C');
     EXPECT_EQ(jobs[0].Pages, 0);
     printer.NewPage();
     EXPECT_EQ(jobs[0].Pages, 1);
     EXPECT_EQ(printer.PageCount(), 2);
     EXPECT_THROW(printer.Pages(0), EListError);
     EXPECT_NO_THROW(printer.Pages(1));
-    Step(printer, 'C');
+    RecordStep(printer, 'C');
     printer.NewPage(); // never drawn on: dropped at the end, not printed
     printer.EndDoc();
     EXPECT_EQ(jobs[0].Pages, 2);
@@ -98,21 +89,23 @@ TEST_F(PrintWhileRecordingTest, APageIsPrintedWhenTheNextBeginsAndThenDropped) {
                                     "Print Job Complete"}));
 }
 
-// A printer that fails ends the job at once; the end of the recording sends nothing more.
+// A printer that fails ends the job; Print afterwards sends nothing more.
 TEST_F(PrintWhileRecordingTest, AFailingPrinterEndsTheJobOnce) {
     QTemporaryDir dir;
-    TPrinter::Global().SetTarget(FileTarget::ForFile(dir.filePath("missing/out.png")));
+    const QString path = dir.filePath("missing/out.png");
+    TPrinter::Global().SetTarget(FileTarget::ForFile(path));
     TPreviewPrinter printer;
     printer.Copies = 1;
     printer.PrintWhileRecording = true;
     printer.BeginDoc();
-    Step(printer, 'C');
-    EXPECT_THROW(printer.NewPage(), Exception);
+    RecordStep(printer, 'C');
+    printer.NewPage();
+    RecordStep(printer, 'C');
+    EXPECT_THROW(printer.EndDoc(), Exception);
     EXPECT_FALSE(TPrinter::Global().Printing());
-    Step(printer, 'C');
-    EXPECT_NO_THROW(printer.EndDoc());
     EXPECT_NO_THROW(printer.Print());
     EXPECT_FALSE(TPrinter::Global().Printing());
+    EXPECT_EQ(printer.PageCount(), 2);
 }
 
 } // namespace
