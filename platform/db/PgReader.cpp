@@ -160,6 +160,8 @@ public:
         batch_ = Exec(connection_, open);
     }
     ~PgCursor() {
+        if (requested_)
+            TakeNext();
         if (!Succeeded(batch_.get()))
             Exec(connection_, "ROLLBACK");
         else if (transaction_ == CursorTransaction::Own)
@@ -174,13 +176,23 @@ public:
             throw EDatabaseError(ServerMessage(connection_, batch_.get()));
         return batch_.get();
     }
-    void FetchNext() { batch_ = Exec(connection_, fetch_); }
+    // Asks for the next batch, which the server makes while the last one is read.
+    void RequestNext() { requested_ = PQsendQuery(connection_, fetch_.constData()) == 1; }
+    // The batch asked for becomes the last one fetched.
+    void TakeNext() {
+        batch_.reset(requested_ ? PQgetResult(connection_) : nullptr);
+        if (requested_)
+            while (PGresult* further = PQgetResult(connection_))
+                PQclear(further);
+        requested_ = false;
+    }
 
 private:
     PGconn* connection_;
     CursorTransaction transaction_;
     QByteArray fetch_;
     PgResultHandle batch_;
+    bool requested_ = false;
 };
 
 } // namespace
@@ -207,11 +219,14 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
     AddColumns(cursor.Batch(), columns);
     qsizetype records = 0;
     for (;;) {
-        const int rows = AppendRows(cursor.Batch(), columns);
-        records += rows;
-        if (rows < batchRows)
+        const PGresult* batch = cursor.Batch();
+        const bool more = PQntuples(batch) == batchRows;
+        if (more)
+            cursor.RequestNext();
+        records += AppendRows(batch, columns);
+        if (!more)
             return records;
-        cursor.FetchNext();
+        cursor.TakeNext();
     }
 }
 
