@@ -6,6 +6,7 @@
 #include "DriverHandles.h"
 #include "DriverMessage.h"
 #include "DriverSetup.h"
+#include "PgReader.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
@@ -42,7 +43,7 @@ struct TADOConnection::Impl {
     SqlDialect dialect = SqlDialect::Standard;
     bool open = false;
     std::unique_ptr<SqliteStatementCache> sqlite;
-    pg_conn* postgres = nullptr;
+    std::unique_ptr<PgReader> postgres;
     void* odbc = nullptr;
     SqliteReadHold readHold;
     int readingScopes = 0;
@@ -114,18 +115,19 @@ void TADOConnection::Open() {
     // Without the client library's own interface, TADOQuery reads through Qt's.
     if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
-    impl_->postgres = DirectReads() ? PostgresHandle(db) : nullptr;
+    if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
+        impl_->postgres = std::make_unique<PgReader>(handle);
     impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
     if (impl_->readingScopes > 0)
-        impl_->readHold.Hold(db);
+        HoldReads();
 }
 
 void TADOConnection::Close() {
     if (!impl_->open)
         return;
     impl_->readHold.Release();
-    impl_->sqlite.reset(); // SQLite closes only without statements
-    impl_->postgres = nullptr;
+    impl_->sqlite.reset();   // SQLite closes only without statements
+    impl_->postgres.reset(); // its held transaction ends
     impl_->odbc = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
@@ -149,8 +151,8 @@ SqliteStatementCache* TADOConnection::SqliteStatements() const {
     return impl_->sqlite.get();
 }
 
-pg_conn* TADOConnection::PostgresConnection() const {
-    return impl_->postgres;
+PgReader* TADOConnection::PostgresReader() const {
+    return impl_->postgres.get();
 }
 
 void* TADOConnection::OdbcConnection() const {
@@ -159,12 +161,21 @@ void* TADOConnection::OdbcConnection() const {
 
 void TADOConnection::BeginReading() {
     if (impl_->readingScopes++ == 0 && impl_->open)
-        impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
+        HoldReads();
 }
 
 void TADOConnection::EndReading() {
-    if (impl_->readingScopes > 0 && --impl_->readingScopes == 0)
+    if (impl_->readingScopes > 0 && --impl_->readingScopes == 0) {
         impl_->readHold.Release();
+        if (impl_->postgres)
+            impl_->postgres->Release();
+    }
+}
+
+void TADOConnection::HoldReads() {
+    impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
+    if (impl_->postgres)
+        impl_->postgres->Hold();
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

@@ -6,10 +6,9 @@
 #include <QString>
 #include <memory>
 
-struct pg_conn;
-
 namespace zr {
 
+class PgReader;
 class SqliteStatementCache;
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
@@ -47,21 +46,23 @@ public:
     QString DatabaseName() const;
     // The statements of an open SQLite connection, which TADOQuery reads through; else null.
     SqliteStatementCache* SqliteStatements() const;
-    // The libpq connection of an open PostgreSQL connection, which TADOQuery reads through;
-    // else null.
-    pg_conn* PostgresConnection() const;
+    // The reader on the libpq connection of an open PostgreSQL connection, which TADOQuery
+    // reads through; else null.
+    PgReader* PostgresReader() const;
     // The ODBC connection handle (SQLHDBC) of an open ODBC connection, which TADOQuery reads
     // through; else null.
     void* OdbcConnection() const;
     // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
     // one read transaction open: its queries read one state of the file, and SQLite takes
-    // the file lock once instead of once a statement. Other drivers are unaffected.
+    // the file lock once instead of once a statement. A PostgreSQL connection read through
+    // libpq runs its queries in one transaction (PgReader). Other drivers are unaffected.
     void BeginReading();
     void EndReading();
     // A driver's message with the connection's password taken out.
     QString WithoutSecrets(const QString& message) const;
 
 private:
+    void HoldReads();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

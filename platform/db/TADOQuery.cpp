@@ -5,7 +5,7 @@
 #include "FieldText.h"
 #include "FieldTypes.h"
 #include "OdbcResult.h"
-#include "PgResult.h"
+#include "PgReader.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
 #include "TADOConnection.h"
@@ -130,13 +130,13 @@ void TADOQuery::Open() {
                                                          driverMessage.simplified()));
     };
     SqliteStatementCache* const sqlite = connection->SqliteStatements();
-    pg_conn* const postgres = connection->PostgresConnection();
+    PgReader* const postgres = connection->PostgresReader();
     void* const odbc = connection->OdbcConnection();
     if (sqlite || postgres || odbc) {
         try {
             const QString text = impl_->sql.Text();
             impl_->recordCount = sqlite     ? ReadSqliteResult(*sqlite, text, impl_->columns)
-                                 : postgres ? ReadPgResult(postgres, text, impl_->columns)
+                                 : postgres ? postgres->Read(text, impl_->columns)
                                             : ReadOdbcResult(odbc, text, impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());

@@ -3,7 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/OdbcResult.h"
-#include "platform/db/PgResult.h"
+#include "platform/db/PgReader.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -24,9 +24,7 @@ struct ServerReader {
 const ServerReader ServerReaders[] = {
     {"PostgreSQL", "ZR_PG_CONNECT",
      [](const TADOConnection& connection, const QString& sql, std::vector<ResultColumn>& columns,
-        int batchRows) {
-         return ReadPgResult(connection.PostgresConnection(), sql, columns, batchRows);
-     }},
+        int batchRows) { return connection.PostgresReader()->Read(sql, columns, batchRows); }},
     {"ODBC", "ZR_ODBC_CONNECT",
      [](const TADOConnection& connection, const QString& sql, std::vector<ResultColumn>& columns,
         int batchRows) {
@@ -44,7 +42,7 @@ protected:
         connection_.SetConnectionString(connect);
         connection_.Open();
         // Debian's drivers run on the system's libpq and libodbc, which this program links too.
-        ASSERT_TRUE(connection_.PostgresConnection() || connection_.OdbcConnection());
+        ASSERT_TRUE(connection_.PostgresReader() || connection_.OdbcConnection());
     }
 
     // The texts of the first column, a NULL as "-".
@@ -131,12 +129,11 @@ protected:
             GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
         connection_.SetConnectionString(connect);
         connection_.Open();
-        ASSERT_NE(connection_.PostgresConnection(), nullptr);
+        ASSERT_NE(connection_.PostgresReader(), nullptr);
     }
     QStringList Read(const QString& sql) {
         std::vector<ResultColumn> columns;
-        const qsizetype records =
-            ReadPgResult(connection_.PostgresConnection(), sql, columns, Batch);
+        const qsizetype records = connection_.PostgresReader()->Read(sql, columns, Batch);
         QStringList texts;
         for (qsizetype row = 0; row < records; ++row)
             texts << CellText(columns[0], row, CurrentFormatSettings());
@@ -149,9 +146,30 @@ protected:
 TEST_F(PgResult, AFailedBatchEndsItsOwnTransaction) {
     EXPECT_THROW(Read(QStringLiteral("SELECT 10 / (5 - n) FROM generate_series(1, 8) n")),
                  EDatabaseError);
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresConnection()), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_IDLE);
     EXPECT_EQ(Read(QStringLiteral("SELECT n FROM generate_series(1, 4) n")).size(), 4);
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresConnection()), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_IDLE);
+}
+
+// A report run's queries share one transaction, which a failed query or a statement other
+// than a query ends; the next query begins another.
+TEST_F(PgResult, HeldReadsShareOneTransaction) {
+    PGconn* pg = connection_.PostgresReader()->Connection();
+    {
+        const TReadingScope reading(&connection_);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(Read(QStringLiteral("SELECT n FROM generate_series(1, 4) n")).size(), 4);
+            EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_INTRANS);
+        }
+        EXPECT_THROW(Read(QStringLiteral("SELECT 1 / 0")), EDatabaseError);
+        EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
+        EXPECT_EQ(Read(QStringLiteral("SELECT 8")), QStringList{u"8"_qs});
+        EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_INTRANS);
+        EXPECT_EQ(Read(QStringLiteral("SHOW standard_conforming_strings")), QStringList{u"on"_qs});
+        EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
+        EXPECT_EQ(Read(QStringLiteral("SELECT 9")), QStringList{u"9"_qs});
+    }
+    EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
 }
 
 // A statement that no cursor reads comes in one exchange, its first query's result kept as
@@ -161,7 +179,7 @@ TEST_F(PgResult, OtherStatementsAndOpenTransactions) {
     EXPECT_EQ(Read(QStringLiteral("SELECT 1; SELECT 2")), QStringList{u"1"_qs});
     EXPECT_EQ(Read(QStringLiteral("WITH n AS (SELECT 4) SELECT * FROM n")), QStringList{u"4"_qs});
 
-    PGconn* pg = connection_.PostgresConnection();
+    PGconn* pg = connection_.PostgresReader()->Connection();
     PQclear(PQexec(pg, "BEGIN"));
     EXPECT_EQ(Read(QStringLiteral("SELECT n FROM generate_series(1, 4) n")).size(), 4);
     EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_INTRANS);
@@ -181,7 +199,7 @@ TEST(ServerConnection, ReadsDirectlyOnlyWhereAllowed) {
             TADOConnection connection;
             connection.SetConnectionString(connect);
             connection.Open();
-            const bool direct = connection.PostgresConnection() || connection.OdbcConnection();
+            const bool direct = connection.PostgresReader() || connection.OdbcConnection();
             EXPECT_EQ(direct, reads == DriverReads::Direct);
             EXPECT_EQ(OpenQuery(connection, QStringLiteral("SELECT 7"))->Fields(0).AsString(),
                       u"7");

@@ -1,4 +1,4 @@
-#include "PgResult.h"
+#include "PgReader.h"
 
 #include "../Exception.h"
 #include "FieldTypes.h"
@@ -137,26 +137,35 @@ qsizetype ReadWhole(PGconn* connection, const QString& statement,
     return AppendRows(result.get(), columns);
 }
 
+// How a cursor's transaction begins and ends.
+enum class CursorTransaction {
+    Own,     // begun before the query, committed after it
+    Held,    // begun before the query, left open for the queries after it
+    HeldOpen // open already, left open
+};
+
 // A cursor over a query, in a transaction of its own unless one is open; it closes, and
 // its own transaction ends, when it goes.
 class PgCursor {
 public:
-    PgCursor(PGconn* connection, QStringView query, int batchRows)
-        : connection_(connection), ownTransaction_(PQtransactionStatus(connection) == PQTRANS_IDLE),
+    PgCursor(PGconn* connection, QStringView query, int batchRows, CursorTransaction transaction)
+        : connection_(connection), transaction_(transaction),
           fetch_("FETCH FORWARD " + QByteArray::number(batchRows) + " FROM zr_rows") {
-        // The query's last line may be a comment: the ";" after it stands on a line of its
-        // own. The first batch comes in the same exchange.
-        const QByteArray open = (ownTransaction_ ? "BEGIN; " : "") +
-                                QByteArrayLiteral("DECLARE zr_rows NO SCROLL CURSOR FOR ") +
+        // An earlier query's cursor in the transaction goes first; the first batch comes in
+        // the same exchange. The query's last line may be a comment: the ";" after it stands
+        // on a line of its own.
+        const char* start = transaction == CursorTransaction::HeldOpen ? "CLOSE ALL; " : "BEGIN; ";
+        const QByteArray open = start + QByteArrayLiteral("DECLARE zr_rows NO SCROLL CURSOR FOR ") +
                                 query.toUtf8() + "\n; " + fetch_;
         batch_ = Exec(connection_, open);
-        declared_ = PQtransactionStatus(connection_) == PQTRANS_INTRANS;
     }
     ~PgCursor() {
-        if (ownTransaction_)
-            Exec(connection_, Succeeded(batch_.get()) ? "COMMIT" : "ROLLBACK");
-        else if (declared_ && Succeeded(batch_.get()))
-            Exec(connection_, "CLOSE zr_rows");
+        if (requested_)
+            TakeNext();
+        if (!Succeeded(batch_.get()))
+            Exec(connection_, "ROLLBACK");
+        else if (transaction_ == CursorTransaction::Own)
+            Exec(connection_, "COMMIT");
     }
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
@@ -167,34 +176,73 @@ public:
             throw EDatabaseError(ServerMessage(connection_, batch_.get()));
         return batch_.get();
     }
-    void FetchNext() { batch_ = Exec(connection_, fetch_); }
+    // Asks for the next batch, which the server makes while the last one is read.
+    void RequestNext() { requested_ = PQsendQuery(connection_, fetch_.constData()) == 1; }
+    // The batch asked for becomes the last one fetched.
+    void TakeNext() {
+        batch_.reset(requested_ ? PQgetResult(connection_) : nullptr);
+        if (requested_)
+            while (PGresult* further = PQgetResult(connection_))
+                PQclear(further);
+        requested_ = false;
+    }
 
 private:
     PGconn* connection_;
-    bool ownTransaction_;
-    bool declared_ = false;
+    CursorTransaction transaction_;
     QByteArray fetch_;
     PgResultHandle batch_;
+    bool requested_ = false;
 };
 
 } // namespace
 
-qsizetype ReadPgResult(PGconn* connection, const QString& statement,
-                       std::vector<ResultColumn>& columns, int batchRows) {
+qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
+                         int batchRows) {
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
-    const PGTransactionStatusType state = PQtransactionStatus(connection);
-    if (!queryLength || (state != PQTRANS_IDLE && state != PQTRANS_INTRANS))
-        return ReadWhole(connection, statement, columns);
-    PgCursor cursor(connection, QStringView(statement).first(*queryLength), batchRows);
+    if (!queryLength) {
+        EndHeld();
+        return ReadWhole(connection_, statement, columns);
+    }
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
+        inHeldTransaction_ = false; // ended by the server or a statement
+    // A transaction open before (not ours) is left as it is, and one in error to report so.
+    const PGTransactionStatusType state = PQtransactionStatus(connection_);
+    if (!inHeldTransaction_ && state != PQTRANS_IDLE)
+        return ReadWhole(connection_, statement, columns);
+    const CursorTransaction transaction = inHeldTransaction_ ? CursorTransaction::HeldOpen
+                                          : held_            ? CursorTransaction::Held
+                                                             : CursorTransaction::Own;
+    PgCursor cursor(connection_, QStringView(statement).first(*queryLength), batchRows,
+                    transaction);
+    inHeldTransaction_ = held_ && PQtransactionStatus(connection_) == PQTRANS_INTRANS;
     AddColumns(cursor.Batch(), columns);
     qsizetype records = 0;
     for (;;) {
-        const int rows = AppendRows(cursor.Batch(), columns);
-        records += rows;
-        if (rows < batchRows)
+        const PGresult* batch = cursor.Batch();
+        const bool more = PQntuples(batch) == batchRows;
+        if (more)
+            cursor.RequestNext();
+        records += AppendRows(batch, columns);
+        if (!more)
             return records;
-        cursor.FetchNext();
+        cursor.TakeNext();
     }
+}
+
+void PgReader::Hold() {
+    held_ = true;
+}
+
+void PgReader::Release() {
+    EndHeld();
+    held_ = false;
+}
+
+void PgReader::EndHeld() {
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INTRANS)
+        Exec(connection_, "COMMIT");
+    inHeldTransaction_ = false;
 }
 
 } // namespace zr
