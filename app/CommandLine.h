@@ -6,7 +6,17 @@
 
 namespace zr {
 
-enum class Command { MainWindow, Export, Print, Preview, PageSetup, Printers, Help, Version };
+enum class Command {
+    MainWindow,
+    Export,
+    Print,
+    Preview,
+    Check,
+    PageSetup,
+    Printers,
+    Help,
+    Version
+};
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
@@ -15,6 +25,7 @@ struct CommandLine {
     QString OutputPath;  // export: its extension chooses the format
     QString PrinterName; // print: empty for the default printer
     QString ConnectionString = QStringLiteral("Provider=SQLite;Data Source=:memory:");
+    bool ConnectionGiven = false; // by --connect, --connect-file or ZREPORT_CONNECT
     QString ParamText;
     int Copies = 1;
     QString LocaleName; // empty: the user's locale

@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "MainWindowCommand.h"
@@ -36,6 +37,8 @@ int RunCommand(const CommandLine& line) {
         return NotBuiltYet("preview window");
     case Command::Export:
         return RunExport(line);
+    case Command::Check:
+        return RunCheck(line);
     case Command::Print:
         return RunPrint(line);
     case Command::PageSetup:
