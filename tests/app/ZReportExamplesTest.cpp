@@ -2,6 +2,7 @@
 #include "ZReportProcess.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,8 +77,28 @@ TEST_P(ZReportExamples, LayoutMatchesTheGoldenDump) {
     EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples,
-                         ::testing::Values("kundlista", "orders", "layout"));
+// The check finds nothing in an example, its queries prepared on the demo database.
+TEST_P(ZReportExamples, CheckFindsNothing) {
+    const ZReportRun run =
+        RunZReport({"check", Template(), "--connect", SqliteConnection(database_)});
+    EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
+    EXPECT_EQ(run.Out, "");
+}
+
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor"};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
+
+// Every template under examples/ (those that docs/templates.md shows among them) is run above.
+TEST(ZReportExampleList, NamesEveryExample) {
+    QStringList listed;
+    for (const char* name : Examples)
+        listed << QString::fromUtf8(name) + ".ini";
+    QStringList found = QDir(SourceDir() + "/examples").entryList({"*.ini"}, QDir::Files);
+    listed.sort();
+    found.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), found.join(u' ').toStdString());
+}
 
 } // namespace
 } // namespace zr::test
