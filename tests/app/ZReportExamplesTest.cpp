@@ -100,5 +100,36 @@ TEST(ZReportExampleList, NamesEveryExample) {
     EXPECT_EQ(listed.join(u' ').toStdString(), found.join(u' ').toStdString());
 }
 
+// Every template that docs/templates.md shows (an indented block with a [General] section) is
+// one of the examples, word for word, so that what the page teaches is what the tests run.
+TEST(ZReportExampleList, EveryTemplateOfTheDocsIsAnExample) {
+    QFile docs(SourceDir() + "/docs/templates.md");
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    QStringList examples;
+    const QDir folder(SourceDir() + "/examples");
+    for (const QString& name : folder.entryList({"*.ini"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        examples << QString::fromUtf8(file.readAll());
+    }
+    QStringList blocks{QString()};
+    for (const QString& line : QString::fromUtf8(docs.readAll()).split(u'\n')) {
+        if (line.startsWith(u"    ") || (line.isEmpty() && !blocks.last().isEmpty()))
+            blocks.last() += line.mid(4) + u'\n';
+        else if (!blocks.last().isEmpty())
+            blocks << QString();
+    }
+    int shown = 0;
+    for (QString block : blocks) {
+        while (block.endsWith(u"\n\n"))
+            block.chop(1);
+        if (!block.contains(u"\n[General]\n"))
+            continue;
+        ++shown;
+        EXPECT_TRUE(examples.contains(block)) << block.toStdString();
+    }
+    EXPECT_GE(shown, 2);
+}
+
 } // namespace
 } // namespace zr::test
