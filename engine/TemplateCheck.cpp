@@ -269,10 +269,39 @@ private:
                      .arg(keyword.Pieces == 1 ? "" : "s")
                      .arg(keyword.Arguments)
                      .arg(pieces));
-        } else if (item == TItem::Logo) {
-            CheckBitmap(section.Lines, k);
+        } else {
+            CheckNumbers(section, k, keyword);
+            if (item == TItem::Logo)
+                CheckBitmap(section.Lines, k);
         }
         return TakesValue(item);
+    }
+
+    // The number pieces of an item line: whole numbers, or the row markers that the section
+    // replaces by one.
+    void CheckNumbers(const CheckedSection& section, int k, const TItemKeyword& keyword) {
+        ItemArgs args(section.Lines[k]);
+        const QStringList names = QString(keyword.Arguments).split(QStringLiteral(", "));
+        for (int i = 0; i < keyword.Pieces; ++i) {
+            const QStringView piece = i + 1 < keyword.Pieces ? args.Piece() : args.Rest();
+            if (keyword.TextPieces & (1u << unsigned(i)))
+                continue;
+            const QString number = TrimmedView(piece).toString();
+            int value = 0;
+            if (TryStrToInt(number, value) || IsRowMarker(section.Set, number))
+                continue;
+            Find(section.Lines, k,
+                 QStringLiteral("%1's %2 '%3' is no whole number")
+                     .arg(keyword.Name, names.value(i), number));
+        }
+    }
+
+    static bool IsRowMarker(TKeywordSet set, const QString& piece) {
+        if (set == TKeywordSet::PageSections)
+            return false;
+        return piece.compare(u"#STARTROW#", Qt::CaseInsensitive) == 0 ||
+               (set == TKeywordSet::TotalData &&
+                piece.compare(u"#CURRENTROW#", Qt::CaseInsensitive) == 0);
     }
 
     void CheckBitmap(const TStringList& lines, int k) {

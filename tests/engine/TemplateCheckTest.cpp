@@ -60,6 +60,14 @@ TEST_F(TemplateCheck, BrokenTemplates) {
           "report.ini:5: [mall] LOGO takes at least 5 arguments (x, y, width, height, file), "
           "the line has 3",
           "report.ini:6: [mall] HALVSTEG without a comma is no item: write HALVSTEG,"}},
+        {"number arguments, row markers only where the section replaces them",
+         "[mall]\n\nTEXT,10,#STARTROW#,10,x,0\nLINE,1,1,1,1,2x\nFMTTEXT,1,1,1,,0,Arial,1,ja,0,0\n"
+         "[RowData]\nSELECT 1, 2\nTEXT,1,#startrow#,1,,0\nTEXT,1,#CURRENTROW#,1,,0\n"
+         "[totaldata]\nSELECT 1\nTEXT,1, #CURRENTROW# ,1,,0\n",
+         {},
+         {"report.ini:3: [mall] TEXT's y '#STARTROW#' is no whole number",
+          "report.ini:4: [mall] LINE's y2 '2x' is no whole number",
+          "report.ini:9: [RowData] TEXT's y '#CURRENTROW#' is no whole number"}},
         {"an item where the query belongs",
          "[mall]\nTEXT,10,10,10,x,0\n[RowData]\nTEXT,1,1,1,,0\n",
          {},
