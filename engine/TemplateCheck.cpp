@@ -67,7 +67,10 @@ int EditDistance(QStringView a, QStringView b) {
 // The known word nearest to a mistyped one (blanks and case aside), or empty when none is
 // near enough to be meant.
 QString Nearest(QStringView word, const QStringList& known) {
+    constexpr qsizetype longestMeant = 20; // longer words are no mistyped keyword or key
     const QString wanted = word.trimmed().toString().toUpper();
+    if (wanted.size() > longestMeant)
+        return {};
     QString best;
     int bestDistance = 3;
     for (const QString& candidate : known) {
