@@ -105,6 +105,7 @@ public:
 
     // The findings in the order of their files and lines.
     TCheckResult Run() {
+        CheckHeaders();
         CheckGeneral();
         for (const CheckedSection& section : SectionsRead(job_))
             CheckSection(section);
@@ -121,6 +122,53 @@ private:
         TTemplateSources::Place At;
         QString Text;
     };
+
+    void FindAt(const TTemplateSources::Place& at, const QString& text) {
+        findings_.push_back({at, QStringLiteral("%1: %2").arg(job_.Sources.FileLine(at), text)});
+    }
+
+    // Section headers that open no section a run reads.
+    void CheckHeaders() {
+        const QStringList plain = {QStringLiteral("Language"), QStringLiteral("Systemdata"),
+                                   QStringLiteral("HeaderData"), QStringLiteral("RowData"),
+                                   QStringLiteral("totaldata")};
+        const QStringList grouped = {QStringLiteral("row1"),      QStringLiteral("row2"),
+                                     QStringLiteral("row3"),      QStringLiteral("rowtotal1"),
+                                     QStringLiteral("rowtotal2"), QStringLiteral("rowtotal3")};
+        const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
+                                  QStringLiteral("newpage")};
+        const QStringList known = both + plain + grouped;
+        QStringList seen;
+        for (const TTemplateSources::Header& header : job_.Sources.Headers) {
+            const bool closed = header.Line.endsWith(u']') && header.Line.size() > 1;
+            const QString name = closed ? header.Line.mid(1, header.Line.size() - 2) : QString();
+            const auto knownAs = [&](const QString& text) {
+                for (const QString& section : known)
+                    if (AnsiSameText(section, text))
+                        return section;
+                return QString();
+            };
+            const QString section = knownAs(name);
+            if (section.isEmpty()) {
+                const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
+                FindAt(header.At,
+                       meant.isEmpty()
+                           ? QStringLiteral("'%1' opens no section that a report reads")
+                                 .arg(header.Line)
+                           : QStringLiteral("'%1' opens no section: write [%2] without blanks")
+                                 .arg(header.Line, meant));
+            } else if (seen.contains(section)) {
+                FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
+                                      .arg(section));
+            } else if ((job_.Version == 0 ? grouped : plain).contains(section)) {
+                FindAt(header.At, QStringLiteral("[%1] is not read in a %2 report (VERSION=%3)")
+                                      .arg(section, job_.Version == 0 ? QStringLiteral("plain")
+                                                                      : QStringLiteral("grouped"))
+                                      .arg(job_.Version));
+            }
+            seen << section;
+        }
+    }
 
     void Find(const TStringList& lines, int k, const QString& text) {
         const TTemplateSources::Section* section = job_.Sources.SectionOf(lines);

@@ -269,6 +269,9 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
         numbers[i] = i + 1;
     StripComments(ini.IniLines(), numbers);
     const CleanedTemplate text{ini, numbers, Sources.AddFile(file.fileName())};
+    for (int i = 0; i < ini.IniLines().Count(); ++i)
+        if (ini.IniLines()[i].startsWith(u'['))
+            Sources.Headers.append({ini.IniLines()[i], {text.File, numbers[i]}});
     TStringList& general = Sources.GeneralLines;
     Sources.SetSection(general, ReadBody(text, QStringLiteral("General"), general));
     Title = KeyValue(general, QStringLiteral("TITEL")).value_or(QString());

@@ -18,6 +18,7 @@ void TTemplateSources::Clear() {
     files_.clear();
     sections_.clear();
     GeneralLines.Clear();
+    Headers.clear();
     FailedInclude.reset();
 }
 

@@ -48,6 +48,13 @@ public:
     // The file and line of an origin: "report.ini:12".
     QString FileLine(const Place& place) const;
 
+    // The lines of the template that begin with "[" (section headers, and lines that end a
+    // section without opening one), with their origins.
+    struct Header {
+        QString Line;
+        Place At;
+    };
+    QList<Header> Headers;
     // The include line whose file could not be read, when reading stopped there.
     std::optional<Place> FailedInclude;
     // The lines of section "General" as read; their origins are those of SectionOf.
