@@ -109,6 +109,9 @@ void DescribeOptions(QCommandLineParser& parser) {
         "  export TEMPLATE   writes the report to the file given by -o\n"
         "  print TEMPLATE    prints the report at once, without a preview\n"
         "  preview TEMPLATE  opens the preview window\n"
+        "  check TEMPLATE    reports the template's mistakes, one line each with its\n"
+        "                    file and line; with --connect its queries are prepared\n"
+        "                    on the database, never run\n"
         "  page-setup        opens the page setup dialog; its \"Ange som standard\"\n"
         "                    keeps the margins, header, footer, page number and\n"
         "                    orientation as the defaults of preview printers set up\n"
@@ -122,7 +125,8 @@ void DescribeOptions(QCommandLineParser& parser) {
           PaperOption, PagesOption, TimeoutOption, WaitOption, ProgressOption, VerboseOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, print, preview, page-setup or printers."),
+                                 QStringLiteral("export, print, preview, check, page-setup or "
+                                                "printers."),
                                  QStringLiteral("[command]"));
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
@@ -248,6 +252,7 @@ Command ReadCommand(const QString& name) {
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("print"), Command::Print},
         {QStringLiteral("preview"), Command::Preview},
+        {QStringLiteral("check"), Command::Check},
         {QStringLiteral("page-setup"), Command::PageSetup},
         {QStringLiteral("printers"), Command::Printers}};
     for (const auto& [text, command] : commands)
@@ -273,6 +278,8 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
         return {&TimeoutOption};
     case Command::Preview:
         return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
+    case Command::Check:
+        return {&ConnectOption, &ConnectFileOption, &ParamsOption};
     default:
         return {};
     }
@@ -319,7 +326,7 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
     RefuseForeignOptions(parser, line.Which, commandName);
 
     const bool takesTemplate = line.Which == Command::Export || line.Which == Command::Print ||
-                               line.Which == Command::Preview;
+                               line.Which == Command::Preview || line.Which == Command::Check;
     const qsizetype expected = line.Which == Command::MainWindow ? 0 : takesTemplate ? 2 : 1;
     if (takesTemplate && positional.size() < 2)
         throw UsageError(QStringLiteral("%1 needs a TEMPLATE").arg(commandName));
@@ -334,8 +341,10 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
         line.Format = ReadFormat(parser, line.OutputPath);
     }
     line.PrinterName = parser.value(PrinterOption);
-    if (const std::optional<QString> connection = ReadConnectionString(parser))
+    if (const std::optional<QString> connection = ReadConnectionString(parser)) {
         line.ConnectionString = *connection;
+        line.ConnectionGiven = true;
+    }
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
         line.Copies = ReadNumber(parser.value(CopiesOption), CopiesOption, 1, MaxCopies);
@@ -371,6 +380,7 @@ QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [--printer NAME] [options]\n"
+                          "       zreport check TEMPLATE [--connect STR] [--params TEXT]\n"
                           "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");

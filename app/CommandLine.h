@@ -9,7 +9,17 @@
 
 namespace zr {
 
-enum class Command { MainWindow, Export, Print, Preview, PageSetup, Printers, Help, Version };
+enum class Command {
+    MainWindow,
+    Export,
+    Print,
+    Preview,
+    Check,
+    PageSetup,
+    Printers,
+    Help,
+    Version
+};
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
@@ -19,6 +29,7 @@ struct CommandLine {
     QString Format;      // export: pdf, png, svg or json
     QString PrinterName; // print: empty for the default printer
     QString ConnectionString = QStringLiteral("Provider=SQLite;Data Source=:memory:");
+    bool ConnectionGiven = false; // by --connect, --connect-file or ZREPORT_CONNECT
     QString ParamText;
     int Copies = 1;
     QString LocaleName; // empty: the user's locale

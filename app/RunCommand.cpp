@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "MainWindowCommand.h"
@@ -37,6 +38,8 @@ int RunCommand(const CommandLine& line) {
         return RunPreview(line);
     case Command::Export:
         return Summarised(line, RunExport);
+    case Command::Check:
+        return RunCheck(line);
     case Command::Print:
         return Summarised(line, RunPrint);
     case Command::PageSetup:

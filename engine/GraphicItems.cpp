@@ -24,8 +24,8 @@ QRect Span(int x1, int y1, int x2, int y2) {
     return QRect(x1, y1, ToInt(qint64(x2) - x1), ToInt(qint64(y2) - y1));
 }
 
-// A bitmap named as given (against the current folder) or beside the template; only regular
-// files count, so a folder, device or pipe is never read.
+} // namespace
+
 std::optional<QString> FindBitmap(const QString& templatePath, const QString& fileName) {
     const QString name = Trim(fileName);
     const QFileInfo asGiven(QDir::current().absoluteFilePath(name));
@@ -36,8 +36,6 @@ std::optional<QString> FindBitmap(const QString& templatePath, const QString& fi
         return besideTemplate.filePath();
     return std::nullopt;
 }
-
-} // namespace
 
 void DrawLine(TZRPrinterData& job, int x1, int y1, int x2, int y2, int penWidth) {
     const int X1 = job.PageX(x1), Y1 = job.PageY(y1);

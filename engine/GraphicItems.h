@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace zr {
 
@@ -9,6 +10,11 @@ class TZRPrinterData;
 
 // The graphic items: lines, boxes with rounded corners and bitmaps. Coordinates are
 // millimetres, pen widths device pixels.
+
+// The file of a bitmap name (blanks around it taken away) as given, against the current
+// folder, or else beside the template; only regular files count, so a folder, device or pipe
+// is never read.
+std::optional<QString> FindBitmap(const QString& templatePath, const QString& fileName);
 
 void DrawLine(TZRPrinterData& job, int x1, int y1, int x2, int y2, int penWidth);
 // A box with 10-pixel rounded corners; with bandLines above 0 a line across it that many text

@@ -8,25 +8,31 @@ namespace {
 
 using L = QLatin1StringView;
 
+constexpr unsigned Piece(int index) {
+    return 1u << unsigned(index);
+}
+
 constexpr std::array keywords{
-    TItemKeyword{L("LOGO"), TItem::Logo, L("x, y, width, height, file"), 5, true},
-    TItemKeyword{L("TEXT"), TItem::Text, L("x, y, size, text, width"), 5, false},
-    TItemKeyword{L("WRAPTEXT"), TItem::WrapText, L("x, y, size, text, width"), 5, false},
+    TItemKeyword{L("LOGO"), TItem::Logo, L("x, y, width, height, file"), 5, true, Piece(4)},
+    TItemKeyword{L("TEXT"), TItem::Text, L("x, y, size, text, width"), 5, false, Piece(3)},
+    TItemKeyword{L("WRAPTEXT"), TItem::WrapText, L("x, y, size, text, width"), 5, false, Piece(3)},
     TItemKeyword{L("FMTTEXT"), TItem::FmtText,
-                 L("x, y, size, text, width, font, bold, italic, underline, strikeout"), 10, false},
-    TItemKeyword{L("FONTTEXT"), TItem::FontText, L("x, y, size, font, width"), 5, false},
-    TItemKeyword{L("DECIMAL"), TItem::Decimal, L("x, y, size, text, width"), 5, false},
-    TItemKeyword{L("DECIMAL2"), TItem::Decimal2, L("x, y, size, text, width"), 5, false},
-    TItemKeyword{L("DECIMAL4"), TItem::Decimal4, L("x, y, size, text, width"), 5, false},
-    TItemKeyword{L("LINE"), TItem::Line, L("pen, x1, y1, x2, y2"), 5, false},
-    TItemKeyword{L("PAGECOUNT"), TItem::PageCount, L("x, y, size, width"), 4, false},
-    TItemKeyword{L("PAGETOTAL"), TItem::PageTotal, L("x, y, size, text, width"), 5, false},
-    TItemKeyword{L("ROUNDAREA"), TItem::RoundArea, L("x1, y1, x2, y2, bands, pen"), 6, false},
-    TItemKeyword{L("HALVSTEG"), TItem::HalvSteg, L(""), 1, true},
-    TItemKeyword{L("DATE"), TItem::Date, L("x, y, size, width, text"), 5, false},
-    TItemKeyword{L("DATETIME"), TItem::DateTime, L("x, y, size, width, text"), 5, false},
-    TItemKeyword{L("ZEROROW"), TItem::ZeroRow, L("offset"), 1, false},
-    TItemKeyword{L("ZEROCOL"), TItem::ZeroCol, L("offset"), 1, false},
+                 L("x, y, size, text, width, font, bold, italic, underline, strikeout"), 10, false,
+                 Piece(3) | Piece(5) | Piece(6) | Piece(7) | Piece(8) | Piece(9)},
+    TItemKeyword{L("FONTTEXT"), TItem::FontText, L("x, y, size, font, width"), 5, false, Piece(3)},
+    TItemKeyword{L("DECIMAL"), TItem::Decimal, L("x, y, size, text, width"), 5, false, Piece(3)},
+    TItemKeyword{L("DECIMAL2"), TItem::Decimal2, L("x, y, size, text, width"), 5, false, Piece(3)},
+    TItemKeyword{L("DECIMAL4"), TItem::Decimal4, L("x, y, size, text, width"), 5, false, Piece(3)},
+    TItemKeyword{L("LINE"), TItem::Line, L("pen, x1, y1, x2, y2"), 5, false, 0},
+    TItemKeyword{L("PAGECOUNT"), TItem::PageCount, L("x, y, size, width"), 4, false, 0},
+    TItemKeyword{L("PAGETOTAL"), TItem::PageTotal, L("x, y, size, text, width"), 5, false,
+                 Piece(3)},
+    TItemKeyword{L("ROUNDAREA"), TItem::RoundArea, L("x1, y1, x2, y2, bands, pen"), 6, false, 0},
+    TItemKeyword{L("HALVSTEG"), TItem::HalvSteg, L(""), 1, true, Piece(0)},
+    TItemKeyword{L("DATE"), TItem::Date, L("x, y, size, width, text"), 5, false, Piece(4)},
+    TItemKeyword{L("DATETIME"), TItem::DateTime, L("x, y, size, width, text"), 5, false, Piece(4)},
+    TItemKeyword{L("ZEROROW"), TItem::ZeroRow, L("offset"), 1, false, 0},
+    TItemKeyword{L("ZEROCOL"), TItem::ZeroCol, L("offset"), 1, false, 0},
 };
 
 constexpr unsigned Bit(TItem item) {

@@ -39,6 +39,9 @@ struct TItemKeyword {
     // many when the last argument is a text that takes the rest of the line.
     int Pieces;
     bool RestIsText;
+    // The pieces (counted from 0 after the keyword) that are texts or flags; every other
+    // piece is a whole number.
+    unsigned TextPieces;
 };
 
 // Every keyword, in the order of the template format's table.

@@ -74,8 +74,9 @@ QString CrossedLimit(const TemplateSize& size) {
 // are expanded before the lines after it, as a search from the top after every include would.
 class SectionExpansion {
 public:
-    SectionExpansion(const QString& templatePath, TTemplateSources& sources, TemplateSize& size)
-        : templatePath_(templatePath), sources_(sources), size_(size) {}
+    SectionExpansion(const QString& templatePath, const QString& section, TTemplateSources& sources,
+                     TemplateSize& size)
+        : templatePath_(templatePath), section_(section), sources_(sources), size_(size) {}
 
     using Place = TTemplateSources::Place;
 
@@ -83,7 +84,15 @@ public:
                 QList<Place>& outPlaces) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (const std::optional<QString> name = ValueOf(lines[i], QStringLiteral("DATAFILE"))) {
-                Include(*name, out, outPlaces);
+                try {
+                    Include(*name, out, outPlaces);
+                } catch (Exception& failure) {
+                    if (failure.Where().isEmpty()) {
+                        failure.SetWhere(sources_.Where(section_, places[i], lines[i]));
+                        sources_.FailedInclude = places[i];
+                    }
+                    throw;
+                }
             } else {
                 out.append(lines[i]);
                 outPlaces.append(places[i]);
@@ -150,6 +159,7 @@ private:
     }
 
     const QString& templatePath_;
+    const QString& section_;
     TTemplateSources& sources_;
     TemplateSize& size_;
     int includes_ = 0;
@@ -180,7 +190,7 @@ TTemplateSources::Section ReadBody(const CleanedTemplate& text, const QString& n
 void ReadSection(TZRPrinterData& job, const CleanedTemplate& text, TemplateSize& size,
                  const QString& name, TStringList& lines) {
     TTemplateSources::Section section = ReadBody(text, name, lines);
-    ExpandDataFiles(job.TemplatePath, lines, section.Places, job.Sources, size);
+    ExpandDataFiles(job.TemplatePath, name, lines, section.Places, job.Sources, size);
     job.Sources.SetSection(lines, std::move(section));
 }
 
@@ -221,14 +231,14 @@ void StripComments(TStringList& lines, QList<int>& numbers) {
     numbers = std::move(keptNumbers);
 }
 
-void ExpandDataFiles(const QString& templatePath, TStringList& lines,
+void ExpandDataFiles(const QString& templatePath, const QString& section, TStringList& lines,
                      QList<TTemplateSources::Place>& places, TTemplateSources& sources,
                      TemplateSize& size) {
     QStringList expanded;
     QList<TTemplateSources::Place> expandedPlaces;
     expanded.reserve(lines.Count());
     expandedPlaces.reserve(lines.Count());
-    SectionExpansion(templatePath, sources, size)
+    SectionExpansion(templatePath, section, sources, size)
         .Expand(lines.Lines(), places, expanded, expandedPlaces);
     lines.Lines() = std::move(expanded);
     places = std::move(expandedPlaces);
@@ -259,6 +269,9 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
         numbers[i] = i + 1;
     StripComments(ini.IniLines(), numbers);
     const CleanedTemplate text{ini, numbers, Sources.AddFile(file.fileName())};
+    for (int i = 0; i < ini.IniLines().Count(); ++i)
+        if (ini.IniLines()[i].startsWith(u'['))
+            Sources.Headers.append({ini.IniLines()[i], {text.File, numbers[i]}});
     TStringList& general = Sources.GeneralLines;
     Sources.SetSection(general, ReadBody(text, QStringLiteral("General"), general));
     Title = KeyValue(general, QStringLiteral("TITEL")).value_or(QString());

@@ -36,8 +36,9 @@ void StripComments(TStringList& lines, QList<int>& numbers);
 // includes in one section, a template that grows past its size, or a name that cannot be read
 // as a regular file stops the reading with an error naming the include as written. The
 // places, one per line, are expanded in step: an included line's place is its include file
-// (added to the sources by its name as written) and its line there.
-void ExpandDataFiles(const QString& templatePath, TStringList& lines,
+// (added to the sources by its name as written) and its line there. A failure names the
+// include line of the section, and the sources keep its place (FailedInclude).
+void ExpandDataFiles(const QString& templatePath, const QString& section, TStringList& lines,
                      QList<TTemplateSources::Place>& places, TTemplateSources& sources,
                      TemplateSize& size);
 

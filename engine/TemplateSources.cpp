@@ -18,6 +18,8 @@ void TTemplateSources::Clear() {
     files_.clear();
     sections_.clear();
     GeneralLines.Clear();
+    Headers.clear();
+    FailedInclude.reset();
 }
 
 int TTemplateSources::AddFile(const QString& name) {
@@ -41,11 +43,15 @@ QString TTemplateSources::Where(const TStringList& lines, int k, int record) con
     const Section* section = SectionOf(lines);
     if (!section || k < 0 || k >= section->Places.size() || k >= lines.Count())
         return {};
-    const Place& place = section->Places[k];
+    return Where(section->Name, section->Places[k], lines[k], record);
+}
+
+QString TTemplateSources::Where(const QString& section, const Place& place, const QString& line,
+                                int record) const {
     QString where = QStringLiteral("  i %1, [%2] rad %3: %4")
-                        .arg(FileName(place.File), section->Name)
+                        .arg(FileName(place.File), section)
                         .arg(place.Line)
-                        .arg(Shown(lines[k]));
+                        .arg(Shown(line));
     if (record > 0)
         where += QStringLiteral(" (post %1)").arg(record);
     return where;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 
 namespace zr {
 
@@ -41,9 +42,21 @@ public:
     // " (post 7)" for record 7 of its query (record 0: none). Empty when the list has no
     // known origin.
     QString Where(const TStringList& lines, int k, int record = 0) const;
+    // The same for a line given with its section's name and its origin.
+    QString Where(const QString& section, const Place& place, const QString& line,
+                  int record = 0) const;
     // The file and line of an origin: "report.ini:12".
     QString FileLine(const Place& place) const;
 
+    // The lines of the template that begin with "[" (section headers, and lines that end a
+    // section without opening one), with their origins.
+    struct Header {
+        QString Line;
+        Place At;
+    };
+    QList<Header> Headers;
+    // The include line whose file could not be read, when reading stopped there.
+    std::optional<Place> FailedInclude;
     // The lines of section "General" as read; their origins are those of SectionOf.
     TStringList GeneralLines;
 

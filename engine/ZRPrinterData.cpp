@@ -85,6 +85,19 @@ void TZRPrinterData::SetParam(int index, const QString& value) {
     Params[index] = value;
 }
 
+void TZRPrinterData::SetParamText(const QString& paramText) {
+    QString params = paramText;
+    if (!params.isEmpty() && !params.endsWith(u';'))
+        params += u';';
+    for (int i = 1; i <= 9; ++i) {
+        const qsizetype end = params.indexOf(u';');
+        if (end < 0)
+            return;
+        SetParam(i, params.first(end));
+        params.remove(0, end + 1);
+    }
+}
+
 int TZRPrinterData::MmToDeviceX(int mm) const {
     return ToDevice(mm, PixelsPerInchX);
 }

@@ -34,6 +34,9 @@ public:
     // --- for the creator
     void LoadTemplate(const QString& path);
     void SetParam(int index, const QString& value); // index 1 to 10
+    // Parameters 1 to 9 from ";"-separated values: "a;;c" sets three, the second empty; a
+    // last value needs no ";" after it, and values after the ninth are ignored.
+    void SetParamText(const QString& paramText);
     void Run();
 
     // --- shared by the passes and items

@@ -112,16 +112,7 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     if (!file.isFile())
         throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
-    QString params = paramText;
-    if (!params.isEmpty() && !params.endsWith(u';'))
-        params += u';';
-    for (int i = 1; i <= 9; ++i) {
-        const qsizetype end = params.indexOf(u';');
-        if (end < 0)
-            continue;
-        job->SetParam(i, params.first(end));
-        params.remove(0, end + 1);
-    }
+    job->SetParamText(paramText);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();

@@ -8,6 +8,7 @@
 #include "preview/PrevPrinter.h"
 #include "print/zrprn.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,8 +112,59 @@ TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples,
-                         ::testing::Values("kundlista", "orders", "layout"));
+// The check finds nothing in an example, its queries prepared on the demo database.
+TEST_P(ZReportExamples, CheckFindsNothing) {
+    const ZReportRun run =
+        RunZReport({"check", Template(), "--connect", SqliteConnection(database_)});
+    EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
+    EXPECT_EQ(run.Out, "");
+}
+
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor"};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
+
+// Every template under examples/ (those that docs/templates.md shows among them) is run above.
+TEST(ZReportExampleList, NamesEveryExample) {
+    QStringList listed;
+    for (const char* name : Examples)
+        listed << QString::fromUtf8(name) + ".ini";
+    QStringList found = QDir(SourceDir() + "/examples").entryList({"*.ini"}, QDir::Files);
+    listed.sort();
+    found.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), found.join(u' ').toStdString());
+}
+
+// Every template that docs/templates.md shows (an indented block with a [General] section) is
+// one of the examples, word for word, so that what the page teaches is what the tests run.
+TEST(ZReportExampleList, EveryTemplateOfTheDocsIsAnExample) {
+    QFile docs(SourceDir() + "/docs/templates.md");
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    QStringList examples;
+    const QDir folder(SourceDir() + "/examples");
+    for (const QString& name : folder.entryList({"*.ini"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        examples << QString::fromUtf8(file.readAll());
+    }
+    QStringList blocks{QString()};
+    for (const QString& line : QString::fromUtf8(docs.readAll()).split(u'\n')) {
+        if (line.startsWith(u"    ") || (line.isEmpty() && !blocks.last().isEmpty()))
+            blocks.last() += line.mid(4) + u'\n';
+        else if (!blocks.last().isEmpty())
+            blocks << QString();
+    }
+    int shown = 0;
+    for (QString block : blocks) {
+        while (block.endsWith(u"\n\n"))
+            block.chop(1);
+        if (!block.contains(u"\n[General]\n"))
+            continue;
+        ++shown;
+        EXPECT_TRUE(examples.contains(block)) << block.toStdString();
+    }
+    EXPECT_GE(shown, 2);
+}
 
 } // namespace
 } // namespace zr::test

@@ -23,6 +23,7 @@ protected:
 
 TEST_F(FailurePlace, EachFailureNamesFileSectionLineAndRecord) {
     WriteFile("huvud.txt", "TEXT,10,10,10,Huvud,0\nLINE,x,1,1,1,1\n");
+    WriteFile("innan.txt", "TEXT,10,10,10,Huvud,0\nDATAFILE=saknas.txt\n");
     const struct {
         const char* name;
         QString text;
@@ -51,6 +52,8 @@ TEST_F(FailurePlace, EachFailureNamesFileSectionLineAndRecord) {
          "  i report.ini, [totaldata] rad 4: SELECT summa FROM saknas"},
         {"a line of an include file", "[mall]\n\nDATAFILE=huvud.txt\n",
          "'x' is not a valid integer value", "  i huvud.txt, [mall] rad 2: LINE,x,1,1,1,1"},
+        {"an include that cannot be read, inside an include", "[mall]\n\nDATAFILE=innan.txt\n",
+         "Cannot open file \"saknas.txt\"", "  i innan.txt, [mall] rad 2: DATAFILE=saknas.txt"},
         {"a date with a time of day in the second record of a level",
          "[General]\nVERSION=1\n[row1]\nSELECT id, dag FROM kund ORDER BY "
          "id\nTEXT,20,#STARTROW#,10,,0\n"

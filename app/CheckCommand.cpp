@@ -1,0 +1,46 @@
+#include "CheckCommand.h"
+
+#include "../engine/TemplateCheck.h"
+#include "../platform/Exception.h"
+#include "../platform/db/TADOConnection.h"
+#include "CommandLine.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+
+namespace zr {
+
+namespace {
+
+void PrintLine(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int RunCheck(const CommandLine& line) {
+    if (!QFileInfo(line.TemplatePath).isFile()) {
+        PrintLine(stdout, QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+        return 1;
+    }
+    std::unique_ptr<TADOConnection> connection;
+    if (line.ConnectionGiven) {
+        connection = std::make_unique<TADOConnection>();
+        try {
+            connection->SetConnectionString(line.ConnectionString);
+            connection->Open();
+        } catch (const Exception& error) {
+            PrintLine(stdout, error.Message());
+            return 1;
+        }
+    }
+    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get());
+    for (const QString& finding : result.Findings)
+        PrintLine(stdout, finding);
+    for (const QString& note : result.Notes)
+        PrintLine(stderr, QStringLiteral("note: ") + note);
+    return result.Findings.isEmpty() ? 0 : 1;
+}
+
+} // namespace zr

@@ -1,0 +1,439 @@
+#include "TemplateCheck.h"
+
+#include "GraphicItems.h"
+#include "ItemArgs.h"
+#include "ItemKeywords.h"
+#include "TemplateLoader.h"
+#include "ZRPrinterData.h"
+
+#include "../platform/Exception.h"
+#include "../platform/SysUtils.h"
+#include "../platform/db/StatementShape.h"
+#include "../platform/db/TADOConnection.h"
+#include "../platform/graphics/TBitmap.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <vector>
+
+namespace zr {
+
+namespace {
+
+struct CheckedSection {
+    const TStringList& Lines;
+    TKeywordSet Set;
+};
+
+// The sections a run of the template's version reads, with the keyword set of each.
+std::vector<CheckedSection> SectionsRead(const TZRPrinterData& job) {
+    std::vector<CheckedSection> read{{job.MallSection, TKeywordSet::PageSections},
+                                     {job.NewPageSection, TKeywordSet::PageSections}};
+    if (job.Version != 0) {
+        for (const TStringList* rows : {&job.Row1Section, &job.Row2Section, &job.Row3Section})
+            read.push_back({*rows, TKeywordSet::GroupRows});
+        for (const TStringList* totals :
+             {&job.RowTotal1Section, &job.RowTotal2Section, &job.RowTotal3Section})
+            read.push_back({*totals, TKeywordSet::GroupTotals});
+        return read;
+    }
+    for (const TStringList* page :
+         {&job.LanguageSection, &job.SystemdataSection, &job.HeaderDataSection})
+        read.push_back({*page, TKeywordSet::PageSections});
+    read.push_back({job.RowDataSection, TKeywordSet::RowData});
+    read.push_back({job.TotalDataSection, TKeywordSet::TotalData});
+    return read;
+}
+
+// The number of single-character edits (insert, delete, replace, swap of neighbours) that
+// turn one word into the other.
+int EditDistance(QStringView a, QStringView b) {
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (qsizetype i = 0; i <= a.size(); ++i)
+        d[i][0] = int(i);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        d[0][j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// The known word nearest to a mistyped one (blanks and case aside), or empty when none is
+// near enough to be meant.
+QString Nearest(QStringView word, const QStringList& known) {
+    constexpr qsizetype longestMeant = 20; // longer words are no mistyped keyword or key
+    const QString wanted = word.trimmed().toString().toUpper();
+    if (wanted.size() > longestMeant)
+        return {};
+    QString best;
+    int bestDistance = 3;
+    for (const QString& candidate : known) {
+        const int distance = EditDistance(wanted, candidate);
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QStringList KeywordNames() {
+    QStringList names;
+    for (const TItemKeyword& keyword : ItemKeywords())
+        names << keyword.Name;
+    return names;
+}
+
+const QStringList& GeneralKeys() {
+    static const QStringList keys = {QStringLiteral("TITEL"),       QStringLiteral("ROWHEIGHT"),
+                                     QStringLiteral("STARTROW"),    QStringLiteral("MAXROW"),
+                                     QStringLiteral("VERSION"),     QStringLiteral("LANDSCAPE"),
+                                     QStringLiteral("DISPLAYNULLS")};
+    return keys;
+}
+
+class TemplateCheck {
+public:
+    TemplateCheck(TZRPrinterData& job, TADOConnection* connection)
+        : job_(job), connection_(connection) {}
+
+    // The findings in the order of their files and lines.
+    TCheckResult Run() {
+        CheckHeaders();
+        CheckGeneral();
+        for (const CheckedSection& section : SectionsRead(job_))
+            CheckSection(section);
+        std::stable_sort(findings_.begin(), findings_.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.At.File, a.At.Line) < std::pair(b.At.File, b.At.Line);
+        });
+        for (const Finding& finding : findings_)
+            result_.Findings << finding.Text;
+        return std::move(result_);
+    }
+
+private:
+    struct Finding {
+        TTemplateSources::Place At;
+        QString Text;
+    };
+
+    void FindAt(const TTemplateSources::Place& at, const QString& text) {
+        findings_.push_back({at, QStringLiteral("%1: %2").arg(job_.Sources.FileLine(at), text)});
+    }
+
+    // Section headers that open no section a run reads.
+    void CheckHeaders() {
+        const QStringList plain = {QStringLiteral("Language"), QStringLiteral("Systemdata"),
+                                   QStringLiteral("HeaderData"), QStringLiteral("RowData"),
+                                   QStringLiteral("totaldata")};
+        const QStringList grouped = {QStringLiteral("row1"),      QStringLiteral("row2"),
+                                     QStringLiteral("row3"),      QStringLiteral("rowtotal1"),
+                                     QStringLiteral("rowtotal2"), QStringLiteral("rowtotal3")};
+        const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
+                                  QStringLiteral("newpage")};
+        const QStringList known = both + plain + grouped;
+        QStringList seen;
+        for (const TTemplateSources::Header& header : job_.Sources.Headers) {
+            const bool closed = header.Line.endsWith(u']') && header.Line.size() > 1;
+            const QString name = closed ? header.Line.mid(1, header.Line.size() - 2) : QString();
+            const auto knownAs = [&](const QString& text) {
+                for (const QString& section : known)
+                    if (AnsiSameText(section, text))
+                        return section;
+                return QString();
+            };
+            const QString section = knownAs(name);
+            if (section.isEmpty()) {
+                const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
+                FindAt(header.At,
+                       meant.isEmpty()
+                           ? QStringLiteral("'%1' opens no section that a report reads")
+                                 .arg(header.Line)
+                           : QStringLiteral("'%1' opens no section: write [%2] without blanks")
+                                 .arg(header.Line, meant));
+            } else if (seen.contains(section)) {
+                FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
+                                      .arg(section));
+            } else if ((job_.Version == 0 ? grouped : plain).contains(section)) {
+                FindAt(header.At, QStringLiteral("[%1] is not read in a %2 report (VERSION=%3)")
+                                      .arg(section, job_.Version == 0 ? QStringLiteral("plain")
+                                                                      : QStringLiteral("grouped"))
+                                      .arg(job_.Version));
+            }
+            seen << section;
+        }
+    }
+
+    void Find(const TStringList& lines, int k, const QString& text) {
+        const TTemplateSources::Section* section = job_.Sources.SectionOf(lines);
+        if (!section || k >= section->Places.size())
+            return;
+        const TTemplateSources::Place& at = section->Places[k];
+        findings_.push_back(
+            {at,
+             QStringLiteral("%1: [%2] %3").arg(job_.Sources.FileLine(at), section->Name, text)});
+    }
+
+    void CheckGeneral() {
+        const TStringList& general = job_.Sources.GeneralLines;
+        QStringList seen;
+        for (int k = 0; k < general.Count(); ++k) {
+            const QString& line = general[k];
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals < 0) {
+                if (!Trim(line).isEmpty())
+                    Find(general, k, QStringLiteral("'%1' is no NAME=value line").arg(line));
+                continue;
+            }
+            const QString name = line.first(equals);
+            const QString value = line.mid(equals + 1);
+            const QString key = name.toUpper();
+            if (!GeneralKeys().contains(key)) {
+                const QString nearest = Nearest(name, GeneralKeys());
+                Find(general, k,
+                     QStringLiteral("nothing reads the key '%1'%2")
+                         .arg(name, nearest.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral(" (%1 without blanks?)").arg(nearest)));
+                continue;
+            }
+            if (seen.contains(key)) {
+                Find(general, k,
+                     QStringLiteral("%1 is set again: only its first line counts").arg(key));
+                continue;
+            }
+            seen << key;
+            CheckGeneralValue(general, k, key, value);
+        }
+    }
+
+    void CheckGeneralValue(const TStringList& general, int k, const QString& key,
+                           const QString& value) {
+        if (key == u"TITEL")
+            return CheckParams(general, k, value);
+        if (key == u"DISPLAYNULLS") {
+            if (value != u"1" && value != u"0")
+                Find(general, k,
+                     QStringLiteral("DISPLAYNULLS '%1' is off: only 1 turns it on").arg(value));
+            return;
+        }
+        int number = 0;
+        if (!TryStrToInt(value, number)) {
+            Find(
+                general, k,
+                QStringLiteral("%1 '%2' is no whole number, so the default holds").arg(key, value));
+            return;
+        }
+        if (key == u"VERSION" && number != 0 && number != 1)
+            Find(general, k,
+                 QStringLiteral("VERSION %1 prints nothing: 0 is a plain report, 1 "
+                                "a grouped one")
+                     .arg(number));
+    }
+
+    // :PARA placeholders that the parameters leave without a value.
+    void CheckParams(const TStringList& lines, int k, const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral(":PARA([1-9])"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        QList<int> reported;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+            const int number = match.captured(1).toInt();
+            if (job_.Params[number] || reported.contains(number))
+                continue;
+            reported << number;
+            Find(lines, k,
+                 QStringLiteral(":PARA%1 has no value: the parameters give %2")
+                     .arg(number)
+                     .arg(GivenParams()));
+        }
+    }
+
+    int GivenParams() const {
+        int given = 0;
+        while (given < 9 && job_.Params[given + 1])
+            ++given;
+        return given;
+    }
+
+    void CheckSection(const CheckedSection& section) {
+        const TStringList& lines = section.Lines;
+        if (lines.Count() == 0)
+            return;
+        const bool hasQuery = section.Set != TKeywordSet::PageSections || !lines[0].isEmpty();
+        if (ItemOf(lines[0]) != TItem::None)
+            Find(lines, 0,
+                 QStringLiteral("the first line is the section's query, not an item: %1")
+                     .arg(section.Set == TKeywordSet::PageSections
+                              ? QStringLiteral("begin the section with an empty line")
+                              : QStringLiteral("put the query above it")));
+        else if (hasQuery)
+            CheckParams(lines, 0, lines[0]);
+        int lastRead = 0; // the last line whose item reads its column
+        for (int k = 1; k < lines.Count(); ++k)
+            if (CheckItemLine(section, k))
+                lastRead = k;
+        if (connection_ && hasQuery && ItemOf(lines[0]) == TItem::None)
+            CheckQuery(lines, lastRead);
+    }
+
+    // Whether the line's item is carried out and reads its column.
+    bool CheckItemLine(const CheckedSection& section, int k) {
+        const QString& line = section.Lines[k];
+        if (IsSelectLine(line) || Trim(line).isEmpty())
+            return false;
+        const TItem item = ItemOf(line);
+        const qsizetype comma = line.indexOf(u',');
+        if (item == TItem::None) {
+            const QStringView word = comma < 0 ? QStringView(line) : QStringView(line).first(comma);
+            const QString nearest = Nearest(word, KeywordNames());
+            if (comma < 0 && Trim(line).toUpper() == nearest)
+                Find(section.Lines, k,
+                     QStringLiteral("%1 without a comma is no item: write %1,").arg(nearest));
+            else if (comma >= 0)
+                Find(section.Lines, k,
+                     QStringLiteral("unknown keyword '%1'%2")
+                         .arg(word, nearest.isEmpty() ? QString()
+                                                      : QStringLiteral(" (%1?)").arg(nearest)));
+            return false;
+        }
+        const TItemKeyword& keyword = *KeywordOf(item);
+        if (!CarriesOut(section.Set, item)) {
+            Find(section.Lines, k,
+                 QStringLiteral("%1 is not carried out in this section; the line only takes "
+                                "column %2")
+                     .arg(keyword.Name)
+                     .arg(k));
+            return false;
+        }
+        const int pieces = int(line.count(u','));
+        if (keyword.RestIsText ? pieces < keyword.Pieces : pieces != keyword.Pieces) {
+            Find(section.Lines, k,
+                 QStringLiteral("%1 takes %2%3 argument%4 (%5), the line has %6")
+                     .arg(keyword.Name, keyword.RestIsText ? QStringLiteral("at least ") : "")
+                     .arg(keyword.Pieces)
+                     .arg(keyword.Pieces == 1 ? "" : "s")
+                     .arg(keyword.Arguments)
+                     .arg(pieces));
+        } else {
+            CheckNumbers(section, k, keyword);
+            if (item == TItem::Logo)
+                CheckBitmap(section.Lines, k);
+        }
+        return TakesValue(item);
+    }
+
+    // The number pieces of an item line: whole numbers, or the row markers that the section
+    // replaces by one.
+    void CheckNumbers(const CheckedSection& section, int k, const TItemKeyword& keyword) {
+        ItemArgs args(section.Lines[k]);
+        const QStringList names = QString(keyword.Arguments).split(QStringLiteral(", "));
+        for (int i = 0; i < keyword.Pieces; ++i) {
+            const QStringView piece = i + 1 < keyword.Pieces ? args.Piece() : args.Rest();
+            if (keyword.TextPieces & (1u << unsigned(i)))
+                continue;
+            const QString number = TrimmedView(piece).toString();
+            int value = 0;
+            if (TryStrToInt(number, value) || IsRowMarker(section.Set, number))
+                continue;
+            Find(section.Lines, k,
+                 QStringLiteral("%1's %2 '%3' is no whole number")
+                     .arg(keyword.Name, names.value(i), number));
+        }
+    }
+
+    static bool IsRowMarker(TKeywordSet set, const QString& piece) {
+        if (set == TKeywordSet::PageSections)
+            return false;
+        return piece.compare(u"#STARTROW#", Qt::CaseInsensitive) == 0 ||
+               (set == TKeywordSet::TotalData &&
+                piece.compare(u"#CURRENTROW#", Qt::CaseInsensitive) == 0);
+    }
+
+    void CheckBitmap(const TStringList& lines, int k) {
+        ItemArgs args(lines[k]);
+        for (int i = 0; i < 4; ++i)
+            args.Piece();
+        const QString name = Trim(args.Rest().toString());
+        const std::optional<QString> file = FindBitmap(job_.TemplatePath, name);
+        if (!file) {
+            Find(lines, k,
+                 QStringLiteral("the bitmap '%1' is neither in the current folder nor beside the "
+                                "template")
+                     .arg(name));
+            return;
+        }
+        try {
+            TBitmap bitmap;
+            bitmap.LoadFromFile(*file);
+        } catch (const Exception& error) {
+            Find(lines, k, error.Message());
+        }
+    }
+
+    // The query prepared with :DATA fields as 0 and the parameters given, never run.
+    void CheckQuery(const TStringList& lines, int lastRead) {
+        static const QRegularExpression field(QStringLiteral(":DATA[0-9]+"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QString statement = lines[0];
+        statement.replace(field, QStringLiteral("0"));
+        TStatementShape shape;
+        try {
+            statement = job_.ExpandParams(statement, connection_->Dialect());
+            shape = DescribeStatement(*connection_, statement);
+        } catch (const EVariantError&) {
+            return; // a parameter without a value, found already
+        } catch (const Exception& error) {
+            Find(lines, 0, error.Message());
+            return;
+        }
+        if (!shape.Error.isEmpty()) {
+            Find(lines, 0, QStringLiteral("the query does not prepare: %1").arg(shape.Error));
+            return;
+        }
+        if (!shape.Columns) {
+            const QString note =
+                QStringLiteral("the column counts are not checked: %1 tells the columns of a "
+                               "statement only by running it")
+                    .arg(shape.DriverName);
+            if (!result_.Notes.contains(note))
+                result_.Notes << note;
+            return;
+        }
+        if (*shape.Columns < lastRead)
+            Find(lines, 0,
+                 QStringLiteral("the query has %1 column%2, and line %3 reads column %3")
+                     .arg(*shape.Columns)
+                     .arg(*shape.Columns == 1 ? "" : "s")
+                     .arg(lastRead));
+    }
+
+    TZRPrinterData& job_;
+    TADOConnection* connection_;
+    std::vector<Finding> findings_;
+    TCheckResult result_;
+};
+
+} // namespace
+
+TCheckResult CheckTemplate(const QString& templatePath, const QString& paramText,
+                           TADOConnection* connection) {
+    TZRPrinterData job(nullptr, nullptr, nullptr);
+    job.SetParamText(paramText);
+    try {
+        job.LoadTemplate(templatePath);
+    } catch (const Exception& error) {
+        const std::optional<TTemplateSources::Place> at = job.Sources.FailedInclude;
+        return {{(at ? job.Sources.FileLine(*at) : QFileInfo(templatePath).fileName()) +
+                 QStringLiteral(": ") + error.Message()},
+                {}};
+    }
+    return TemplateCheck(job, connection).Run();
+}
+
+} // namespace zr

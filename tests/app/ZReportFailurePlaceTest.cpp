@@ -1,0 +1,30 @@
+#include "ZReportProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// A failed run says on standard error what failed and, on a second line, where.
+TEST(ZReportFailurePlace, TheSecondLineNamesFileSectionLineAndRecord) {
+    QTemporaryDir folder;
+    QFile rows(folder.filePath("rader.txt"));
+    ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+    rows.write("TEXT,20,#STARTROW#,10,,0\nDECIMAL2,150,#STARTROW#,1O,,30\n");
+    rows.close();
+    QFile report(folder.filePath("lista.ini"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("; Lista\n[General]\nSTARTROW=40\n\n[RowData]\n"
+                 "SELECT 'a', '1' UNION ALL SELECT 'b', '2'\nDATAFILE=rader.txt\n");
+    report.close();
+    const ZReportRun run = RunZReport(
+        {"export", report.fileName(), "-o", folder.filePath("lista.json")}, folder.path());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "Fel i utskrift: '1O' is not a valid integer value\n"
+                       "  i rader.txt, [RowData] rad 2: DECIMAL2,150,#STARTROW#,1O,,30 (post 1)\n");
+}
+
+} // namespace
+} // namespace zr::test
