@@ -72,11 +72,12 @@ QStringList PageFileSet::Names(const QString& path, int count) {
 
 void PageFileSet::Add(const QByteArray& page) {
     // A name of our own, made with NewOnly, so that the file gets the permissions of any new
-    // file (QTemporaryFile makes them private to the owner).
+    // file (QTemporaryFile makes them private to the owner). Unbuffered: the page is written
+    // in one piece, and a full disk then fails the write with its reason, not a later flush.
     const QString temporary =
         QStringLiteral("%1.%2.tmp").arg(path_).arg(QRandomGenerator::global()->generate64(), 0, 36);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         OutputFile::Fail(path_, file.errorString());
     temporaries_ << temporary;
     OutputFile::Write(file, page, path_);
