@@ -36,7 +36,8 @@ done
 zreport=$root/usr/bin/zreport
 [ "$("$zreport" --version 2>/dev/null)" = "zreport $version" ] ||
   fail "installed zreport --version does not print 'zreport $version'"
-if grep -q -a -F "$source_dir" "$zreport"; then
+# (A sanitizer build names its source files for its own reports: ZR_SANITIZED=1 skips this.)
+if [ "${ZR_SANITIZED:-0}" != 1 ] && grep -q -a -F "$source_dir" "$zreport"; then
   fail "the installed program holds the path $source_dir"
 fi
 
