@@ -16,9 +16,11 @@ namespace {
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC's wide characters are UTF-16");
 
-// A text column of at most this many characters is bound; a longer or unbounded one is read
-// value by value.
+// A text column of at most this many characters is bound whole. A longer or unbounded one is
+// bound for its first PartChars characters where the driver can read a row of a block again
+// (SQL_GD_BLOCK), a longer value then read again whole; else it is read value by value.
 constexpr SQLULEN BoundTextChars = 1024;
+constexpr SQLULEN PartChars = 128;
 
 struct StatementFree {
     void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
@@ -57,13 +59,14 @@ void Check(SQLRETURN result, SQLHSTMT statement) {
 // How a column's values come from the driver.
 struct OdbcColumn {
     SQLSMALLINT CType = SQL_C_WCHAR;
-    SQLLEN Width = 0;   // bytes a value takes in the block
-    bool Bound = false; // else read by SQLGetData
+    SQLLEN Width = 0;        // bytes a value takes in the block
+    bool Bound = false;      // else read by SQLGetData
+    bool MayOverrun = false; // a bound text may be longer than its buffer
     std::vector<char> Values;
     std::vector<SQLLEN> Lengths;
 };
 
-OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
+OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, bool rereadsRows,
                           std::vector<ResultColumn>& columns) {
     SQLWCHAR name[256];
     SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
@@ -107,10 +110,16 @@ OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
         // A decimal's sign, point and leading zero beside its digits; a character may take
         // two UTF-16 units; then the terminating zero.
         column.CType = SQL_C_WCHAR;
-        column.Bound = size > 0 && size <= BoundTextChars;
-        column.Width = SQLLEN((2 * size + 4) * sizeof(SQLWCHAR));
+        column.MayOverrun = size == 0 || size > BoundTextChars;
+        column.Bound = !column.MayOverrun || rereadsRows;
+        column.Width = SQLLEN((2 * (column.MayOverrun ? PartChars : size) + 4) * sizeof(SQLWCHAR));
     }
     return column;
+}
+
+// Whether a text is longer than its buffer, which holds its terminating zero too.
+bool Overruns(const OdbcColumn& odbc, SQLLEN length) {
+    return length == SQL_NO_TOTAL || length > odbc.Width - SQLLEN(sizeof(SQLWCHAR));
 }
 
 // A value as the driver put it into a buffer of the column's C type and width.
@@ -144,7 +153,7 @@ void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* val
         return;
     }
     default:
-        if (length == SQL_NO_TOTAL || length >= odbc.Width)
+        if (Overruns(odbc, length))
             throw EDatabaseError(QStringLiteral("A value of column '%1' is longer than the "
                                                 "driver declared")
                                      .arg(column.Name()));
@@ -216,9 +225,13 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
     if (count == 0)
         return 0;
 
+    SQLUINTEGER extensions = 0;
+    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
+    const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
+                             (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
     std::vector<OdbcColumn> odbc;
     for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
-        odbc.push_back(DescribeColumn(handle, i, columns));
+        odbc.push_back(DescribeColumn(handle, i, rereadsRows, columns));
     // Values after a column read by SQLGetData are read so too, and such a result comes a row
     // at a time.
     const auto firstUnbound =
@@ -248,10 +261,16 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
         Check(result, handle);
         for (std::size_t row = 0; row < fetched; ++row) {
             for (std::size_t i = 0; i < odbc.size(); ++i) {
-                if (odbc[i].Bound)
-                    AppendBound(columns[i], odbc[i], row);
-                else
-                    AppendUnbound(columns[i], odbc[i], handle, SQLUSMALLINT(i + 1));
+                const OdbcColumn& column = odbc[i];
+                if (column.Bound && !(column.MayOverrun && Overruns(column, column.Lengths[row]))) {
+                    AppendBound(columns[i], column, row);
+                    continue;
+                }
+                if (column.Bound) // the row of the block the value is read again from
+                    Check(
+                        SQLSetPos(handle, SQLSETPOSIROW(row + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
+                        handle);
+                AppendUnbound(columns[i], column, handle, SQLUSMALLINT(i + 1));
             }
         }
         records += qsizetype(fetched);
