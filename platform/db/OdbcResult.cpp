@@ -62,8 +62,9 @@ struct OdbcColumn {
     SQLLEN Width = 0;        // bytes a value takes in the block
     bool Bound = false;      // else read by SQLGetData
     bool MayOverrun = false; // a bound text may be longer than its buffer
-    std::vector<char> Values;
-    std::vector<SQLLEN> Lengths;
+    // Left uninitialized: a small result fills only the first rows of a block.
+    std::unique_ptr<char[]> Values;
+    std::unique_ptr<SQLLEN[]> Lengths;
 };
 
 OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, bool rereadsRows,
@@ -163,7 +164,7 @@ void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* val
 }
 
 void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) {
-    AppendFetched(column, odbc, odbc.Values.data() + row * std::size_t(odbc.Width),
+    AppendFetched(column, odbc, odbc.Values.get() + row * std::size_t(odbc.Width),
                   odbc.Lengths[row]);
 }
 
@@ -246,10 +247,10 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
         OdbcColumn& column = odbc[i];
         if (!column.Bound)
             continue;
-        column.Values.resize(rows * std::size_t(column.Width));
-        column.Lengths.resize(rows);
-        Check(SQLBindCol(handle, SQLUSMALLINT(i + 1), column.CType, column.Values.data(),
-                         column.Width, column.Lengths.data()),
+        column.Values = std::make_unique_for_overwrite<char[]>(rows * std::size_t(column.Width));
+        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(rows);
+        Check(SQLBindCol(handle, SQLUSMALLINT(i + 1), column.CType, column.Values.get(),
+                         column.Width, column.Lengths.get()),
               handle);
     }
 
