@@ -22,6 +22,8 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC's wide characters are 
 constexpr SQLULEN BoundTextChars = 1024;
 constexpr SQLULEN PartChars = 128;
 
+constexpr SQLULEN FirstBlockRows = 16;
+
 struct StatementFree {
     void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
 };
@@ -62,7 +64,7 @@ struct OdbcColumn {
     SQLLEN Width = 0;        // bytes a value takes in the block
     bool Bound = false;      // else read by SQLGetData
     bool MayOverrun = false; // a bound text may be longer than its buffer
-    // Left uninitialized: a small result fills only the first rows of a block.
+    // Left uninitialized: a result fills only the rows it has.
     std::unique_ptr<char[]> Values;
     std::unique_ptr<SQLLEN[]> Lengths;
 };
@@ -209,6 +211,22 @@ void AppendUnbound(ResultColumn& column, const OdbcColumn& odbc, SQLHSTMT statem
         column.AppendBlob(value);
 }
 
+// Binds the bound columns to blocks of the given rows.
+void BindBlock(SQLHSTMT statement, std::vector<OdbcColumn>& odbc, SQLULEN rows) {
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
+          statement);
+    for (std::size_t i = 0; i < odbc.size(); ++i) {
+        OdbcColumn& column = odbc[i];
+        if (!column.Bound)
+            continue;
+        column.Values = std::make_unique_for_overwrite<char[]>(rows * std::size_t(column.Width));
+        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(rows);
+        Check(SQLBindCol(statement, SQLUSMALLINT(i + 1), column.CType, column.Values.get(),
+                         column.Width, column.Lengths.get()),
+              statement);
+    }
+}
+
 } // namespace
 
 qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
@@ -238,22 +256,12 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
     const auto firstUnbound =
         std::find_if(odbc.begin(), odbc.end(), [](const OdbcColumn& c) { return !c.Bound; });
     std::for_each(firstUnbound, odbc.end(), [](OdbcColumn& c) { c.Bound = false; });
-    const SQLULEN rows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
+    const SQLULEN mostRows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
     SQLULEN fetched = 0;
-    Check(SQLSetStmtAttr(handle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
-          handle);
     Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), handle);
-    for (std::size_t i = 0; i < odbc.size(); ++i) {
-        OdbcColumn& column = odbc[i];
-        if (!column.Bound)
-            continue;
-        column.Values = std::make_unique_for_overwrite<char[]>(rows * std::size_t(column.Width));
-        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(rows);
-        Check(SQLBindCol(handle, SQLUSMALLINT(i + 1), column.CType, column.Values.get(),
-                         column.Width, column.Lengths.get()),
-              handle);
-    }
-
+    // Most results of a grouped report hold a few records: the first block is small.
+    SQLULEN rows = std::min<SQLULEN>(FirstBlockRows, mostRows);
+    BindBlock(handle, odbc, rows);
     qsizetype records = 0;
     for (;;) {
         const SQLRETURN result = SQLFetch(handle);
@@ -275,6 +283,8 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
             }
         }
         records += qsizetype(fetched);
+        if (fetched == rows && rows < mostRows)
+            BindBlock(handle, odbc, rows = mostRows);
     }
 }
 
