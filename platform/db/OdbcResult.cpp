@@ -16,9 +16,13 @@ namespace {
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC's wide characters are UTF-16");
 
-// A text column of at most this many characters is bound; a longer or unbounded one is read
-// value by value.
+// A text column of at most this many characters is bound whole. A longer or unbounded one is
+// bound for its first PartChars characters where the driver can read a row of a block again
+// (SQL_GD_BLOCK), a longer value then read again whole; else it is read value by value.
 constexpr SQLULEN BoundTextChars = 1024;
+constexpr SQLULEN PartChars = 128;
+
+constexpr SQLULEN FirstBlockRows = 16;
 
 struct StatementFree {
     void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
@@ -57,13 +61,15 @@ void Check(SQLRETURN result, SQLHSTMT statement) {
 // How a column's values come from the driver.
 struct OdbcColumn {
     SQLSMALLINT CType = SQL_C_WCHAR;
-    SQLLEN Width = 0;   // bytes a value takes in the block
-    bool Bound = false; // else read by SQLGetData
-    std::vector<char> Values;
-    std::vector<SQLLEN> Lengths;
+    SQLLEN Width = 0;        // bytes a value takes in the block
+    bool Bound = false;      // else read by SQLGetData
+    bool MayOverrun = false; // a bound text may be longer than its buffer
+    // Left uninitialized: a result fills only the rows it has.
+    std::unique_ptr<char[]> Values;
+    std::unique_ptr<SQLLEN[]> Lengths;
 };
 
-OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
+OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, bool rereadsRows,
                           std::vector<ResultColumn>& columns) {
     SQLWCHAR name[256];
     SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
@@ -107,10 +113,16 @@ OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number,
         // A decimal's sign, point and leading zero beside its digits; a character may take
         // two UTF-16 units; then the terminating zero.
         column.CType = SQL_C_WCHAR;
-        column.Bound = size > 0 && size <= BoundTextChars;
-        column.Width = SQLLEN((2 * size + 4) * sizeof(SQLWCHAR));
+        column.MayOverrun = size == 0 || size > BoundTextChars;
+        column.Bound = !column.MayOverrun || rereadsRows;
+        column.Width = SQLLEN((2 * (column.MayOverrun ? PartChars : size) + 4) * sizeof(SQLWCHAR));
     }
     return column;
+}
+
+// Whether a text is longer than its buffer, which holds its terminating zero too.
+bool Overruns(const OdbcColumn& odbc, SQLLEN length) {
+    return length == SQL_NO_TOTAL || length > odbc.Width - SQLLEN(sizeof(SQLWCHAR));
 }
 
 // A value as the driver put it into a buffer of the column's C type and width.
@@ -144,7 +156,7 @@ void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* val
         return;
     }
     default:
-        if (length == SQL_NO_TOTAL || length >= odbc.Width)
+        if (Overruns(odbc, length))
             throw EDatabaseError(QStringLiteral("A value of column '%1' is longer than the "
                                                 "driver declared")
                                      .arg(column.Name()));
@@ -154,7 +166,7 @@ void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* val
 }
 
 void AppendBound(ResultColumn& column, const OdbcColumn& odbc, std::size_t row) {
-    AppendFetched(column, odbc, odbc.Values.data() + row * std::size_t(odbc.Width),
+    AppendFetched(column, odbc, odbc.Values.get() + row * std::size_t(odbc.Width),
                   odbc.Lengths[row]);
 }
 
@@ -199,6 +211,22 @@ void AppendUnbound(ResultColumn& column, const OdbcColumn& odbc, SQLHSTMT statem
         column.AppendBlob(value);
 }
 
+// Binds the bound columns to blocks of the given rows.
+void BindBlock(SQLHSTMT statement, std::vector<OdbcColumn>& odbc, SQLULEN rows) {
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
+          statement);
+    for (std::size_t i = 0; i < odbc.size(); ++i) {
+        OdbcColumn& column = odbc[i];
+        if (!column.Bound)
+            continue;
+        column.Values = std::make_unique_for_overwrite<char[]>(rows * std::size_t(column.Width));
+        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(rows);
+        Check(SQLBindCol(statement, SQLUSMALLINT(i + 1), column.CType, column.Values.get(),
+                         column.Width, column.Lengths.get()),
+              statement);
+    }
+}
+
 } // namespace
 
 qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
@@ -216,30 +244,24 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
     if (count == 0)
         return 0;
 
+    SQLUINTEGER extensions = 0;
+    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
+    const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
+                             (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
     std::vector<OdbcColumn> odbc;
     for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
-        odbc.push_back(DescribeColumn(handle, i, columns));
+        odbc.push_back(DescribeColumn(handle, i, rereadsRows, columns));
     // Values after a column read by SQLGetData are read so too, and such a result comes a row
     // at a time.
     const auto firstUnbound =
         std::find_if(odbc.begin(), odbc.end(), [](const OdbcColumn& c) { return !c.Bound; });
     std::for_each(firstUnbound, odbc.end(), [](OdbcColumn& c) { c.Bound = false; });
-    const SQLULEN rows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
+    const SQLULEN mostRows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
     SQLULEN fetched = 0;
-    Check(SQLSetStmtAttr(handle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
-          handle);
     Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), handle);
-    for (std::size_t i = 0; i < odbc.size(); ++i) {
-        OdbcColumn& column = odbc[i];
-        if (!column.Bound)
-            continue;
-        column.Values.resize(rows * std::size_t(column.Width));
-        column.Lengths.resize(rows);
-        Check(SQLBindCol(handle, SQLUSMALLINT(i + 1), column.CType, column.Values.data(),
-                         column.Width, column.Lengths.data()),
-              handle);
-    }
-
+    // Most results of a grouped report hold a few records: the first block is small.
+    SQLULEN rows = std::min<SQLULEN>(FirstBlockRows, mostRows);
+    BindBlock(handle, odbc, rows);
     qsizetype records = 0;
     for (;;) {
         const SQLRETURN result = SQLFetch(handle);
@@ -248,13 +270,21 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
         Check(result, handle);
         for (std::size_t row = 0; row < fetched; ++row) {
             for (std::size_t i = 0; i < odbc.size(); ++i) {
-                if (odbc[i].Bound)
-                    AppendBound(columns[i], odbc[i], row);
-                else
-                    AppendUnbound(columns[i], odbc[i], handle, SQLUSMALLINT(i + 1));
+                const OdbcColumn& column = odbc[i];
+                if (column.Bound && !(column.MayOverrun && Overruns(column, column.Lengths[row]))) {
+                    AppendBound(columns[i], column, row);
+                    continue;
+                }
+                if (column.Bound) // the row of the block the value is read again from
+                    Check(
+                        SQLSetPos(handle, SQLSETPOSIROW(row + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
+                        handle);
+                AppendUnbound(columns[i], column, handle, SQLUSMALLINT(i + 1));
             }
         }
         records += qsizetype(fetched);
+        if (fetched == rows && rows < mostRows)
+            BindBlock(handle, odbc, rows = mostRows);
     }
 }
 

@@ -11,11 +11,12 @@ namespace zr {
 inline constexpr int OdbcBatchRows = 1024;
 
 // Runs one statement through ODBC on a connection handle (an SQLHDBC) and keeps its whole
-// result in columns, returning the record count. Columns of a bounded size are bound and read
-// in blocks of up to batchRows rows (SQL_ATTR_ROW_ARRAY_SIZE); a result with a column of
-// unbounded size (long texts, bytes) is read a row at a time. Values go into the columns by
-// the columns' types, as Qt's driver reads them. Raises EDatabaseError with the driver's
-// diagnostics (the server's message).
+// result in columns, returning the record count. The columns are bound and read in blocks
+// (SQL_ATTR_ROW_ARRAY_SIZE): a small first one, then batchRows rows each. A text of unbounded
+// size is bound for its first characters and a longer value read again on its row, where the
+// driver can (SQL_GD_BLOCK); a result with bytes, or with such a text where it cannot, comes a
+// row at a time. Values go into the columns by the columns' types, as Qt's driver reads them.
+// Raises EDatabaseError with the driver's diagnostics (the server's message).
 qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
 

@@ -46,9 +46,9 @@ protected:
     }
 
     // The texts of the first column, a NULL as "-".
-    QStringList Read(const QString& sql) {
+    QStringList Read(const QString& sql, int batchRows = Batch) {
         std::vector<ResultColumn> columns;
-        const qsizetype records = GetParam().Read(connection_, sql, columns, Batch);
+        const qsizetype records = GetParam().Read(connection_, sql, columns, batchRows);
         EXPECT_EQ(columns.size(), 1u);
         QStringList texts;
         for (qsizetype row = 0; row < records; ++row)
@@ -83,6 +83,17 @@ TEST_P(ServerBatches, Edges) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Read(QString::fromUtf8(c.Sql)).join(u' '), QString::fromUtf8(c.Texts));
     }
+}
+
+// Blocks of many rows: ODBC's first block is smaller, the next ones take the whole batch.
+TEST_P(ServerBatches, LargerBatches) {
+    QStringList expected;
+    for (int n = 1; n <= 70; ++n)
+        expected << (n % 16 == 0 || n % 16 == 1 ? QStringLiteral("-") : QString::number(n));
+    EXPECT_EQ(Read(QStringLiteral("SELECT CASE WHEN n % 16 IN (0, 1) THEN NULL ELSE n END "
+                                  "FROM generate_series(1, 70) n"),
+                   32),
+              expected);
 }
 
 // A column of unbounded size comes value by value, and the columns after it with it.
