@@ -3,8 +3,8 @@
 #include "../SysUtils.h"
 #include "MetafilePainter.h"
 #include "OutputFile.h"
+#include "PngEncoder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -47,7 +47,7 @@ PageFileTarget::PageWork PngFileTarget::PreparePage(const TMetafile& page) {
         OutputFile::Fail(Path(), reason);
     return [shaped = MetafilePainter::Shape(page), width = RoundHalfEven(exactWidth),
             height = RoundHalfEven(exactHeight), resolution]() -> PageBytes {
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image(width, height, QImage::Format_RGB888); // as the PNG holds it
         if (image.isNull())
             return {
                 {},
@@ -60,11 +60,8 @@ PageFileTarget::PageWork PngFileTarget::PreparePage(const TMetafile& page) {
         MetafilePainter::Paint(painter, shaped, QRectF(0, 0, width, height));
         painter.end();
         PageBytes result;
-        QBuffer buffer(&result.Bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // A fast compression level: a quarter less work for files of the same size, since
-        // report pages are mostly white paper.
-        if (!image.save(&buffer, "PNG", 80))
+        result.Bytes = EncodePng(image);
+        if (result.Bytes.isEmpty())
             result.Error = QStringLiteral("the picture cannot be encoded");
         return result;
     };
