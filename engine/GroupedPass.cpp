@@ -49,8 +49,12 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
 
     QString statement;
     const int records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
-        statement = ExpandFields(sections.Rows[0], parent, query->Dialect());
-        return OpenRecords(*query, statement);
+        const SqlDialect dialect = query->Dialect();
+        statement = ExpandFields(sections.Rows[0], parent, dialect);
+        // Bound, the statement's text is the same from record to record, and kept prepared.
+        std::optional<TBoundStatement> bound = BindFields(sections.Rows[0], parent, dialect);
+        return bound ? OpenRecords(*query, bound->Text, std::move(bound->Values))
+                     : OpenRecords(*query, statement);
     });
     if (records == 0) {
         query->Close();

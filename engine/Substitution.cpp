@@ -4,6 +4,7 @@
 #include "../platform/db/SqlValuePlacement.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QVariant>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -41,70 +42,185 @@ qsizetype FindPlaceholder(QStringView text, QStringView placeholder, qsizetype f
     return -1;
 }
 
-// Replaces every occurrence of placeholder, in any letter case, by value: as it stands, or
-// placed into an SQL statement of the dialect. An unset value raises at its first occurrence.
-// After each replacement the search goes on from just before the inserted text, which finds
-// what a search from the start would find; an inserted text that holds the placeholder itself
-// is passed over, so the expansion ends.
+// Puts values into a plain text as they stand.
+struct PlainPlacement {
+    QString operator()(QString& text, qsizetype at, QStringView placeholder,
+                       const QString& value) const {
+        text.replace(at, placeholder.size(), value);
+        return value;
+    }
+};
+
+// Places values into an SQL statement so that they cannot change what it does.
+struct SqlPlacement {
+    SqlDialect Dialect;
+    QString operator()(QString& text, qsizetype at, QStringView placeholder,
+                       const QString& value) const {
+        return PlaceSqlValue(text, at, placeholder, value, Dialect);
+    }
+};
+
+// A statement that cannot be bound, which then runs as its text.
+struct NotBindable {};
+
+// The characters that mark a bound value in the statement while it is expanded: the first,
+// then one for the value's index. Texts holding them are not bound.
+constexpr char16_t BoundMark = 0xE000;
+constexpr char16_t BoundIndex = 0xE001;
+constexpr qsizetype MaxBound = 256;
+
+bool HasBoundMarks(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= BoundMark && c.unicode() < BoundIndex + MaxBound;
+    });
+}
+
+// The value as its literal is typed: an integer, or a floating-point number when it has a
+// point or an exponent or is too large for an integer. None for anything but one number.
+std::optional<QVariant> SingleNumber(QStringView value) {
+    const QStringView number = value.trimmed();
+    if (number.isEmpty() || !IsNumberList(value) || number.contains(u' ') ||
+        number.contains(u'\t') || number.contains(u','))
+        return std::nullopt;
+    bool ok = false;
+    if (!number.contains(u'.') && !number.contains(u'e', Qt::CaseInsensitive)) {
+        const qlonglong integer = number.toLongLong(&ok);
+        if (ok)
+            return QVariant(integer);
+    }
+    const double real = number.toDouble(&ok);
+    return ok ? std::optional<QVariant>(QVariant(real)) : std::nullopt;
+}
+
+// Whether the characters either side of a placeholder keep a `?` in its place apart from
+// the code around, as they keep its number apart.
+bool StandsApart(QStringView text, qsizetype at, qsizetype size) {
+    const auto joins = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u'@' ||
+               c == u'#' || c == u':' || c == u'?' || HasBoundMarks(QStringView(&c, 1));
+    };
+    return (at == 0 || !joins(text[at - 1])) &&
+           (at + size >= text.size() || !joins(text[at + size]));
+}
+
+// Leaves each single number outside quotes as a mark for a bound value; places the others as
+// SqlPlacement does. Raises NotBindable for another value outside quotes.
+class BoundPlacement {
+public:
+    explicit BoundPlacement(SqlDialect dialect) : dialect_(dialect) {}
+
+    QString operator()(QString& text, qsizetype at, QStringView placeholder, const QString& value) {
+        if (HasBoundMarks(value))
+            throw NotBindable();
+        if (!StandsOutsideQuotes(text, at, dialect_))
+            return PlaceSqlValue(text, at, placeholder, value, dialect_);
+        const std::optional<QVariant> number = SingleNumber(value);
+        if (!number || !StandsApart(text, at, placeholder.size()) || values_.size() == MaxBound)
+            throw NotBindable();
+        const QChar marks[] = {QChar(BoundMark), QChar(char16_t(BoundIndex + values_.size()))};
+        const QString mark(marks, 2);
+        values_.push_back(*number);
+        text.replace(at, placeholder.size(), mark);
+        return mark;
+    }
+
+    // The expanded statement with each mark as `?`, its values in the order they stand in.
+    std::optional<TBoundStatement> Bound(const QString& text) const {
+        if (values_.isEmpty())
+            return std::nullopt;
+        TBoundStatement bound;
+        bound.Text.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QChar(BoundMark)) {
+                bound.Text += text[i];
+                continue;
+            }
+            bound.Text += u'?';
+            bound.Values.push_back(values_[text[++i].unicode() - BoundIndex]);
+        }
+        return bound;
+    }
+
+private:
+    SqlDialect dialect_;
+    QVariantList values_;
+};
+
+// Replaces every occurrence of placeholder, in any letter case, by value, put in by place.
+// An unset value raises at its first occurrence. After each replacement the search goes on
+// from just before the inserted text, which finds what a search from the start would find;
+// an inserted text that holds the placeholder itself is passed over, so the expansion ends.
+template <typename Place>
 void Replace(QString& text, QStringView placeholder, const std::optional<QString>& value,
-             std::optional<SqlDialect> sql) {
+             Place& place) {
     qsizetype from = 0;
     for (qsizetype at; (at = FindPlaceholder(text, placeholder, from)) >= 0;) {
         if (!value)
             throw EVariantError(
                 QStringLiteral("Invalid variant operation: %1 has no value").arg(placeholder));
-        QString inserted;
-        if (sql) {
-            inserted = PlaceSqlValue(text, at, placeholder, *value, *sql);
-        } else {
-            inserted = *value;
-            text.replace(at, placeholder.size(), inserted);
-        }
+        const QString inserted = place(text, at, placeholder, *value);
         from = FindPlaceholder(inserted, placeholder, 0) >= 0
                    ? at + inserted.size()
                    : std::max<qsizetype>(0, at - placeholder.size() + 1);
     }
 }
 
-QString ExpandParamsOf(const TZRPrinterData& job, const QString& text,
-                       std::optional<SqlDialect> sql) {
+template <typename Place>
+QString ExpandParamsOf(const TZRPrinterData& job, const QString& text, Place& place) {
     QString result = text;
     if (!result.contains(u':')) // no placeholder, nothing to search nine times for
         return result;
     for (int i = 1; i <= 9; ++i)
-        Replace(result, PlaceholderName(u":PARA", i).View(), job.Params[i], sql);
+        Replace(result, PlaceholderName(u":PARA", i).View(), job.Params[i], place);
     return result;
 }
 
+template <typename Place>
 QString ExpandFieldsOf(const TZRPrinterData& job, const QString& text, const TADOQuery* fields,
-                       std::optional<SqlDialect> sql) {
+                       Place& place) {
     QString work = text;
     if (fields)
         for (int i = fields->FieldCount() - 1; i >= 0; --i) {
             const PlaceholderName placeholder(u":DATA", i);
             if (FindPlaceholder(work, placeholder.View(), 0) >= 0)
-                Replace(work, placeholder.View(), fields->Fields(i).AsString(), sql);
+                Replace(work, placeholder.View(), fields->Fields(i).AsString(), place);
         }
-    return ExpandParamsOf(job, work, sql);
+    return ExpandParamsOf(job, work, place);
 }
 
 } // namespace
 
 QString TZRPrinterData::ExpandParams(const QString& text) const {
-    return ExpandParamsOf(*this, text, std::nullopt);
+    PlainPlacement place;
+    return ExpandParamsOf(*this, text, place);
 }
 
 QString TZRPrinterData::ExpandParams(const QString& text, SqlDialect sql) const {
-    return ExpandParamsOf(*this, text, sql);
+    SqlPlacement place{sql};
+    return ExpandParamsOf(*this, text, place);
 }
 
 QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* fields) const {
-    return ExpandFieldsOf(*this, text, fields, std::nullopt);
+    PlainPlacement place;
+    return ExpandFieldsOf(*this, text, fields, place);
 }
 
 QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* fields,
                                      SqlDialect sql) const {
-    return ExpandFieldsOf(*this, text, fields, sql);
+    SqlPlacement place{sql};
+    return ExpandFieldsOf(*this, text, fields, place);
+}
+
+std::optional<TBoundStatement>
+TZRPrinterData::BindFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const {
+    if (sql != SqlDialect::SQLite || text.contains(u'?') || HasBoundMarks(text))
+        return std::nullopt;
+    BoundPlacement place(sql);
+    try {
+        return place.Bound(ExpandFieldsOf(*this, text, fields, place));
+    } catch (const NotBindable&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace zr

@@ -4,6 +4,7 @@
 #include "../platform/TStringList.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
+#include "BoundStatement.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -52,6 +53,12 @@ public:
     QString ExpandParams(const QString& text, SqlDialect sql) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const;
+    // The statement with every value that stands outside quotes as a single number left as a
+    // bound `?`, the others placed as ExpandFields places them; none when a value outside
+    // quotes is empty or a list, when nothing is bound, or for another dialect than SQLite's
+    // (a server infers a parameter's type from where it stands, not from the value).
+    std::optional<TBoundStatement> BindFields(const QString& text, const TADOQuery* fields,
+                                              SqlDialect sql) const;
 
     void PrintPageSections();
     void PrintGroupPageSections();

@@ -53,6 +53,10 @@ QString WhatItStandsIn(const SqlToken* token) {
 
 } // namespace
 
+bool StandsOutsideQuotes(QStringView statement, qsizetype at, SqlDialect dialect) {
+    return !TokenAround(SqlTokensOf(statement, dialect), at);
+}
+
 bool IsNumberList(QStringView value) {
     qsizetype i = 0;
     const auto at = [&](qsizetype k) { return k < value.size() ? value[k] : QChar(); };

@@ -15,6 +15,9 @@ namespace zr {
 QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder, QStringView value,
                       SqlDialect dialect);
 
+// Whether position at of the statement stands outside quoted texts, names and comments.
+bool StandsOutsideQuotes(QStringView statement, qsizetype at, SqlDialect dialect);
+
 // Whether a value may stand outside quotes: empty, or numbers separated by commas and blanks.
 bool IsNumberList(QStringView value);
 

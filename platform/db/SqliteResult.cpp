@@ -68,9 +68,14 @@ void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
 } // namespace
 
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
-                           std::vector<ResultColumn>& columns) {
-    SqliteStatement statement = statements.Take(text);
+                           const QVariantList& values, std::vector<ResultColumn>& columns) {
+    SqliteStatement statement = statements.Take(text, int(values.size()));
     sqlite3_stmt* const prepared = statement.get();
+    for (int i = 0; i < int(values.size()); ++i)
+        if (values[i].typeId() == QMetaType::Double)
+            sqlite3_bind_double(prepared, i + 1, values[i].toDouble());
+        else
+            sqlite3_bind_int64(prepared, i + 1, values[i].toLongLong());
     int state = sqlite3_step(prepared);
     const int count = sqlite3_column_count(prepared);
     for (int i = 0; i < count; ++i)

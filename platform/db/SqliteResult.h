@@ -4,6 +4,7 @@
 #include "SqliteStatementCache.h"
 
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
 namespace zr {
@@ -13,8 +14,9 @@ namespace zr {
 // its type from its declaration (another name than the known ones reads as text) or, for an
 // expression, from the first record's value; each value is kept by its own storage class.
 // Raises EDatabaseError with SQLite's message for a failed statement, and as
-// SqliteStatementCache::Take for a text that cannot run.
+// SqliteStatementCache::Take for a text that cannot run. Each `?` of the text takes the value
+// of its place in values, an integer (qlonglong) or a floating-point number (double).
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& statement,
-                           std::vector<ResultColumn>& columns);
+                           const QVariantList& values, std::vector<ResultColumn>& columns);
 
 } // namespace zr

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t KeptTexts = 16;
 
-SqliteStatement Prepare(sqlite3* db, const QString& text) {
+SqliteStatement Prepare(sqlite3* db, const QString& text, int parameters) {
     const QByteArray utf8 = text.toUtf8();
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
@@ -22,7 +22,7 @@ SqliteStatement Prepare(sqlite3* db, const QString& text) {
         throw EDatabaseError(QStringLiteral("No query"));
     if (!QString::fromUtf8(tail, utf8.constData() + utf8.size() - tail).trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("Unable to execute multiple statements at a time"));
-    if (sqlite3_bind_parameter_count(statement.get()) > 0)
+    if (sqlite3_bind_parameter_count(statement.get()) != parameters)
         throw EDatabaseError(QStringLiteral("Parameter count mismatch"));
     return statement;
 }
@@ -33,11 +33,11 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqliteStatement SqliteStatementCache::Take(const QString& text) {
+SqliteStatement SqliteStatementCache::Take(const QString& text, int parameters) {
     const auto found = std::find_if(kept_.begin(), kept_.end(),
                                     [&](const Kept& kept) { return kept.Text == text; });
     if (found == kept_.end())
-        return Prepare(db_, text);
+        return Prepare(db_, text, parameters);
     SqliteStatement statement = std::move(found->Statement);
     kept_.erase(found);
     return statement;

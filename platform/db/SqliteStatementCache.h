@@ -28,8 +28,8 @@ public:
     sqlite3* Database() const { return db_; }
     // The statement of a text, ready to run: a kept one, or one prepared now. Raises
     // EDatabaseError with SQLite's message for a text it cannot prepare, more than one
-    // statement, none at all, or parameters, which nothing binds.
-    SqliteStatement Take(const QString& text);
+    // statement, none at all, or another count of parameters than the values to bind.
+    SqliteStatement Take(const QString& text, int parameters = 0);
     // Keeps a statement that has run, for its text.
     void Keep(const QString& text, SqliteStatement statement);
 

@@ -15,6 +15,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 #include <vector>
 
 namespace zr {
@@ -55,6 +56,10 @@ TFieldType TypeOfValues(const ResultColumn& column) {
 struct TADOQuery::Impl {
     TADOConnection* connection = nullptr;
     TStringList sql;
+    QVariantList bound;
+    // The statement last run with values through Qt's driver, kept prepared for its text.
+    std::unique_ptr<QSqlQuery> prepared;
+    QString preparedText;
     std::vector<ResultColumn> columns;
     qsizetype recordCount = 0;
     qsizetype current = 0;
@@ -62,6 +67,7 @@ struct TADOQuery::Impl {
     bool active = false;
 
     void Fetch(QSqlQuery& query, const QString& driverName);
+    bool Prepare(const QSqlDatabase& db, const QString& text);
     void Complete();
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
@@ -81,6 +87,23 @@ void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
         }
         ++recordCount;
     }
+}
+
+// Makes prepared the statement of text with the bound values, prepared anew only when it
+// holds another text. Whether it could be prepared; the driver's error stays on it.
+bool TADOQuery::Impl::Prepare(const QSqlDatabase& db, const QString& text) {
+    if (!prepared || preparedText != text) {
+        preparedText.clear();
+        prepared = std::make_unique<QSqlQuery>(db);
+        prepared->setForwardOnly(true);
+        prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!prepared->prepare(text))
+            return false;
+        preparedText = text;
+    }
+    for (int i = 0; i < int(bound.size()); ++i)
+        prepared->bindValue(i, bound[i]);
+    return true;
 }
 
 // Gives each column without a type its values' type, and the buffers back their spare room.
@@ -108,6 +131,10 @@ TStringList& TADOQuery::SQL() {
     return impl_->sql;
 }
 
+void TADOQuery::SetBoundValues(QVariantList values) {
+    impl_->bound = std::move(values);
+}
+
 SqlDialect TADOQuery::Dialect() {
     return OpenConnection().Dialect();
 }
@@ -132,10 +159,12 @@ void TADOQuery::Open() {
     SqliteStatementCache* const sqlite = connection->SqliteStatements();
     PgReader* const postgres = connection->PostgresReader();
     void* const odbc = connection->OdbcConnection();
-    if (sqlite || postgres || odbc) {
+    const bool bound = !impl_->bound.isEmpty();
+    if (sqlite || ((postgres || odbc) && !bound)) {
         try {
             const QString text = impl_->sql.Text();
-            impl_->recordCount = sqlite     ? ReadSqliteResult(*sqlite, text, impl_->columns)
+            impl_->recordCount = sqlite
+                                     ? ReadSqliteResult(*sqlite, text, impl_->bound, impl_->columns)
                                  : postgres ? postgres->Read(text, impl_->columns)
                                             : ReadOdbcResult(odbc, text, impl_->columns);
         } catch (const EDatabaseError& error) {
@@ -143,14 +172,25 @@ void TADOQuery::Open() {
         }
     } else {
         const QSqlDatabase db = QSqlDatabase::database(connection->DatabaseName(), false);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!query.exec(impl_->sql.Text()))
-            throw failure(DriverMessage(query.lastError()));
-        impl_->Fetch(query, db.driverName());
-        if (query.lastError().isValid())
-            throw failure(DriverMessage(query.lastError()));
+        const QString text = impl_->sql.Text();
+        std::optional<QSqlQuery> once;
+        QSqlQuery* query = nullptr;
+        bool ran = false;
+        if (bound) {
+            ran = impl_->Prepare(db, text) && impl_->prepared->exec();
+            query = impl_->prepared.get();
+        } else {
+            query = &once.emplace(db);
+            query->setForwardOnly(true);
+            query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+            ran = query->exec(text);
+        }
+        if (!ran)
+            throw failure(DriverMessage(query->lastError()));
+        impl_->Fetch(*query, db.driverName());
+        if (query->lastError().isValid())
+            throw failure(DriverMessage(query->lastError()));
+        query->finish();
     }
     impl_->Complete();
     impl_->active = true;

@@ -4,6 +4,7 @@
 #include "SqlDialect.h"
 
 #include <QString>
+#include <QVariantList>
 #include <cstddef>
 #include <memory>
 
@@ -66,6 +67,9 @@ public:
     TADOConnection* Connection() const;
     void SetConnection(TADOConnection* connection);
     TStringList& SQL();
+    // The values the SQL text's `?` take, in order: integers (qlonglong) or floating-point
+    // numbers (double). None by default. A text run with values again is not prepared anew.
+    void SetBoundValues(QVariantList values);
     // The SQL dialect its statements are read in. Opens the connection when needed; raises
     // EDatabaseError as Open does.
     SqlDialect Dialect();
