@@ -34,8 +34,8 @@ QByteArray EncodePng(const QImage& image) {
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (rgb.dotsPerMeterX() > 0 && rgb.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, png_uint_32(rgb.dotsPerMeterX()),
-                     png_uint_32(rgb.dotsPerMeterY()), PNG_RESOLUTION_METER);
+        png_set_pHYs(png, info, png_uint_32(rgb.dotsPerMeterX()), png_uint_32(rgb.dotsPerMeterY()),
+                     PNG_RESOLUTION_METER);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
