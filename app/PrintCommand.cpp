@@ -4,6 +4,7 @@
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/TPrinter.h"
 #include "CommandLine.h"
+#include "Complain.h"
 #include "PrintJobWait.h"
 #include "ReportRequest.h"
 #include "UsageError.h"
@@ -13,10 +14,6 @@
 namespace zr {
 
 namespace {
-
-void Say(const QString& message) {
-    std::fprintf(stderr, "zreport: %s\n", message.toLocal8Bit().constData());
-}
 
 // The queues as the scheduler lists them; one that cannot be reached or does not answer
 // raises its error, rather than looking like a scheduler without printers.
@@ -61,12 +58,13 @@ int RunPrint(const CommandLine& line) {
         const QString why =
             state.message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state.message);
         if (!state.accepting) {
-            Say(QStringLiteral("printer \"%1\" is not accepting jobs%2").arg(queue, why));
+            Complain(QStringLiteral("printer \"%1\" is not accepting jobs%2").arg(queue, why));
             return 1;
         }
         paused = state.stopped;
         if (paused)
-            Say(QStringLiteral("warning: printer \"%1\" is paused%2: the job waits until it is "
+            Complain(
+                QStringLiteral("warning: printer \"%1\" is paused%2: the job waits until it is "
                                "resumed")
                     .arg(queue, why));
     }

@@ -1,10 +1,10 @@
 #include "PrintJobWait.h"
 
 #include "../platform/graphics/CupsScheduler.h"
+#include "Complain.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <cstdio>
 #include <cups/ipp.h>
 
 namespace zr {
@@ -52,7 +52,7 @@ QString WithReason(const QString& what, const QString& reason) {
 }
 
 int Failure(const QString& message) {
-    std::fprintf(stderr, "zreport: %s\n", message.toLocal8Bit().constData());
+    Complain(message);
     return 1;
 }
 

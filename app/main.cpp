@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Complain.h"
 #include "DesktopIdentity.h"
 #include "RunCommand.h"
 #include "UsageError.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     } catch (const zr::UsageError& error) {
         return UsageFailure(error);
     } catch (const zr::Exception& error) {
-        std::fprintf(stderr, "zreport: %s\n", error.Message().toLocal8Bit().constData());
+        zr::Complain(error.Message());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 //     bench_grid_open --query FILE      # one measurement (used by the above)
 //     bench_grid_open --window FILE
 
+#include "KundlistaPages.h"
 #include "app/Unit1.h"
 #include "platform/db/TADOConnection.h"
 #include "platform/db/TADOQuery.h"
@@ -29,17 +30,6 @@ using namespace zr;
 namespace {
 
 const QString Statement = QStringLiteral("SELECT * FROM t");
-
-// The peak resident memory of the process in kB (Linux), or -1.
-long PeakKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 void Execute(TADOConnection& connection, const QString& statement) {
     TADOQuery query;
@@ -68,7 +58,7 @@ int MeasureQuery(const QString& file) {
     TADOConnection connection;
     connection.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\"").arg(file));
     connection.Open();
-    const long before = PeakKb();
+    const double before = bench::MemoryMb("VmHWM:");
     QElapsedTimer timer;
     timer.start();
     TADOQuery query;
@@ -77,7 +67,7 @@ int MeasureQuery(const QString& file) {
     query.Open();
     const qint64 ms = timer.elapsed();
     std::printf("%lld %.1f %.1f\n", static_cast<long long>(ms), query.ResultBytes() / 1e6,
-                (PeakKb() - before) / 1e3);
+                bench::MemoryMb("VmHWM:") - before);
     return 0;
 }
 
@@ -93,7 +83,7 @@ int MeasureWindow(const QString& file) {
     form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(Statement);
     grid->viewport()->repaint();
     QCoreApplication::processEvents();
-    const long before = PeakKb();
+    const double before = bench::MemoryMb("VmHWM:");
 
     QElapsedTimer timer;
     timer.start();
@@ -101,7 +91,7 @@ int MeasureWindow(const QString& file) {
     QCoreApplication::processEvents();
     grid->viewport()->repaint();
     const qint64 firstRowsMs = timer.elapsed();
-    const long peak = PeakKb();
+    const double peak = bench::MemoryMb("VmHWM:");
     if (grid->model()->rowCount() == 0)
         return 2;
 
@@ -113,8 +103,7 @@ int MeasureWindow(const QString& file) {
         grid->viewport()->repaint();
     }
     const double pageMs = double(timer.elapsed()) / pages;
-    std::printf("%lld %.1f %.2f\n", static_cast<long long>(firstRowsMs), (peak - before) / 1e3,
-                pageMs);
+    std::printf("%lld %.1f %.2f\n", static_cast<long long>(firstRowsMs), peak - before, pageMs);
     return 0;
 }
 
