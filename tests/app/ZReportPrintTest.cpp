@@ -181,7 +181,8 @@ TEST_F(PrintQueues, WaitEndsWithTheJobsFailure) {
         QString role, policy, ending;
     } cases[] = {
         {"aborting", "abort-job", "was aborted: "},
-        {"stopping", "stop-printer", "is pending, its queue stopped: "},
+        // CUPS may stop the queue before or after it takes the job back from the backend.
+        {"stopping", "stop-printer", "is (pending|processing), its queue stopped: "},
         {"retrying", "retry-job", "is held: "},
     };
     for (const auto& c : cases) {
