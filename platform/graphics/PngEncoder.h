@@ -5,11 +5,11 @@
 
 namespace zr {
 
-// A page picture as PNG bytes. Report pages are mostly white paper: libpng's search for the
-// best row filter costs ten times the rest of the page, so every row takes the "up" filter
-// (the row above mostly repeats, so the filtered rows are mostly zeros) and zlib's run-length
-// strategy; the files come out about as small. Keeps the picture's resolution (pHYs). Empty bytes
-// when libpng fails.
+// A page picture as PNG bytes, 8 bits a sample: gray when every pixel is a gray (decoded, the
+// same pixels in a third of the data), else RGB. Report pages are mostly white paper, so every
+// row takes the "up" filter (what repeats downwards becomes zeros) instead of a search for the
+// best filter, and the rows are compressed in one piece by libdeflate. Keeps the picture's
+// resolution (pHYs). Raises Exception when the rows cannot be compressed.
 QByteArray EncodePng(const QImage& image);
 
 } // namespace zr

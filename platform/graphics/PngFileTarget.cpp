@@ -1,5 +1,6 @@
 #include "PngFileTarget.h"
 
+#include "../Exception.h"
 #include "../SysUtils.h"
 #include "MetafilePainter.h"
 #include "OutputFile.h"
@@ -47,24 +48,31 @@ PageFileTarget::PageWork PngFileTarget::PreparePage(const TMetafile& page) {
         OutputFile::Fail(Path(), reason);
     return [shaped = MetafilePainter::Shape(page), width = RoundHalfEven(exactWidth),
             height = RoundHalfEven(exactHeight), resolution]() -> PageBytes {
-        QImage image(width, height, QImage::Format_RGB888); // as the PNG holds it
-        if (image.isNull())
+        const QImage picture = Picture(shaped, QSize(width, height), resolution);
+        if (picture.isNull())
             return {
                 {},
                 QStringLiteral("a page of %1 by %2 pixels cannot be drawn").arg(width).arg(height)};
-        image.fill(Qt::white);
-        const int dotsPerMeter = RoundHalfEven(resolution / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        QPainter painter(&image);
-        MetafilePainter::Paint(painter, shaped, QRectF(0, 0, width, height));
-        painter.end();
-        PageBytes result;
-        result.Bytes = EncodePng(image);
-        if (result.Bytes.isEmpty())
-            result.Error = QStringLiteral("the picture cannot be encoded");
-        return result;
+        try {
+            return {EncodePng(picture), {}};
+        } catch (const Exception& e) {
+            return {{}, QStringLiteral("the picture cannot be encoded: %1").arg(e.Message())};
+        }
     };
+}
+
+QImage PngFileTarget::Picture(const ShapedPage& page, QSize size, int resolution) {
+    QImage image(size, QImage::Format_RGB32); // the format QPainter draws fastest on
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    const int dotsPerMeter = RoundHalfEven(resolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    MetafilePainter::Paint(painter, page, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return image;
 }
 
 } // namespace zr

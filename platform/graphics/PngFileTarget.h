@@ -1,6 +1,9 @@
 #pragma once
 
 #include "PageFileTarget.h"
+#include "ShapedPage.h"
+
+#include <QImage>
 
 namespace zr {
 
@@ -14,6 +17,10 @@ public:
 
     // Raises Exception when a page of the paper is larger than MaxPagePixels.
     PngFileTarget(const QString& path, const PaperSetup& paper, int resolution = 0);
+
+    // The page drawn on white paper in size pixels at resolution pixels per inch; a null
+    // picture when there is no memory for it.
+    static QImage Picture(const ShapedPage& page, QSize size, int resolution);
 
 protected:
     PageWork PreparePage(const TMetafile& page) override;
