@@ -3,7 +3,9 @@
 #include "OutputFile.h"
 #include "PageFileSet.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 namespace zr {
@@ -34,7 +36,10 @@ void PageFileTarget::AddPage(const TMetafile& page) {
     if (!pages_)
         FailWithoutJob();
     try {
-        underWay_.push_back(std::async(std::launch::async, PreparePage(page)));
+        // On the pool's threads, which keep their fonts and glyphs from page to page.
+        auto work = std::make_shared<std::packaged_task<PageBytes()>>(PreparePage(page));
+        underWay_.push_back(work->get_future());
+        QThreadPool::globalInstance()->start([work] { (*work)(); });
         while (underWay_.size() >= MaxUnderWay())
             AddOldest();
     } catch (...) {
@@ -66,7 +71,9 @@ void PageFileTarget::AddOldest() {
 }
 
 void PageFileTarget::Drop() {
-    underWay_.clear(); // waits for the pages still being drawn
+    for (const std::future<PageBytes>& page : underWay_)
+        page.wait(); // the pages still being drawn
+    underWay_.clear();
     pages_.reset();
 }
 

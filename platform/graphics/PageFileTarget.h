@@ -32,7 +32,7 @@ protected:
         QString Error;
     };
     // The work that writes a page, made on the recording's thread (text is shaped there) and
-    // done on a thread of its own.
+    // done on a thread of Qt's global pool.
     using PageWork = std::function<PageBytes()>;
 
     const PrintJob& Job() const { return job_; }

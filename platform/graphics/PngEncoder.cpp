@@ -8,41 +8,33 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zr {
 
 namespace {
 
-// Whether every pixel is a gray: red, green and blue alike.
-bool AllGray(const QImage& image) {
-    const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb colour = 0; // the bits in which some pixel's red, green and blue differ
-        for (int x = 0; x < width; ++x)
-            colour |= (row[x] ^ (row[x] >> 8)) & 0xffff;
-        if (colour)
-            return false;
+// Rows as PNG holds them: filter type 0 (none: an LZ77 compressor finds what repeats from row
+// to row by itself), then the samples, gray or red, green and blue. A gray row takes the blue
+// of each pixel and tells whether every pixel of the row is a gray.
+bool PutGrayRow(const QRgb* pixels, int width, uchar* out) {
+    *out++ = 0;
+    QRgb colour = 0; // the bits in which some pixel's red, green and blue differ
+    for (int x = 0; x < width; ++x) {
+        out[x] = uchar(pixels[x]);
+        colour |= (pixels[x] ^ (pixels[x] >> 8)) & 0xffff;
     }
-    return true;
+    return colour == 0;
 }
 
-// A row as PNG holds it: filter type 0 (none: an LZ77 compressor finds what repeats from row to
-// row by itself), then the samples, gray or red, green and blue. Returns the end.
-uchar* PutRow(const QRgb* pixels, int width, bool gray, uchar* out) {
+void PutRgbRow(const QRgb* pixels, int width, uchar* out) {
     *out++ = 0;
-    if (gray) {
-        for (int x = 0; x < width; ++x)
-            out[x] = uchar(pixels[x]);
-        return out + width;
-    }
     for (int x = 0; x < width; ++x) {
         out[3 * x] = uchar(pixels[x] >> 16);
         out[3 * x + 1] = uchar(pixels[x] >> 8);
         out[3 * x + 2] = uchar(pixels[x]);
     }
-    return out + 3 * qsizetype(width);
 }
 
 void AppendUint32(QByteArray& bytes, quint32 value) {
@@ -66,40 +58,63 @@ qsizetype BeginChunk(QByteArray& png, const char (&type)[5]) {
     return start;
 }
 
-// The rows compressed as one zlib stream onto png, a band of rows at a time (the rows are
-// never all held twice), with ISA-L's fastest level: on the long runs of white paper it
-// is several times faster than the other deflate libraries, for files about as small.
-void AppendRows(QByteArray& png, const QImage& image, bool gray) {
+// Compresses bytes given a piece at a time into one zlib stream, with ISA-L's fastest level:
+// on the long runs of white paper it is several times faster than the other deflate
+// libraries, for files about as small.
+class ZlibStream {
+public:
+    ZlibStream() : levelBuffer_(ISAL_DEF_LVL1_DEFAULT), stream_(new isal_zstream) {
+        isal_deflate_init(stream_.get());
+        stream_->level = 1;
+        stream_->level_buf = levelBuffer_.data();
+        stream_->level_buf_size = quint32(levelBuffer_.size());
+        stream_->gzip_flag = IGZIP_ZLIB;
+    }
+
+    void Add(const std::vector<uchar>& bytes, qsizetype size, bool last) {
+        stream_->next_in = const_cast<uchar*>(bytes.data());
+        stream_->avail_in = quint32(size);
+        stream_->end_of_stream = last;
+        do {
+            const qsizetype used = compressed_.size();
+            compressed_.resize(used + std::max<qsizetype>(stream_->avail_in / 4, 64 << 10));
+            stream_->next_out = reinterpret_cast<uchar*>(compressed_.data()) + used;
+            stream_->avail_out = quint32(compressed_.size() - used);
+            if (const int status = isal_deflate(stream_.get()); status != COMP_OK)
+                throw Exception(QStringLiteral("compression failed (ISA-L status %1)").arg(status));
+            compressed_.resize(compressed_.size() - stream_->avail_out);
+        } while (stream_->avail_in > 0 || (last && stream_->internal_state.state != ZSTATE_END));
+    }
+
+    const QByteArray& Compressed() const { return compressed_; }
+
+private:
+    std::vector<uchar> levelBuffer_;
+    std::unique_ptr<isal_zstream> stream_; // some 100 KB of state
+    QByteArray compressed_;
+};
+
+// The picture's rows compressed, a band at a time so that they are never all held twice;
+// gray rows, or nothing when some pixel is not a gray.
+std::optional<QByteArray> CompressedRows(const QImage& image, bool gray) {
     const int width = image.width(), height = image.height();
     const qsizetype rowBytes = 1 + qsizetype(width) * (gray ? 1 : 3);
     const int bandRows = int(std::clamp<qsizetype>((256 << 10) / rowBytes, 1, height));
     std::vector<uchar> band(size_t(rowBytes * bandRows));
-    std::vector<uchar> levelBuffer(ISAL_DEF_LVL1_DEFAULT);
-    const auto stream = std::make_unique<isal_zstream>(); // some 100 KB of state
-    isal_deflate_init(stream.get());
-    stream->level = 1;
-    stream->level_buf = levelBuffer.data();
-    stream->level_buf_size = quint32(levelBuffer.size());
-    stream->gzip_flag = IGZIP_ZLIB;
+    ZlibStream stream;
     for (int top = 0; top < height; top += bandRows) {
-        const int bottom = std::min(height, top + bandRows);
-        uchar* end = band.data();
-        for (int y = top; y < bottom; ++y)
-            end = PutRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, gray, end);
-        stream->next_in = band.data();
-        stream->avail_in = quint32(end - band.data());
-        stream->end_of_stream = bottom == height;
-        do {
-            const qsizetype used = png.size();
-            png.resize(used + std::max<qsizetype>(stream->avail_in / 4, 64 << 10));
-            stream->next_out = reinterpret_cast<uchar*>(png.data()) + used;
-            stream->avail_out = quint32(png.size() - used);
-            if (const int status = isal_deflate(stream.get()); status != COMP_OK)
-                throw Exception(QStringLiteral("compression failed (ISA-L status %1)").arg(status));
-            png.resize(png.size() - stream->avail_out);
-        } while (stream->avail_in > 0 ||
-                 (stream->end_of_stream && stream->internal_state.state != ZSTATE_END));
+        const int rows = std::min(bandRows, height - top);
+        for (int row = 0; row < rows; ++row) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(top + row));
+            uchar* out = band.data() + row * rowBytes;
+            if (!gray)
+                PutRgbRow(pixels, width, out);
+            else if (!PutGrayRow(pixels, width, out))
+                return std::nullopt;
+        }
+        stream.Add(band, rows * rowBytes, top + rows == height);
     }
+    return stream.Compressed();
 }
 
 } // namespace
@@ -108,7 +123,12 @@ QByteArray EncodePng(const QImage& image) {
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
-    const bool gray = AllGray(rgb);
+    // Most pages hold only grays: a page with some colour is compressed again in RGB from
+    // where its first coloured pixel stops the gray rows.
+    std::optional<QByteArray> rows = CompressedRows(rgb, true);
+    const bool gray = rows.has_value();
+    if (!gray)
+        rows = CompressedRows(rgb, false);
     QByteArray png("\x89PNG\r\n\x1a\n");
     qsizetype chunk = BeginChunk(png, "IHDR");
     AppendUint32(png, quint32(rgb.width()));
@@ -125,7 +145,7 @@ QByteArray EncodePng(const QImage& image) {
         EndChunk(png, chunk);
     }
     chunk = BeginChunk(png, "IDAT");
-    AppendRows(png, rgb, gray);
+    png.append(*rows);
     EndChunk(png, chunk);
     EndChunk(png, BeginChunk(png, "IEND"));
     return png;
