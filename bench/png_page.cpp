@@ -33,14 +33,7 @@ double ThreadCpuMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Median CPU milliseconds of step over the pages.
-template <typename Step> double MedianMs(int pages, Step step) {
-    std::vector<double> times;
-    for (int page = 0; page < pages; ++page) {
-        const double start = ThreadCpuMs();
-        step(page);
-        times.push_back(ThreadCpuMs() - start);
-    }
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -86,25 +79,32 @@ int main(int argc, char** argv) {
     const QSize size(int(std::lround(metrics.PageWidth * double(dpi) / LayoutPpi)),
                      int(std::lround(metrics.PageHeight * double(dpi) / LayoutPpi)));
 
-    std::vector<ShapedPage> shaped(pages.size());
-    MetafilePainter::Shape(pages[0]); // loads the fonts
-    const double shapeMs =
-        MedianMs(count, [&](int page) { shaped[page] = MetafilePainter::Shape(pages[page]); });
-    PngFileTarget::Picture(shaped[0], size, dpi); // loads the glyphs
+    // Fonts and glyphs are loaded on the first page.
+    PngFileTarget::Picture(MetafilePainter::Shape(pages[0]), size, dpi);
     const ShapedPage blank{metrics, {}};
-    const double paperMs = MedianMs(count, [&](int) { PngFileTarget::Picture(blank, size, dpi); });
-    std::vector<QImage> pictures(pages.size());
-    const double pictureMs = MedianMs(
-        count, [&](int page) { pictures[page] = PngFileTarget::Picture(shaped[page], size, dpi); });
+    std::vector<double> white, shape, picture, encode;
     double bytes = 0;
-    const double encodeMs =
-        MedianMs(count, [&](int page) { bytes += EncodePng(pictures[page]).size(); });
+    for (const TMetafile& page : pages) {
+        double start = ThreadCpuMs();
+        PngFileTarget::Picture(blank, size, dpi);
+        white.push_back(ThreadCpuMs() - start);
+        start = ThreadCpuMs();
+        const ShapedPage shaped = MetafilePainter::Shape(page);
+        shape.push_back(ThreadCpuMs() - start);
+        start = ThreadCpuMs();
+        const QImage image = PngFileTarget::Picture(shaped, size, dpi);
+        picture.push_back(ThreadCpuMs() - start);
+        start = ThreadCpuMs();
+        bytes += EncodePng(image).size();
+        encode.push_back(ThreadCpuMs() - start);
+    }
 
     std::printf("%d kundlista pages, %d x %d pixels at %d dpi; median CPU ms a page:\n", count,
                 size.width(), size.height(), dpi);
     std::printf("  shape %.2f, white paper %.2f, drawn (with the paper) %.2f, encode %.2f; "
                 "all %.2f\n",
-                shapeMs, paperMs, pictureMs, encodeMs, shapeMs + pictureMs + encodeMs);
+                Median(shape), Median(white), Median(picture), Median(encode),
+                Median(shape) + Median(picture) + Median(encode));
     std::printf("  %.0f KB a file\n", bytes / count / 1024);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <type_traits>
@@ -85,19 +86,32 @@ void AddText(const TTextOp& op, std::vector<ShapedPage::Op>& ops) {
     ops.emplace_back(std::move(text));
 }
 
+// How far the text's glyphs move so that its baseline lies on the pixel row at or above it, in
+// recorded pixels. Qt rasterises glyphs on whole rows, the nearest to the baseline.
+double BaselineShift(const QPainter& painter, double baseline) {
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m22() == 0)
+        return 0;
+    const double y = device.m22() * baseline + device.dy();
+    // A baseline a rounding error short of a row stays on that row.
+    return (std::floor(y + 1e-6) - y) / device.m22();
+}
+
 class Replay {
 public:
-    Replay(QPainter& painter, double minimumPenWidth)
-        : painter_(painter), minimumPenWidth_(minimumPenWidth) {}
+    Replay(QPainter& painter, double minimumPenWidth, MetafilePainter::Baselines baselines)
+        : painter_(painter), minimumPenWidth_(minimumPenWidth),
+          rowAbove_(baselines == MetafilePainter::Baselines::OnTheRowAbove) {}
 
     void operator()(const ShapedPage::Text& text) {
         painter_.setPen(ToQColor(text.Font.Color));
+        const QPointF shift(0, rowAbove_ ? BaselineShift(painter_, text.Baseline) : 0);
         for (const ShapedPage::Glyphs& run : text.Runs) {
             QGlyphRun glyphs;
             glyphs.setRawFont(RawFont(*run.Face, run.PixelSize));
             glyphs.setGlyphIndexes(run.Indexes);
             glyphs.setPositions(run.Positions);
-            painter_.drawGlyphRun(QPointF(0, 0), glyphs);
+            painter_.drawGlyphRun(shift, glyphs);
         }
         for (const QRectF& rule : text.Rules)
             painter_.fillRect(rule, ToQColor(text.Font.Color));
@@ -136,6 +150,7 @@ public:
 private:
     QPainter& painter_;
     double minimumPenWidth_;
+    bool rowAbove_;
 };
 
 } // namespace
@@ -159,7 +174,8 @@ void MetafilePainter::Paint(QPainter& painter, const TMetafile& page, const QRec
     Paint(painter, Shape(page), target);
 }
 
-void MetafilePainter::Paint(QPainter& painter, const ShapedPage& page, const QRectF& target) {
+void MetafilePainter::Paint(QPainter& painter, const ShapedPage& page, const QRectF& target,
+                            Baselines baselines) {
     const TDeviceMetrics& m = page.Metrics;
     if (m.PageWidth <= 0 || m.PageHeight <= 0 || target.isEmpty())
         return;
@@ -171,7 +187,7 @@ void MetafilePainter::Paint(QPainter& painter, const ShapedPage& page, const QRe
     // Device pixels per recorded pixel, with any scale the painter had before.
     const QTransform& device = painter.deviceTransform();
     const double pixels = std::min(std::abs(device.m11()), std::abs(device.m22()));
-    Replay replay(painter, pixels > 0 ? 1.0 / pixels : 1.0);
+    Replay replay(painter, pixels > 0 ? 1.0 / pixels : 1.0, baselines);
     for (const ShapedPage::Op& op : page.Ops)
         std::visit(replay, op);
     painter.restore();

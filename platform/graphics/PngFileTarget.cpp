@@ -70,7 +70,9 @@ QImage PngFileTarget::Picture(const ShapedPage& page, QSize size, int resolution
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&image);
-    MetafilePainter::Paint(painter, page, QRectF(QPointF(0, 0), size));
+    // Text on the pixel rows of the PDF rasterised.
+    MetafilePainter::Paint(painter, page, QRectF(QPointF(0, 0), size),
+                           MetafilePainter::Baselines::OnTheRowAbove);
     painter.end();
     return image;
 }
