@@ -38,8 +38,9 @@ void PageFileTarget::AddPage(const TMetafile& page) {
     try {
         // On the pool's threads, which keep their fonts and glyphs from page to page.
         auto work = std::make_shared<std::packaged_task<PageBytes()>>(PreparePage(page));
-        underWay_.push_back(work->get_future());
+        std::future<PageBytes> done = work->get_future();
         QThreadPool::globalInstance()->start([work] { (*work)(); });
+        underWay_.push_back(std::move(done)); // only a page that is under way is waited for
         while (underWay_.size() >= MaxUnderWay())
             AddOldest();
     } catch (...) {

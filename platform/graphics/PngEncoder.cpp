@@ -123,8 +123,10 @@ QByteArray EncodePng(const QImage& image) {
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
-    // Most pages hold only grays: a page with some colour is compressed again in RGB from
-    // where its first coloured pixel stops the gray rows.
+    if (rgb.isNull())
+        throw Exception(QStringLiteral("a picture without pixels"));
+    // Most pages hold only grays; on any other the gray rows stop at its first coloured
+    // pixel, and the page is compressed again in RGB.
     std::optional<QByteArray> rows = CompressedRows(rgb, true);
     const bool gray = rows.has_value();
     if (!gray)

@@ -1,4 +1,5 @@
 #include "platform/graphics/PngEncoder.h"
+#include "platform/Exception.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
@@ -69,6 +70,10 @@ TEST(PngEncoderTest, DecodesToTheSamePixelsInGrayWhenThePictureIsGray) {
         EXPECT_EQ(format == QImage::Format_Grayscale8, c.gray) << format;
         EXPECT_TRUE(decoded == c.picture.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+TEST(PngEncoderTest, APictureWithoutPixelsIsRefused) {
+    EXPECT_THROW(EncodePng(QImage()), Exception);
 }
 
 // The resolution goes into the file, and a strict checker finds nothing wrong with it.
