@@ -1,0 +1,81 @@
+#include "PageThread.h"
+
+namespace zr::pdf {
+
+PageThread::PageThread(Draw draw) : draw_(std::move(draw)) {}
+
+PageThread::~PageThread() {
+    {
+        const std::lock_guard lock(mutex_);
+        dropping_ = true;
+    }
+    Stop();
+}
+
+void PageThread::Push(const TMetafile& page) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return failure_ || queued_ < Depth; });
+    if (failure_)
+        std::rethrow_exception(failure_);
+    // The slot after the queued pages is the caller's until it is queued.
+    TMetafile& slot = slots_[(first_ + queued_) % Depth];
+    lock.unlock();
+    slot.Metrics = page.Metrics;
+    slot.Ops = page.Ops; // into the room the slot's earlier page left
+    lock.lock();
+    if (failure_) // the pages after a failure are not drawn
+        std::rethrow_exception(failure_);
+    ++queued_;
+    if (!thread_.joinable()) {
+        stopping_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void PageThread::Finish() {
+    Stop();
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+void PageThread::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void PageThread::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || queued_ > 0; });
+        if (dropping_ || failure_)
+            queued_ = 0;
+        if (queued_ == 0) {
+            if (stopping_)
+                return;
+            continue;
+        }
+        const TMetafile& page = slots_[first_];
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            draw_(page);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure)
+            failure_ = failure;
+        first_ = (first_ + 1) % Depth;
+        --queued_;
+        changed_.notify_all(); // room for the next page, or the failure
+    }
+}
+
+} // namespace zr::pdf
