@@ -29,6 +29,14 @@ bool IsOneLine(const QString& text) {
                         [](QChar c) { return c == u'#' || c == u'\r' || c == u'\n'; });
 }
 
+// Whether the text is drawn as it stands: one line without a "¤". Most texts are, and are
+// drawn without a copy.
+bool IsPlainLine(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'#' || c == u'\r' || c == u'\n' || c == commaSign;
+    });
+}
+
 // The lines of a text: cut at every "#13", each part split further at its line breaks;
 // empty parts add no line.
 QStringList BreakLines(const QString& text) {
@@ -175,15 +183,22 @@ TDateTime ReadDateValue(const QString& value) {
 void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
     LinePlace place = PlaceLines(job, x, y, width, size);
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    const QStringList lines = BreakLines(text);
-    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
-    for (const QString& line : lines) {
-        const QString drawn = Printed(line);
+    const auto draw = [&](const QString& drawn) {
         const int textWidth = canvas.TextWidth(drawn);
         canvas.TextOut(ToInt(AlignedLeft(place.left, place.width, textWidth)), ToInt(place.top),
                        drawn, textWidth);
         place.top += place.step;
+    };
+    if (IsPlainLine(text)) {
+        job.RowAdvance = std::max(job.RowAdvance, text.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            draw(text);
+        return;
     }
+    const QStringList lines = BreakLines(text);
+    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
+    for (const QString& line : lines)
+        draw(Printed(line));
 }
 
 void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
