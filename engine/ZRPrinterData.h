@@ -5,6 +5,7 @@
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "BoundStatement.h"
+#include "MarkedLines.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -125,6 +126,8 @@ public:
     int Copies = 0;
     int OffsetY = 0;
     int OffsetX = 0;
+    // The item lines with their row markers replaced, as the passes made them.
+    TMarkedLines MarkedLines;
 };
 
 } // namespace zr
