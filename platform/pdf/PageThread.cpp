@@ -14,7 +14,11 @@ PageThread::~PageThread() {
 
 void PageThread::Push(const TMetafile& page) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return failure_ || queued_ < Depth; });
+    if (!failure_ && queued_ == Depth) {
+        callerWaiting_ = true;
+        roomMade_.wait(lock, [this] { return failure_ || queued_ < Depth; });
+        callerWaiting_ = false;
+    }
     if (failure_)
         std::rethrow_exception(failure_);
     // The slot after the queued pages is the caller's until it is queued.
@@ -30,8 +34,10 @@ void PageThread::Push(const TMetafile& page) {
         stopping_ = false;
         thread_ = std::thread([this] { Run(); });
     }
+    const bool wake = threadIdle_ && queued_ >= WakeAt;
     lock.unlock();
-    changed_.notify_all();
+    if (wake)
+        pagesQueued_.notify_one();
 }
 
 void PageThread::Finish() {
@@ -45,7 +51,7 @@ void PageThread::Stop() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    pagesQueued_.notify_one();
     if (thread_.joinable())
         thread_.join();
 }
@@ -53,12 +59,14 @@ void PageThread::Stop() {
 void PageThread::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || queued_ > 0; });
         if (dropping_ || failure_)
             queued_ = 0;
         if (queued_ == 0) {
             if (stopping_)
                 return;
+            threadIdle_ = true;
+            pagesQueued_.wait(lock, [this] { return stopping_ || queued_ >= WakeAt; });
+            threadIdle_ = false;
             continue;
         }
         const TMetafile& page = slots_[first_];
@@ -74,7 +82,8 @@ void PageThread::Run() {
             failure_ = failure;
         first_ = (first_ + 1) % Depth;
         --queued_;
-        changed_.notify_all(); // room for the next page, or the failure
+        if (callerWaiting_)
+            roomMade_.notify_one(); // room for the next page, or the failure
     }
 }
 

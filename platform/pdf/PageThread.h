@@ -19,7 +19,10 @@ namespace zr::pdf {
 // dropped.
 class PageThread {
 public:
-    static constexpr size_t Depth = 4; // pages waiting or being drawn at most
+    static constexpr size_t Depth = 8; // pages waiting or being drawn at most
+    // Pages queued before a thread that waits for pages is woken: waking it for each page
+    // would cost the caller more than it gains.
+    static constexpr size_t WakeAt = Depth / 2;
     using Draw = std::function<void(const TMetafile& page)>;
 
     explicit PageThread(Draw draw);
@@ -40,7 +43,10 @@ private:
 
     Draw draw_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable pagesQueued_; // the thread waits on it
+    std::condition_variable roomMade_;    // the caller waits on it
+    bool threadIdle_ = false;             // the thread waits for pages
+    bool callerWaiting_ = false;          // the caller waits for room
     std::array<TMetafile, Depth> slots_;
     size_t first_ = 0;  // the oldest page not yet drawn
     size_t queued_ = 0; // pages from first_ on, the one being drawn included
