@@ -146,7 +146,10 @@ struct TextShaper::Impl {
         const double scale = pixelSize / primary.Face->UnitsPerEm();
         const size_t count = run.Glyphs.size();
         run.Face = primary.Face;
-        run.Text = text;
+        // The text's own characters, not a share of them: another thread may be sharing the
+        // same string (a recorded page's copy), and counting the shares from two threads costs
+        // more than the shaping.
+        run.Text = QString::fromRawData(text.constData(), text.size());
         run.Advances.resize(count);
         run.Clusters.resize(count);
         simple.Width = 0;
