@@ -18,6 +18,7 @@ namespace zr {
 
 class TADOQuery;
 class TPrinter;
+struct TPreparedLines;
 
 // The keyword sets of the printing passes: which item keywords a section carries out.
 enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
@@ -128,6 +129,8 @@ public:
     int OffsetX = 0;
     // The item lines with their row markers replaced, as the passes made them.
     TMarkedLines MarkedLines;
+    // What the passes worked out from the item lines.
+    std::unique_ptr<TPreparedLines> PreparedLines;
 };
 
 } // namespace zr
