@@ -14,9 +14,10 @@ template <typename Value> class TLineCache {
 public:
     static constexpr qsizetype Capacity = 4096;
 
-    // The value kept for the line, or make() kept for it. A failing make() keeps nothing.
-    template <typename Make> Value Get(const QString& line, Make make) {
-        const Key key{line.constData(), line.size()};
+    // The value kept for the line (and detail, which tells values of one line apart), or
+    // make() kept for it. A failing make() keeps nothing.
+    template <typename Make> Value Get(const QString& line, Make make, qint64 detail = 0) {
+        const Key key{line.constData(), line.size(), detail};
         if (const auto it = kept_.constFind(key); it != kept_.cend())
             return it->second;
         Value value = make();
@@ -30,9 +31,10 @@ private:
     struct Key {
         const QChar* Text;
         qsizetype Size;
+        qint64 Detail;
         friend bool operator==(const Key&, const Key&) = default;
         friend size_t qHash(const Key& key, size_t seed = 0) {
-            return qHashMulti(seed, key.Text, key.Size);
+            return qHashMulti(seed, key.Text, key.Size, key.Detail);
         }
     };
     QHash<Key, std::pair<QString, Value>> kept_; // the line, which holds the characters

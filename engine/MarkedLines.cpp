@@ -5,18 +5,17 @@
 namespace zr {
 
 int TMarkedLines::Replace(QString& line, QLatin1StringView marker, int row) {
-    const Key key{line.constData(), line.size(), marker.data(), row};
-    if (const auto it = kept_.constFind(key); it != kept_.cend()) {
-        line = it->Replaced;
-        return it->Count;
-    }
-    if (kept_.size() >= Capacity)
-        kept_.clear();
-    Kept kept{line, line, 0};
-    kept.Count = ReplaceRowMarker(kept.Replaced, marker, row);
-    line = kept.Replaced;
-    const int count = kept.Count;
-    kept_.insert(key, std::move(kept));
+    // The two markers told apart by the lowest bit.
+    const qint64 detail = qint64(row) * 2 + (marker == CurrentRowMarker ? 1 : 0);
+    auto [replaced, count] = kept_.Get(
+        line,
+        [&] {
+            QString made = line;
+            const int replacements = ReplaceRowMarker(made, marker, row);
+            return std::pair{made, replacements};
+        },
+        detail);
+    line = std::move(replaced);
     return count;
 }
 

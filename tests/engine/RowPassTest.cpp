@@ -65,7 +65,7 @@ TEST(RowMarkers, KeptLinesAreTheLinesReplacedAnew) {
     check(line, StartRowMarker, 40);
     line.replace(QStringLiteral("#STARTROW#"), QStringLiteral("9"));
     check(line, StartRowMarker, 40);
-    for (qsizetype i = 0; i < TMarkedLines::Capacity + 10; ++i)
+    for (qsizetype i = 0; i < TLineCache<int>::Capacity + 10; ++i)
         check(QStringLiteral("LINE,%1,#STARTROW#").arg(i), StartRowMarker, int(i % 7));
     check(QStringLiteral("LINE,0,#STARTROW#"), StartRowMarker, 0);
 }
