@@ -1,6 +1,8 @@
 #include "ItemKeywords.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace zr {
 
@@ -62,7 +64,7 @@ constexpr unsigned ItemsOf(TKeywordSet set) {
     return 0;
 }
 
-char16_t AsciiUpper(char16_t c) {
+constexpr char16_t AsciiUpper(char16_t c) {
     return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
 }
 
@@ -88,14 +90,52 @@ bool IsKeyword(QStringView text, QLatin1StringView name) {
     return true;
 }
 
+// A keyword's letters packed into two words, upper-cased, so that a piece is compared with
+// each keyword in two steps; every keyword fits.
+struct PackedName {
+    uint64_t Low = 0, High = 0;
+    friend bool operator==(const PackedName&, const PackedName&) = default;
+    constexpr bool Put(qsizetype at, char16_t c) {
+        if (at >= 16 || c >= 0x80 || c == 0) // no keyword has such a letter
+            return false;
+        (at < 8 ? Low : High) |= uint64_t(AsciiUpper(c)) << (8 * (at % 8));
+        return true;
+    }
+};
+
+constexpr PackedName Packed(QLatin1StringView name) {
+    PackedName packed;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        packed.Put(i, char16_t(name[i].unicode()));
+    return packed;
+}
+
+static_assert(std::all_of(keywords.begin(), keywords.end(),
+                          [](const TItemKeyword& keyword) { return keyword.Name.size() <= 16; }));
+
+constexpr auto packedKeywords = [] {
+    std::array<PackedName, keywords.size()> packed{};
+    for (size_t i = 0; i < keywords.size(); ++i)
+        packed[i] = Packed(keywords[i].Name);
+    return packed;
+}();
+
 TItem ItemOf(QStringView line) {
-    const qsizetype comma = line.indexOf(u',');
-    if (comma < 0)
-        return TItem::None;
-    const QStringView piece = line.first(comma);
-    for (const TItemKeyword& keyword : keywords)
-        if (IsKeyword(piece, keyword.Name))
-            return keyword.Item;
+    // Runs for every line of every record: the piece before the first "," is packed as it is
+    // read, and no keyword is longer than a packed name holds.
+    PackedName piece;
+    for (qsizetype i = 0;; ++i) {
+        if (i == line.size())
+            return TItem::None;
+        const char16_t c = line[i].unicode();
+        if (c == u',')
+            break;
+        if (!piece.Put(i, c))
+            return TItem::None;
+    }
+    for (size_t i = 0; i < keywords.size(); ++i)
+        if (packedKeywords[i] == piece)
+            return keywords[i].Item;
     return TItem::None;
 }
 

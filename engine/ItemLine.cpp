@@ -3,6 +3,7 @@
 #include "FailurePlace.h"
 #include "GraphicItems.h"
 #include "ItemKeywords.h"
+#include "PreparedLines.h"
 #include "RowMarkers.h"
 #include "TextItems.h"
 
@@ -22,7 +23,7 @@ void RemoveFirstTwoQuotes(QString& line) {
     }
 }
 
-void CarryOut(TZRPrinterData& job, TItem item, QStringView line, TKeywordSet set,
+void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet set,
               const QString& value) {
     switch (item) {
     case TItem::Logo:
@@ -85,15 +86,22 @@ EListError ColumnIndexError(int k, int columns) {
 
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
                       const ItemValueFn& value, const RowMarkerFn& markers) {
-    if (IsSelectLine(line))
+    const TLineKind kind = job.PreparedLines->Kinds.Get(line, [&] {
+        return TLineKind{IsSelectLine(line), ItemOf(line), line.contains(u'\'')};
+    });
+    if (kind.Select)
         return;
-    const TItem item = ItemOf(line);
     if (markers)
         markers(job, line);
-    if (!CarriesOut(set, item))
+    if (!CarriesOut(set, kind.Item))
         return;
-    RemoveFirstTwoQuotes(line);
-    CarryOut(job, item, line, set, TakesValue(item) ? value(k) : QString());
+    if (kind.Quoted) // the markers put in digits only
+        line = job.PreparedLines->Unquoted.Get(line, [&] {
+            QString unquoted = line;
+            RemoveFirstTwoQuotes(unquoted);
+            return unquoted;
+        });
+    CarryOut(job, kind.Item, line, set, TakesValue(kind.Item) ? value(k) : QString());
 }
 
 void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,

@@ -83,14 +83,14 @@ int ReplaceRowMarker(QString& line, QLatin1StringView marker, int row) {
 }
 
 void ReplaceRowMarkers(TZRPrinterData& job, QString& line) {
-    if (ReplaceRowMarker(line, StartRowMarker, job.CurrentRow) > 0 && job.RowAdvance == 0)
+    if (job.MarkedLines.Replace(line, StartRowMarker, job.CurrentRow) > 0 && job.RowAdvance == 0)
         job.RowAdvance = 1;
 }
 
 void ReplaceTotalsMarkers(TZRPrinterData& job, QString& line) {
-    if (ReplaceRowMarker(line, StartRowMarker, job.CurrentRow) > 0)
+    if (job.MarkedLines.Replace(line, StartRowMarker, job.CurrentRow) > 0)
         job.CurrentRow = AddRows(job.CurrentRow, 1, job.RowHeight);
-    ReplaceRowMarker(line, CurrentRowMarker, job.CurrentRow);
+    job.MarkedLines.Replace(line, CurrentRowMarker, job.CurrentRow);
 }
 
 int AddRows(int position, int rows, int height) {

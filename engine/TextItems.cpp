@@ -1,6 +1,7 @@
 #include "TextItems.h"
 
 #include "ItemArgs.h"
+#include "PreparedLines.h"
 #include "ZRPrinterData.h"
 
 #include "../platform/FormatSettings.h"
@@ -27,6 +28,14 @@ QString Printed(const QString& line) {
 bool IsOneLine(const QString& text) {
     return std::none_of(text.cbegin(), text.cend(),
                         [](QChar c) { return c == u'#' || c == u'\r' || c == u'\n'; });
+}
+
+// Whether the text is drawn as it stands: one line without a "¤". Most texts are, and are
+// drawn without a copy.
+bool IsPlainLine(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'#' || c == u'\r' || c == u'\n' || c == commaSign;
+    });
 }
 
 // The lines of a text: cut at every "#13", each part split further at its line breaks;
@@ -106,36 +115,35 @@ void PrintPageSectionsAtBreak(TZRPrinterData& job) {
     job.PrintGroupPageSections();
 }
 
-struct TextArgs {
-    int x, y, size;
-    QStringView text;
-    int width;
-};
-
 // x, y and size, the arguments every text item begins with.
-TextArgs ReadPlace(ItemArgs& args) {
-    TextArgs read{};
-    read.x = args.Number();
-    read.y = args.Number();
-    read.size = args.Number();
+TTextArgs ReadPlace(ItemArgs& args) {
+    TTextArgs read{};
+    read.X = args.Number();
+    read.Y = args.Number();
+    read.Size = args.Number();
     return read;
 }
 
 // x, y, size, text and width, the width being the whole rest of the line.
-TextArgs ReadTextArgs(QStringView line) {
+TTextArgs ReadTextArgs(QStringView line) {
     ItemArgs args(line);
-    TextArgs read = ReadPlace(args);
-    read.text = args.Piece();
-    read.width = args.RestNumber();
+    TTextArgs read = ReadPlace(args);
+    read.Text = args.Piece();
+    read.Width = args.RestNumber();
     return read;
 }
 
+// The text arguments of a line as the passes hand it over, kept for the records after.
+TTextArgs KeptTextArgs(TZRPrinterData& job, const QString& line) {
+    return job.PreparedLines->Texts.Get(line, [&] { return ReadTextArgs(line); });
+}
+
 // x, y, size, width and text: the order of the date items.
-TextArgs ReadDateArgs(QStringView line) {
+TTextArgs ReadDateArgs(QStringView line) {
     ItemArgs args(line);
-    TextArgs read = ReadPlace(args);
-    read.width = args.Number();
-    read.text = args.Piece();
+    TTextArgs read = ReadPlace(args);
+    read.Width = args.Number();
+    read.Text = args.Piece();
     return read;
 }
 
@@ -175,15 +183,22 @@ TDateTime ReadDateValue(const QString& value) {
 void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
     LinePlace place = PlaceLines(job, x, y, width, size);
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    const QStringList lines = BreakLines(text);
-    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
-    for (const QString& line : lines) {
-        const QString drawn = Printed(line);
+    const auto draw = [&](const QString& drawn) {
         const int textWidth = canvas.TextWidth(drawn);
         canvas.TextOut(ToInt(AlignedLeft(place.left, place.width, textWidth)), ToInt(place.top),
                        drawn, textWidth);
         place.top += place.step;
+    };
+    if (IsPlainLine(text)) {
+        job.RowAdvance = std::max(job.RowAdvance, text.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            draw(text);
+        return;
     }
+    const QStringList lines = BreakLines(text);
+    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
+    for (const QString& line : lines)
+        draw(Printed(line));
 }
 
 void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
@@ -207,31 +222,32 @@ void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString
     }
 }
 
-void TextItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    const TextArgs a = ReadTextArgs(line);
-    DrawTextLines(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size);
+void TextItem(TZRPrinterData& job, const QString& line, const QString& value) {
+    const TTextArgs a = KeptTextArgs(job, line);
+    DrawTextLines(job, a.X, a.Y, a.Width, ValueOr(value, a.Text), a.Size);
 }
 
-void WrapTextItem(TZRPrinterData& job, QStringView line, const QString& value, bool mayBeginPage) {
-    const TextArgs a = ReadTextArgs(line);
-    DrawWrappedText(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size, mayBeginPage);
+void WrapTextItem(TZRPrinterData& job, const QString& line, const QString& value,
+                  bool mayBeginPage) {
+    const TTextArgs a = KeptTextArgs(job, line);
+    DrawWrappedText(job, a.X, a.Y, a.Width, ValueOr(value, a.Text), a.Size, mayBeginPage);
 }
 
-void FontTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    const TextArgs a = ReadTextArgs(line); // the font name stands where the text does
+void FontTextItem(TZRPrinterData& job, const QString& line, const QString& value) {
+    const TTextArgs a = KeptTextArgs(job, line); // the font name stands where the text does
     if (value.isEmpty())
         return;
     TFont& font = job.PreviewPrinter->Canvas().Font();
-    const QString saved = std::exchange(font.Name, a.text.toString());
-    DrawTextLines(job, a.x, a.y, a.width, value, a.size);
+    const QString saved = std::exchange(font.Name, a.Text.toString());
+    DrawTextLines(job, a.X, a.Y, a.Width, value, a.Size);
     job.PreviewPrinter->Canvas().Font().Name = saved;
 }
 
 void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
     ItemArgs args(line);
-    TextArgs a = ReadPlace(args);
-    a.text = args.Piece();
-    a.width = args.Number();
+    TTextArgs a = ReadPlace(args);
+    a.Text = args.Piece();
+    a.Width = args.Number();
     const QStringView fontName = args.Piece();
     TFontStyles style;
     style.Bold = args.Flag();
@@ -244,61 +260,61 @@ void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
     if (!fontName.isEmpty())
         font.Name = fontName.toString();
     font.Style = style;
-    DrawTextLines(job, a.x, a.y, a.width, ValueOr(value, a.text), a.size);
+    DrawTextLines(job, a.X, a.Y, a.Width, ValueOr(value, a.Text), a.Size);
     TFont& after = job.PreviewPrinter->Canvas().Font();
     if (!fontName.isEmpty())
         after.Name = saved;
     after.Style = TFontStyles{};
 }
 
-void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, int decimals) {
-    const TextArgs a = ReadTextArgs(line);
-    const QString text = ValueOr(value, a.text);
+void DecimalItem(TZRPrinterData& job, const QString& line, const QString& value, int decimals) {
+    const TTextArgs a = KeptTextArgs(job, line);
+    const QString text = ValueOr(value, a.Text);
     if (text == u"0" && !job.DisplayNulls)
         return;
     double number = 0;
     if (!TryStrToFloat(text, number))
         number = 0;
-    DrawTextLines(job, a.x, a.y, a.width, FloatToStrFixed(number, decimals), a.size);
+    DrawTextLines(job, a.X, a.Y, a.Width, FloatToStrFixed(number, decimals), a.Size);
 }
 
 void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    const TextArgs a = ReadDateArgs(line);
+    const TTextArgs a = ReadDateArgs(line);
     QString drawn;
     if (!value.isEmpty())
         drawn = DateToStr(ReadDateValue(value));
-    else if (a.text.isEmpty())
+    else if (a.Text.isEmpty())
         drawn = DateToStr(Now());
     else
-        drawn = a.text.toString();
-    DrawTextLines(job, a.x, a.y, a.width, drawn, a.size);
+        drawn = a.Text.toString();
+    DrawTextLines(job, a.X, a.Y, a.Width, drawn, a.Size);
 }
 
 void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value) {
-    const TextArgs a = ReadDateArgs(line);
+    const TTextArgs a = ReadDateArgs(line);
     QString drawn = value;
     if (drawn.isEmpty())
-        drawn = a.text.isEmpty() ? DateTimeToStr(Now()) : a.text.toString();
-    DrawTextLines(job, a.x, a.y, a.width, drawn, a.size);
+        drawn = a.Text.isEmpty() ? DateTimeToStr(Now()) : a.Text.toString();
+    DrawTextLines(job, a.X, a.Y, a.Width, drawn, a.Size);
 }
 
 void PageCountItem(TZRPrinterData& job, QStringView line) {
     ItemArgs args(line);
-    TextArgs a = ReadPlace(args);
-    a.width = args.RestNumber();
-    DrawTextLines(job, a.x, a.y, a.width,
-                  QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.size);
+    TTextArgs a = ReadPlace(args);
+    a.Width = args.RestNumber();
+    DrawTextLines(job, a.X, a.Y, a.Width,
+                  QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.Size);
 }
 
 // The text is one line; its page count is filled in when the document ends.
-void PageTotalItem(TZRPrinterData& job, QStringView line) {
-    const TextArgs a = ReadTextArgs(line);
-    if (a.text.isEmpty())
+void PageTotalItem(TZRPrinterData& job, const QString& line) {
+    const TTextArgs a = KeptTextArgs(job, line);
+    if (a.Text.isEmpty())
         return;
-    const LinePlace place = PlaceLines(job, a.x, a.y, a.width, a.size);
+    const LinePlace place = PlaceLines(job, a.X, a.Y, a.Width, a.Size);
     job.RowAdvance = std::max(job.RowAdvance, 1);
     job.PreviewPrinter->DrawPageTotal(place.left, ToInt(place.top), place.width,
-                                      Printed(a.text.toString()));
+                                      Printed(a.Text.toString()));
 }
 
 void ZeroRowItem(TZRPrinterData& job, QStringView line) {

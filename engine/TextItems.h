@@ -8,7 +8,8 @@ namespace zr {
 class TZRPrinterData;
 
 // The text items. Each reads its arguments from the whole item line (keyword included) and,
-// where it takes one, receives the value of its column; positions are millimetres.
+// where it takes one, receives the value of its column; positions are millimetres. The
+// arguments of a line are kept for the records after (TPreparedLines).
 
 // Draws the lines of text (cut at "#13" and at line breaks) at (x, y): left-aligned for a
 // width of 0, ending at x + width for a positive width, centred on x for a negative one.
@@ -18,17 +19,18 @@ void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& 
 void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
                      bool mayBeginPage);
 
-void TextItem(TZRPrinterData& job, QStringView line, const QString& value);
-void WrapTextItem(TZRPrinterData& job, QStringView line, const QString& value, bool mayBeginPage);
-void FontTextItem(TZRPrinterData& job, QStringView line, const QString& value);
+void TextItem(TZRPrinterData& job, const QString& line, const QString& value);
+void WrapTextItem(TZRPrinterData& job, const QString& line, const QString& value,
+                  bool mayBeginPage);
+void FontTextItem(TZRPrinterData& job, const QString& line, const QString& value);
 void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value);
-void DecimalItem(TZRPrinterData& job, QStringView line, const QString& value, int decimals);
+void DecimalItem(TZRPrinterData& job, const QString& line, const QString& value, int decimals);
 void DateItem(TZRPrinterData& job, QStringView line, const QString& value);
 void DateTimeItem(TZRPrinterData& job, QStringView line, const QString& value);
 void PageCountItem(TZRPrinterData& job, QStringView line);
 // "PAGETOTAL": the text with its first "%d" as the page number and its second as the number
 // of pages of the document, placed as "TEXT" places it.
-void PageTotalItem(TZRPrinterData& job, QStringView line);
+void PageTotalItem(TZRPrinterData& job, const QString& line);
 void ZeroRowItem(TZRPrinterData& job, QStringView line);
 void ZeroColItem(TZRPrinterData& job, QStringView line);
 

@@ -2,6 +2,7 @@
 
 #include "FailurePlace.h"
 #include "ItemKeywords.h"
+#include "PreparedLines.h"
 #include "TemplateLoader.h"
 
 #include "../platform/Exception.h"
@@ -55,7 +56,8 @@ bool HoldsPageTotal(const TStringList& section) {
 TZRPrinterData::TZRPrinterData(TPrinter* targetPrinter, TADOQuery* sectionQuery,
                                TADOQuery* rowQuery)
     : PreviewPrinter(std::make_unique<TPreviewPrinter>()), SectionQuery(sectionQuery),
-      RowQuery(rowQuery), TargetPrinter(targetPrinter) {
+      RowQuery(rowQuery), TargetPrinter(targetPrinter),
+      PreparedLines(std::make_unique<TPreparedLines>()) {
     PreviewPrinter->Copies = 1;
     for (int level = 1; level <= 4; ++level) {
         if (LevelQueries[level] || !SectionQuery)

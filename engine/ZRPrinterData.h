@@ -5,6 +5,7 @@
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "BoundStatement.h"
+#include "MarkedLines.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace zr {
 
 class TADOQuery;
 class TPrinter;
+struct TPreparedLines;
 
 // The keyword sets of the printing passes: which item keywords a section carries out.
 enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
@@ -125,6 +127,10 @@ public:
     int Copies = 0;
     int OffsetY = 0;
     int OffsetX = 0;
+    // The item lines with their row markers replaced, as the passes made them.
+    TMarkedLines MarkedLines;
+    // What the passes worked out from the item lines.
+    std::unique_ptr<TPreparedLines> PreparedLines;
 };
 
 } // namespace zr

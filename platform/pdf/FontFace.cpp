@@ -26,6 +26,7 @@ FontFace::FontFace(const QString& path, int index) : path_(path) {
     unitsPerEm_ = int(hb_face_get_upem(face_));
     font_ = hb_font_create(face_);
     hb_font_set_scale(font_, unitsPerEm_, unitsPerEm_);
+    hb_font_make_immutable(font_); // shaped on several threads at once
     ReadTables();
 }
 

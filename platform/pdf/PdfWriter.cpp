@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "DeflateQueue.h"
+#include "PageThread.h"
 #include "PdfBuffer.h"
 #include "PdfDeflater.h"
 #include "PdfFile.h"
@@ -43,6 +44,29 @@ struct PdfWriter::Impl {
     DeflateQueue contentStreams;
     bool finished = false; // Finish was called
     bool complete = false; // and wrote the whole file
+    size_t added = 0;      // pages given to AddPage
+    // Last, so that it stops before the rest goes.
+    PageThread pageThread{[this](const TMetafile& page) { WritePage(page); }};
+
+    // On the page thread, in the order the pages were added.
+    void WritePage(const TMetafile& page) {
+        const TDeviceMetrics& m = page.Metrics;
+        content.Clear();
+        PdfPageContent(content, resources).Draw(page);
+        const int contents = file.Reserve();
+        const int number = file.Reserve();
+        pages.push_back(number);
+        contentStreams.Push(content.Bytes(), [this, contents, number, m](std::string_view stream) {
+            file.WriteStream(contents, "/Filter /FlateDecode", stream);
+            PdfBuffer dict;
+            dict << "<< /Type /Page /Parent " << pageTree << " 0 R /MediaBox [0 0 ";
+            dict.Decimal(m.PageWidth * 72.0 / m.PixelsPerInchX, 3) << ' ';
+            dict.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3)
+                << "] /Resources " << resources.ObjectNumber() << " 0 R /Contents " << contents
+                << " 0 R >>";
+            file.WriteObject(number, dict);
+        });
+    }
 
     void WritePageTree() {
         PdfBuffer tree;
@@ -76,24 +100,9 @@ void PdfWriter::AddPage(const TMetafile& page) {
     Impl& d = *impl_;
     if (d.finished)
         throw Exception(QStringLiteral("A page was added to a finished PDF document"));
-    const TDeviceMetrics& m = page.Metrics;
-    CheckMetrics(m, d.pages.size() + 1);
-
-    d.content.Clear();
-    PdfPageContent(d.content, d.resources).Draw(page);
-    const int contents = d.file.Reserve();
-    const int number = d.file.Reserve();
-    d.pages.push_back(number);
-    d.contentStreams.Push(d.content.Bytes(), [&d, contents, number, m](std::string_view stream) {
-        d.file.WriteStream(contents, "/Filter /FlateDecode", stream);
-        PdfBuffer dict;
-        dict << "<< /Type /Page /Parent " << d.pageTree << " 0 R /MediaBox [0 0 ";
-        dict.Decimal(m.PageWidth * 72.0 / m.PixelsPerInchX, 3) << ' ';
-        dict.Decimal(m.PageHeight * 72.0 / m.PixelsPerInchY, 3)
-            << "] /Resources " << d.resources.ObjectNumber() << " 0 R /Contents " << contents
-            << " 0 R >>";
-        d.file.WriteObject(number, dict);
-    });
+    CheckMetrics(page.Metrics, d.added + 1);
+    d.pageThread.Push(page);
+    ++d.added;
 }
 
 void PdfWriter::Finish() {
@@ -104,6 +113,7 @@ void PdfWriter::Finish() {
         return;
     }
     d.finished = true;
+    d.pageThread.Finish();
     d.contentStreams.Drain();
     d.resources.Finish();
     d.WritePageTree();

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <hb.h>
 #include <map>
+#include <mutex>
 
 namespace zr {
 
@@ -46,19 +47,71 @@ struct Piece {
 
 } // namespace
 
+// The faces of the process, shared by the shapers of every thread: each font file is looked
+// up and opened once and stays open while the process runs. Locked, since any thread may ask.
+class SharedFaces {
+public:
+    static SharedFaces& Instance() {
+        static SharedFaces faces;
+        return faces;
+    }
+
+    const FontFace* Primary(const StyleKey& key) {
+        const std::lock_guard lock(mutex_);
+        if (const FontFace* face = byStyle_.value(key))
+            return face;
+        const FontLocation where = lookup_.Find(key.Name, key.Bold, key.Italic);
+        if (!where.Valid())
+            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(key.Name));
+        const FontFace* face = Open(where);
+        byStyle_.insert(key, face);
+        return face;
+    }
+
+    // The face that draws a character the font's own face lacks; the own face (its empty-box
+    // glyph) only when no installed font has the character.
+    const FontFace* Fallback(const StyleKey& key, const FontFace& primary) {
+        const std::lock_guard lock(mutex_);
+        if (auto it = byStyle_.constFind(key); it != byStyle_.cend())
+            return *it;
+        const FontLocation where =
+            lookup_.FindCovering(key.Name, key.Bold, key.Italic, key.CodePoint);
+        const FontFace* face = where.Valid() ? Open(where) : &primary;
+        if (!face->HasGlyph(key.CodePoint))
+            face = &primary;
+        byStyle_.insert(key, face);
+        return face;
+    }
+
+private:
+    SharedFaces() = default;
+
+    const FontFace* Open(const FontLocation& where) {
+        const QString key = where.Path + QLatin1Char('#') + QString::number(where.Index);
+        auto& face = faces_[key];
+        if (!face)
+            face = std::make_unique<FontFace>(where.Path, where.Index);
+        return face.get();
+    }
+
+    std::mutex mutex_;
+    std::map<QString, std::unique_ptr<FontFace>> faces_; // by "path#index"
+    QHash<StyleKey, const FontFace*> byStyle_;
+    FontLookup lookup_;
+};
+
 // A font's own face with the tables that shape its simple texts.
 struct PrimaryFace {
     const FontFace* Face;
     PairShaping* Pairs;
 };
 
+// One thread's shaper: its own pair tables, cache and buffers over the shared faces.
 struct TextShaper::Impl {
-    std::map<QString, std::unique_ptr<FontFace>> faces; // by "path#index"
     std::map<const FontFace*, std::unique_ptr<PairShaping>> pairShaping;
-    QHash<StyleKey, const FontFace*> byStyle;
-    StyleKey lastStyle;           // the style Primary looked up last,
-    PrimaryFace lastPrimary = {}; // and its face
-    FontLookup lookup;
+    QHash<StyleKey, const FontFace*> byStyle; // the shared answers this thread has had
+    StyleKey lastStyle;                       // the style Primary looked up last,
+    PrimaryFace lastPrimary = {};             // and its face
     ShapeCache cache;
     size_t shapedCount = 0;
     hb_buffer_t* buffer = hb_buffer_create();
@@ -67,32 +120,15 @@ struct TextShaper::Impl {
 
     ~Impl() { hb_buffer_destroy(buffer); }
 
-    const FontFace* Open(const FontLocation& where) {
-        const QString key = where.Path + QLatin1Char('#') + QString::number(where.Index);
-        auto& face = faces[key];
-        if (!face)
-            face = std::make_unique<FontFace>(where.Path, where.Index);
-        return face.get();
-    }
-
-    const FontFace* FindPrimary(const StyleKey& key) {
-        if (const FontFace* face = byStyle.value(key))
-            return face;
-        const FontLocation where = lookup.Find(key.Name, key.Bold, key.Italic);
-        if (!where.Valid())
-            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(key.Name));
-        const FontFace* face = Open(where);
-        byStyle.insert(key, face);
-        return face;
-    }
-
     // Reports draw text after text in the same font, so the last answer is kept at hand.
     const PrimaryFace& Primary(const TFont& font) {
         if (lastPrimary.Face && font.Name == lastStyle.Name && font.Style.Bold == lastStyle.Bold &&
             font.Style.Italic == lastStyle.Italic)
             return lastPrimary;
         StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
-        const FontFace* face = FindPrimary(key);
+        const FontFace*& face = byStyle[key];
+        if (!face)
+            face = SharedFaces::Instance().Primary(key);
         auto& pairs = pairShaping[face];
         if (!pairs)
             pairs = std::make_unique<PairShaping>(*face);
@@ -110,7 +146,10 @@ struct TextShaper::Impl {
         const double scale = pixelSize / primary.Face->UnitsPerEm();
         const size_t count = run.Glyphs.size();
         run.Face = primary.Face;
-        run.Text = text;
+        // The text's own characters, not a share of them: another thread may be sharing the
+        // same string (a recorded page's copy), and counting the shares from two threads costs
+        // more than the shaping.
+        run.Text = QString::fromRawData(text.constData(), text.size());
         run.Advances.resize(count);
         run.Clusters.resize(count);
         simple.Width = 0;
@@ -122,18 +161,11 @@ struct TextShaper::Impl {
         return &simple;
     }
 
-    // The face that draws a character the font's own face lacks; the own face (its empty-box
-    // glyph) only when no installed font has the character.
     const FontFace* Fallback(const TFont& font, const FontFace& primary, char32_t cp) {
         const StyleKey key{font.Name, font.Style.Bold, font.Style.Italic, cp};
-        if (auto it = byStyle.constFind(key); it != byStyle.cend())
-            return *it;
-        const FontLocation where =
-            lookup.FindCovering(font.Name, font.Style.Bold, font.Style.Italic, cp);
-        const FontFace* face = where.Valid() ? Open(where) : &primary;
-        if (!face->HasGlyph(cp))
-            face = &primary;
-        byStyle.insert(key, face);
+        const FontFace*& face = byStyle[key];
+        if (!face)
+            face = SharedFaces::Instance().Fallback(key, primary);
         return face;
     }
 
@@ -208,7 +240,7 @@ struct TextShaper::Impl {
 };
 
 TextShaper& TextShaper::Instance() {
-    static TextShaper shaper;
+    thread_local TextShaper shaper;
     return shaper;
 }
 

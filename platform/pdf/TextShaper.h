@@ -42,13 +42,16 @@ struct FontMetrics {
 // and string so that measuring the same text twice costs almost nothing.
 class TextShaper {
 public:
+    // The calling thread's shaper. Every thread has its own tables and cache over faces that
+    // all threads share, so pages can be written on one thread while the next are measured on
+    // another, with the same results.
     static TextShaper& Instance();
 
-    // Shaped at font.PixelSize() pixels; one thread only. Texts the face lays out glyph by
-    // glyph with pair kerning come from its pair tables (see PairShaping), in a result valid
-    // until the next call. Other texts are shaped with HarfBuzz and cached: their results stay
-    // valid for at least the next few thousand calls (the cache drops its oldest entries as
-    // it fills).
+    // Shaped at font.PixelSize() pixels. Texts the face lays out glyph by glyph with pair
+    // kerning come from its pair tables (see PairShaping), in a result valid until the next
+    // call and while text lives. Other texts are shaped with HarfBuzz and cached: their
+    // results stay valid for at least the next few thousand calls (the cache drops its oldest
+    // entries as it fills).
     const ShapedText& Shape(const TFont& font, const QString& text);
     // Shape(font, text).Width, without the glyphs where the pair tables give the width.
     double TextWidth(const TFont& font, const QString& text);

@@ -1,4 +1,5 @@
 #include "engine/ItemArgs.h"
+#include "engine/ItemKeywords.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -23,6 +24,34 @@ TEST(ItemArgs, SplitTokenCutsAtTheFirstSeparator) {
         // Without a separator the rest is empty and null, so it cannot pass for an empty piece.
         EXPECT_EQ(after.isNull(), !c.found) << c.text.toStdString();
     }
+}
+
+// The keyword is the whole text before the first ",", in any letter case.
+TEST(ItemArgs, TheKeywordIsTheTextBeforeTheFirstComma) {
+    const struct {
+        QString line;
+        TItem item;
+    } cases[] = {
+        {"TEXT,20,40,10,,0", TItem::Text},
+        {"decimal2,150,40", TItem::Decimal2},
+        {"PageCount,180,10,8,0", TItem::PageCount},
+        {"RoundArea,", TItem::RoundArea},
+        {"HALVSTEG,", TItem::HalvSteg},
+        {"DECIMAL,1", TItem::Decimal},
+        {"DECIMAL4,1", TItem::Decimal4},
+        {"TEXT", TItem::None},
+        {"TEXT ,20", TItem::None},
+        {" TEXT,20", TItem::None},
+        {"TEXTS,20", TItem::None},
+        {"PAGECOUNTS,180", TItem::None},
+        {"ROUNDAREA2,1", TItem::None},
+        {QStringLiteral("T\u0145XT,20"), TItem::None}, // its low byte is an "E"
+        {QStringLiteral("TEXT\u00A0,20"), TItem::None},
+        {",TEXT", TItem::None},
+        {"", TItem::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemOf(c.line), c.item) << c.line.toStdString();
 }
 
 TEST(ItemArgs, ReadsPiecesAfterTheKeyword) {

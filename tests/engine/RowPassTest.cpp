@@ -1,5 +1,6 @@
 #include "RecordedRun.h"
 
+#include "engine/MarkedLines.h"
 #include "engine/RowMarkers.h"
 #include "platform/Exception.h"
 
@@ -42,6 +43,31 @@ TEST(RowMarkers, ReplaceAtMostTwoInAnyCase) {
         EXPECT_EQ(ReplaceRowMarker(line, StartRowMarker, c.row), c.count) << c.line.toStdString();
         EXPECT_EQ(line, c.replaced);
     }
+}
+
+// The kept lines give what replacing anew gives: for each row, for lines changed after they
+// were kept, and beyond the lines it keeps at once.
+TEST(RowMarkers, KeptLinesAreTheLinesReplacedAnew) {
+    TMarkedLines kept;
+    const auto check = [&](const QString& source, QLatin1StringView marker, int row) {
+        QString fromKept = source, anew = source;
+        const int count = kept.Replace(fromKept, marker, row);
+        EXPECT_EQ(count, ReplaceRowMarker(anew, marker, row)) << source.toStdString();
+        EXPECT_EQ(fromKept, anew) << source.toStdString() << " " << row;
+    };
+    QString line = QStringLiteral("TEXT,20,#STARTROW#,10,#CURRENTROW#,0");
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 40; row <= 60; row += 5) {
+            check(line, StartRowMarker, row);
+            check(line, CurrentRowMarker, row);
+        }
+    line[0] = u'X'; // the kept copy holds the old characters: this is another line
+    check(line, StartRowMarker, 40);
+    line.replace(QStringLiteral("#STARTROW#"), QStringLiteral("9"));
+    check(line, StartRowMarker, 40);
+    for (qsizetype i = 0; i < TLineCache<int>::Capacity + 10; ++i)
+        check(QStringLiteral("LINE,%1,#STARTROW#").arg(i), StartRowMarker, int(i % 7));
+    check(QStringLiteral("LINE,0,#STARTROW#"), StartRowMarker, 0);
 }
 
 TEST(RowPass, FortyFourRowsAPageUnderThePageSections) {

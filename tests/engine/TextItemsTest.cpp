@@ -1,5 +1,8 @@
 #include "ReportFixture.h"
 
+#include "engine/ItemLine.h"
+#include "engine/RowMarkers.h"
+
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
@@ -102,6 +105,38 @@ TEST_F(TextItems, KeywordQuotesAndSelectLines) {
     for (const auto& c : cases)
         EXPECT_EQ(Drawn(c.line), c.drawn) << c.line.toStdString();
     EXPECT_THROW(Drawn("TEXT,20,30,10,'a,b',0"), EConvertError); // quotes keep no comma
+}
+
+// The passes keep what they work out from a line for the records after it: a line carried
+// out again, with another value, at another row, or changed after it was carried out, draws
+// what it says, and a line that fails fails each time.
+TEST_F(TextItems, LinesCarriedOutAgainDrawWhatTheySay) {
+    const QString lines[] = {"TEXT,20,#STARTROW#,10,'Kund',0", "DECIMAL2,150,#STARTROW#,10,,30",
+                             "TEXT,20,30,10,x,0"};
+    Item("TEXT,0,0,10,start,0");
+    for (int record = 0; record < 3; ++record) {
+        Job().CurrentRow = 40 + 5 * record;
+        for (const QString& line : lines)
+            CarryOutItemLine(
+                Job(), line, 1, TKeywordSet::RowData,
+                [&](int) { return QString::number(record + 7); }, ReplaceRowMarkers);
+    }
+    QString changed = lines[2];
+    changed[14] = u'y';
+    Item(changed);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(Item("TEXT,2x,30,10,a,0"), EConvertError);
+    EndItems();
+    QStringList drawn;
+    for (const TTextOp& op : Texts())
+        drawn << QStringLiteral("%1:%2").arg(op.Y).arg(op.Text);
+    EXPECT_EQ(drawn, (QStringList{
+                         "0:start", QStringLiteral("%1:7").arg(Px(40)),
+                         QStringLiteral("%1:7,00").arg(Px(40)), QStringLiteral("%1:7").arg(Px(30)),
+                         QStringLiteral("%1:8").arg(Px(45)), QStringLiteral("%1:8,00").arg(Px(45)),
+                         QStringLiteral("%1:8").arg(Px(30)), QStringLiteral("%1:9").arg(Px(50)),
+                         QStringLiteral("%1:9,00").arg(Px(50)), QStringLiteral("%1:9").arg(Px(30)),
+                         QStringLiteral("%1:y").arg(Px(30))}));
 }
 
 TEST_F(TextItems, KeywordSetsOfThePasses) {

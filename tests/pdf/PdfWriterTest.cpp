@@ -216,6 +216,25 @@ TEST(PdfWriter, ReportsAFailedWrite) {
     EXPECT_THROW(writer.Finish(), Exception); // still not written
 }
 
+// Pages are written on the writer's own thread: a write that fails there reaches a later
+// AddPage, and the document is not finished.
+TEST(PdfWriter, AWriteThatFailsWhilePagesAreAddedReachesTheCaller) {
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    pdf::PdfWriter writer(readOnly, {});
+    const TMetafile page = SampleDocument()[1];
+    constexpr int Pages = 2000; // far more than the file keeps before it writes
+    int added = 0;
+    try {
+        for (; added < Pages; ++added)
+            writer.AddPage(page);
+    } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+    }
+    EXPECT_LT(added, Pages);
+    EXPECT_THROW(writer.Finish(), Exception);
+}
+
 TEST(PdfWriter, AddingAPageAfterFinishIsAnError) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);

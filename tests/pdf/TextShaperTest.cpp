@@ -4,6 +4,7 @@
 #include "platform/pdf/ShapeCache.h"
 
 #include <QFileInfo>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace zr::test {
@@ -134,6 +135,40 @@ TEST(TextShaper, ControlCharactersDrawNothing) {
     EXPECT_EQ(glyphs, 3u);
     EXPECT_DOUBLE_EQ(shaped.Width, shaper.TextWidth(font, "a") + shaper.TextWidth(font, "b") +
                                        shaper.TextWidth(font, "c"));
+}
+
+// Each thread shapes with its own shaper over the same faces: threads shaping at once get
+// what one thread gets, fallback faces and texts beyond the pair tables included.
+TEST(TextShaper, ThreadsShapingAtOnceGetTheSameResults) {
+    struct Result {
+        std::vector<const FontFace*> faces;
+        std::vector<uint32_t> glyphs;
+        std::vector<double> advances;
+        bool operator==(const Result&) const = default;
+    };
+    const std::vector<TFont> fonts = {Font("Times New Roman", 11), Font("Courier New", 9)};
+    const auto shapeAll = [&] {
+        std::vector<Result> results;
+        for (int i = 0; i < 300; ++i) {
+            const TFont& font = fonts[size_t(i) % fonts.size()];
+            const QString text = QStringLiteral("Kund %1 ÅÄÖ \u2603 fi AV € %2").arg(i).arg(i * 7);
+            Result result;
+            for (const ShapedRun& run : TextShaper::Instance().Shape(font, text).Runs) {
+                result.faces.push_back(run.Face);
+                result.glyphs.insert(result.glyphs.end(), run.Glyphs.begin(), run.Glyphs.end());
+                result.advances.insert(result.advances.end(), run.Advances.begin(),
+                                       run.Advances.end());
+            }
+            results.push_back(std::move(result));
+        }
+        return results;
+    };
+    std::vector<std::future<std::vector<Result>>> others;
+    for (int i = 0; i < 4; ++i)
+        others.push_back(std::async(std::launch::async, shapeAll));
+    const std::vector<Result> here = shapeAll();
+    for (auto& other : others)
+        EXPECT_TRUE(other.get() == here);
 }
 
 TEST(TextShaper, UnknownFamilyStillGetsAFace) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ItemKeywords.h"
+#include "LineCache.h"
+
+#include <QStringView>
+
+namespace zr {
+
+// What an item line is, from its text as the template has it.
+struct TLineKind {
+    bool Select = false; // a line beginning with "SELECT", which the passes pass over
+    TItem Item = TItem::None;
+    bool Quoted = false; // holds a "'"
+};
+
+// The arguments of a text item: x, y, size, the text (a part of the line) and the width.
+struct TTextArgs {
+    int X = 0, Y = 0, Size = 0;
+    QStringView Text;
+    int Width = 0;
+};
+
+// The item lines as the passes work them out, kept per line (see TLineCache).
+struct TPreparedLines {
+    TLineCache<TLineKind> Kinds;  // of the template's lines
+    TLineCache<QString> Unquoted; // the lines with "'" with their first two taken out
+    TLineCache<TTextArgs> Texts;  // of text item lines, as the passes hand them over
+};
+
+} // namespace zr

@@ -1,0 +1,90 @@
+#include "PageThread.h"
+
+namespace zr::pdf {
+
+PageThread::PageThread(Draw draw) : draw_(std::move(draw)) {}
+
+PageThread::~PageThread() {
+    {
+        const std::lock_guard lock(mutex_);
+        dropping_ = true;
+    }
+    Stop();
+}
+
+void PageThread::Push(const TMetafile& page) {
+    std::unique_lock lock(mutex_);
+    if (!failure_ && queued_ == Depth) {
+        callerWaiting_ = true;
+        roomMade_.wait(lock, [this] { return failure_ || queued_ < Depth; });
+        callerWaiting_ = false;
+    }
+    if (failure_)
+        std::rethrow_exception(failure_);
+    // The slot after the queued pages is the caller's until it is queued.
+    TMetafile& slot = slots_[(first_ + queued_) % Depth];
+    lock.unlock();
+    slot.Metrics = page.Metrics;
+    slot.Ops = page.Ops; // into the room the slot's earlier page left
+    lock.lock();
+    if (failure_) // the pages after a failure are not drawn
+        std::rethrow_exception(failure_);
+    ++queued_;
+    if (!thread_.joinable()) {
+        stopping_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    const bool wake = threadIdle_ && queued_ >= WakeAt;
+    lock.unlock();
+    if (wake)
+        pagesQueued_.notify_one();
+}
+
+void PageThread::Finish() {
+    Stop();
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+void PageThread::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    pagesQueued_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void PageThread::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (dropping_ || failure_)
+            queued_ = 0;
+        if (queued_ == 0) {
+            if (stopping_)
+                return;
+            threadIdle_ = true;
+            pagesQueued_.wait(lock, [this] { return stopping_ || queued_ >= WakeAt; });
+            threadIdle_ = false;
+            continue;
+        }
+        const TMetafile& page = slots_[first_];
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            draw_(page);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure)
+            failure_ = failure;
+        first_ = (first_ + 1) % Depth;
+        --queued_;
+        if (callerWaiting_)
+            roomMade_.notify_one(); // room for the next page, or the failure
+    }
+}
+
+} // namespace zr::pdf
