@@ -51,10 +51,8 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
     const int records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
         const SqlDialect dialect = query->Dialect();
         statement = ExpandFields(sections.Rows[0], parent, dialect);
-        // Bound, the statement's text is the same from record to record, and kept prepared.
-        std::optional<TBoundStatement> bound = BindFields(sections.Rows[0], parent, dialect);
-        return bound ? OpenRecords(*query, bound->Text, std::move(bound->Values))
-                     : OpenRecords(*query, statement);
+        // Bound, the statement's code is the same from record to record, and kept prepared.
+        return OpenRecords(*query, statement, BindFields(sections.Rows[0], parent, dialect));
     });
     if (records == 0) {
         query->Close();

@@ -2,9 +2,9 @@
 
 #include "../platform/Graphics.h"
 #include "../platform/TStringList.h"
+#include "../platform/db/BoundStatement.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
-#include "BoundStatement.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -53,10 +53,10 @@ public:
     QString ExpandParams(const QString& text, SqlDialect sql) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const;
-    // The statement with every value that stands outside quotes as a single number left as a
-    // bound `?`, the others placed as ExpandFields places them; none when a value outside
-    // quotes is empty or a list, when nothing is bound, or for another dialect than SQLite's
-    // (a server infers a parameter's type from where it stands, not from the value).
+    // The statement ExpandFields makes, with every value that stands outside quotes as a single
+    // number kept apart from its code, to be bound where the database binds values; none when
+    // a value outside quotes is empty or a list or could read otherwise than as a parameter,
+    // or when nothing is bound.
     std::optional<TBoundStatement> BindFields(const QString& text, const TADOQuery* fields,
                                               SqlDialect sql) const;
 

@@ -2,46 +2,20 @@
 
 #include "../Exception.h"
 #include "FieldTypes.h"
+#include "NumberLiterals.h"
 #include "PgCursorText.h"
+#include "PgResults.h"
 
 #include <charconv>
-#include <libpq-fe.h>
-#include <memory>
+#include <optional>
+#include <utility>
 
 namespace zr {
 
 namespace {
 
-struct PgClear {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using PgResultHandle = std::unique_ptr<PGresult, PgClear>;
-
 PgResultHandle Exec(PGconn* connection, const QByteArray& sql) {
     return PgResultHandle(PQexec(connection, sql.constData()));
-}
-
-bool Succeeded(const PGresult* result) {
-    const ExecStatusType status = PQresultStatus(result);
-    return result && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK);
-}
-
-// The server's message: its severity, text, detail and hint, without the statement's line
-// (which would show the cursor around a query); libpq's own when the server gave none.
-QString ServerMessage(PGconn* connection, const PGresult* result) {
-    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    if (!primary) {
-        const char* own = result ? PQresultErrorMessage(result) : "";
-        return QString::fromUtf8(*own ? own : PQerrorMessage(connection)).simplified();
-    }
-    QString message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SEVERITY)) +
-                      QStringLiteral(": ") + QString::fromUtf8(primary);
-    for (const auto& [field, label] :
-         {std::pair{PG_DIAG_MESSAGE_DETAIL, "DETAIL"}, std::pair{PG_DIAG_MESSAGE_HINT, "HINT"}})
-        if (const char* text = PQresultErrorField(result, field))
-            message +=
-                u' ' + QLatin1StringView(label) + QStringLiteral(": ") + QString::fromUtf8(text);
-    return message.simplified();
 }
 
 // A time's text without the zone offset a timestamptz or timetz gives: the wall-clock time
@@ -131,10 +105,55 @@ PgResultHandle ExecFirst(PGconn* connection, const QString& statement) {
 qsizetype ReadWhole(PGconn* connection, const QString& statement,
                     std::vector<ResultColumn>& columns) {
     const PgResultHandle result = ExecFirst(connection, statement);
-    if (!Succeeded(result.get()))
-        throw EDatabaseError(ServerMessage(connection, result.get()));
+    if (!PgSucceeded(result.get()))
+        throw EDatabaseError(PgServerMessage(connection, result.get()));
     AddColumns(result.get(), columns);
     return AppendRows(result.get(), columns);
+}
+
+// A prepared statement's rows, taken one at a time as they come: libpq holds one row at a time
+// besides the columns, as a cursor's batch it would hold.
+qsizetype ReadPrepared(PGconn* connection, const QByteArray& name,
+                       const std::vector<QByteArray>& values, std::vector<ResultColumn>& columns) {
+    std::vector<const char*> texts;
+    for (const QByteArray& value : values)
+        texts.push_back(value.constData());
+    if (!PQsendQueryPrepared(connection, name.constData(), int(texts.size()), texts.data(), nullptr,
+                             nullptr, 0))
+        throw EDatabaseError(PgServerMessage(connection, nullptr));
+    PQsetSingleRowMode(connection);
+    PgResultHandle failed;
+    bool described = false;
+    qsizetype records = 0;
+    while (PGresult* taken = PQgetResult(connection)) {
+        PgResultHandle result(taken);
+        const ExecStatusType status = PQresultStatus(taken);
+        if (failed)
+            continue; // the results up to the end are taken, so the connection goes on
+        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
+            failed = std::move(result);
+            continue;
+        }
+        if (!std::exchange(described, true))
+            AddColumns(taken, columns);
+        records += AppendRows(taken, columns);
+    }
+    if (failed)
+        throw EDatabaseError(PgServerMessage(connection, failed.get()));
+    return records;
+}
+
+// The type OID of a literal's type.
+unsigned OidOf(PgLiteralType type) {
+    switch (type) {
+    case PgLiteralType::Int4:
+        return 23;
+    case PgLiteralType::Int8:
+        return 20;
+    case PgLiteralType::Numeric:
+        break;
+    }
+    return 1700;
 }
 
 // How a cursor's transaction begins and ends.
@@ -162,7 +181,7 @@ public:
     ~PgCursor() {
         if (requested_)
             TakeNext();
-        if (!Succeeded(batch_.get()))
+        if (!PgSucceeded(batch_.get()))
             Exec(connection_, "ROLLBACK");
         else if (transaction_ == CursorTransaction::Own)
             Exec(connection_, "COMMIT");
@@ -172,8 +191,8 @@ public:
 
     // The batch last fetched; raises EDatabaseError when the fetch failed.
     const PGresult* Batch() const {
-        if (!Succeeded(batch_.get()))
-            throw EDatabaseError(ServerMessage(connection_, batch_.get()));
+        if (!PgSucceeded(batch_.get()))
+            throw EDatabaseError(PgServerMessage(connection_, batch_.get()));
         return batch_.get();
     }
     // Asks for the next batch, which the server makes while the last one is read.
@@ -228,6 +247,49 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
             return records;
         cursor.TakeNext();
     }
+}
+
+qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
+                         std::vector<ResultColumn>& columns) {
+    const QString code = bound.Code([](qsizetype i) { return QStringLiteral("$%1").arg(i + 1); });
+    const std::optional<qsizetype> queryLength = PgCursorTextLength(code);
+    std::vector<unsigned> types;
+    std::vector<QByteArray> values;
+    for (const QString& value : bound.Values) {
+        const std::optional<QString> literal = SingleNumberLiteral(value);
+        if (!literal)
+            return Read(statement, columns);
+        types.push_back(OidOf(PostgresLiteralType(*literal)));
+        values.push_back(literal->toLatin1());
+    }
+    if (!queryLength || values.empty())
+        return Read(statement, columns);
+    const bool held = InHeldTransaction();
+    try {
+        const QByteArray name = statements_.Take(code.first(*queryLength).toUtf8(), types);
+        return ReadPrepared(connection_, name, values, columns);
+    } catch (const EDatabaseError&) {
+        if (held)
+            RollBackHeld();
+        throw;
+    }
+}
+
+bool PgReader::InHeldTransaction() {
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
+        inHeldTransaction_ = false; // ended by the server or a statement
+    if (held_ && !inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_IDLE) {
+        const PgResultHandle begun = Exec(connection_, "BEGIN");
+        if (!PgSucceeded(begun.get()))
+            throw EDatabaseError(PgServerMessage(connection_, begun.get()));
+        inHeldTransaction_ = true;
+    }
+    return inHeldTransaction_;
+}
+
+void PgReader::RollBackHeld() {
+    Exec(connection_, "ROLLBACK");
+    inHeldTransaction_ = false;
 }
 
 void PgReader::Hold() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundStatement.h"
+#include "PgStatementCache.h"
 #include "ResultColumn.h"
 
 #include <QString>
@@ -18,10 +20,11 @@ inline constexpr int PgBatchRows = 10000;
 // transaction serves all its queries, one exchange each; else each query begins and commits
 // its own. Any other statement runs in one exchange, outside a held transaction (its first
 // query's result, as Qt's driver reads it). Values go from the protocol's texts into the
-// columns by the columns' types, as Qt's driver reads them.
+// columns by the columns' types, as Qt's driver reads them. A bound form of a query is
+// prepared once for its code and executed with its numbers bound.
 class PgReader {
 public:
-    explicit PgReader(pg_conn* connection) : connection_(connection) {}
+    explicit PgReader(pg_conn* connection) : connection_(connection), statements_(connection) {}
     ~PgReader() { Release(); }
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
@@ -30,6 +33,13 @@ public:
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
+    // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
+    // cursor could read: prepared once for its code with the types the server gives its
+    // values' literals (PostgresLiteralType), then executed with the values bound, its rows
+    // taken one at a time as they come; in the held transaction as Read runs a query. Anything
+    // else runs as the statement's text through Read. Raises EDatabaseError as Read does.
+    qsizetype Read(const QString& statement, const TBoundStatement& bound,
+                   std::vector<ResultColumn>& columns);
     // From Hold to Release the queries share one transaction, begun by the first of them.
     void Hold();
     void Release();
@@ -37,8 +47,14 @@ public:
 private:
     // Ends the held transaction when one is open.
     void EndHeld();
+    // Whether the held transaction is open; begins it when reads are held and no transaction
+    // is. Raises EDatabaseError when it does not begin.
+    bool InHeldTransaction();
+    // Rolls the held transaction back after a failure in it.
+    void RollBackHeld();
 
     pg_conn* connection_;
+    PgStatementCache statements_;
     bool held_ = false;
     bool inHeldTransaction_ = false;
 };
