@@ -6,6 +6,7 @@
 #include "PgCursorText.h"
 #include "PgResults.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -223,6 +224,8 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
         EndHeld();
         return ReadWhole(connection_, statement, columns);
     }
+    if (Repeats(statement))
+        return ReadKept(statement.first(*queryLength).toUtf8(), {}, {}, columns);
     if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         inHeldTransaction_ = false; // ended by the server or a statement
     // A transaction open before (not ours) is left as it is, and one in error to report so.
@@ -264,15 +267,32 @@ qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
     }
     if (!queryLength || values.empty())
         return Read(statement, columns);
+    return ReadKept(code.first(*queryLength).toUtf8(), types, values, columns);
+}
+
+qsizetype PgReader::ReadKept(const QByteArray& code, const std::vector<unsigned>& types,
+                             const std::vector<QByteArray>& values,
+                             std::vector<ResultColumn>& columns) {
     const bool held = InHeldTransaction();
     try {
-        const QByteArray name = statements_.Take(code.first(*queryLength).toUtf8(), types);
-        return ReadPrepared(connection_, name, values, columns);
+        return ReadPrepared(connection_, statements_.Take(code, types), values, columns);
     } catch (const EDatabaseError&) {
         if (held)
             RollBackHeld();
         throw;
     }
+}
+
+bool PgReader::Repeats(const QString& statement) {
+    const auto found = std::find(recentTexts_.begin(), recentTexts_.end(), statement);
+    if (found != recentTexts_.end()) {
+        std::rotate(found, found + 1, recentTexts_.end());
+        return true;
+    }
+    if (recentTexts_.size() == RecentTexts)
+        recentTexts_.erase(recentTexts_.begin());
+    recentTexts_.push_back(statement);
+    return false;
 }
 
 bool PgReader::InHeldTransaction() {

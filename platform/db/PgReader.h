@@ -20,8 +20,10 @@ inline constexpr int PgBatchRows = 10000;
 // transaction serves all its queries, one exchange each; else each query begins and commits
 // its own. Any other statement runs in one exchange, outside a held transaction (its first
 // query's result, as Qt's driver reads it). Values go from the protocol's texts into the
-// columns by the columns' types, as Qt's driver reads them. A bound form of a query is
-// prepared once for its code and executed with its numbers bound.
+// columns by the columns' types, as Qt's driver reads them. A query whose text comes again
+// among the last sixteen read (a page section on every page), and the bound form of a query,
+// run on a statement prepared once for their code (PgStatementCache), in the transaction a
+// cursor would have, their rows taken one at a time.
 class PgReader {
 public:
     explicit PgReader(pg_conn* connection) : connection_(connection), statements_(connection) {}
@@ -52,9 +54,18 @@ private:
     bool InHeldTransaction();
     // Rolls the held transaction back after a failure in it.
     void RollBackHeld();
+    // Runs the statement prepared for the code with the values bound, in the held transaction
+    // when reads are held; a failure rolls the held transaction back.
+    qsizetype ReadKept(const QByteArray& code, const std::vector<unsigned>& types,
+                       const std::vector<QByteArray>& values, std::vector<ResultColumn>& columns);
+    // Whether the text is among the last sixteen read; it is the last one after.
+    bool Repeats(const QString& statement);
+
+    static constexpr std::size_t RecentTexts = 16;
 
     pg_conn* connection_;
     PgStatementCache statements_;
+    std::vector<QString> recentTexts_; // the most recent last
     bool held_ = false;
     bool inHeldTransaction_ = false;
 };

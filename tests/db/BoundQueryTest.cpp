@@ -1,6 +1,7 @@
 #include "Backends.h"
 
 #include "platform/Exception.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/PgReader.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,22 @@ protected:
         return texts;
     }
 
-    // The statements prepared on the server's session, or -1 on SQLite.
+    // The statements prepared on the server's session, or -1 on SQLite. The text differs
+    // from count to count, so that no count is prepared itself.
     int PreparedOnTheServer() {
         if (IsSqlite())
             return -1;
-        return OpenQuery(connection_, QStringLiteral("SELECT count(*) FROM pg_prepared_statements"))
+        return OpenQuery(connection_,
+                         QStringLiteral("SELECT count(*) FROM pg_prepared_statements -- %1")
+                             .arg(++counts_))
             ->Fields(0)
             .AsString()
             .toInt();
     }
 
     bool Binds() const { return !IsSqlite() && GetParam().Reads == DriverReads::Direct; }
+
+    int counts_ = 0;
 };
 
 // A code runs prepared with each value bound: one statement for the integers, one for the
@@ -115,6 +121,35 @@ TEST(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
     std::vector<ResultColumn> columns;
     EXPECT_EQ(reader.Read(twoQueries.Text(), twoQueries, columns), 1);
     EXPECT_EQ(columns.at(0).Integer(0), 1);
+}
+
+// A query read again among the last sixteen (a page section) runs prepared from its second
+// read on, and reads as its first read did.
+TEST(PgBoundReads, AQueryReadAgainIsPreparedOnce) {
+    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
+    TADOConnection connection;
+    connection.SetConnectionString(connect);
+    connection.Open();
+    PgReader& reader = *connection.PostgresReader();
+    int counts = 0;
+    const auto prepared = [&] {
+        std::vector<ResultColumn> columns;
+        reader.Read(
+            QStringLiteral("SELECT count(*) FROM pg_prepared_statements -- %1").arg(++counts),
+            columns);
+        return columns.at(0).Integer(0);
+    };
+    const QString page = QStringLiteral("SELECT 'Kund', n FROM generate_series(1, 3) n");
+    const TReadingScope reading(&connection);
+    for (int read = 1; read <= 3; ++read) {
+        std::vector<ResultColumn> columns;
+        ASSERT_EQ(reader.Read(page, columns), 3);
+        EXPECT_EQ(CellText(columns.at(1), 2, CurrentFormatSettings()), u"3");
+        EXPECT_EQ(columns.at(0).Name(), u"?column?");
+        EXPECT_EQ(prepared(), read == 1 ? 0 : 1);
+    }
 }
 
 } // namespace
