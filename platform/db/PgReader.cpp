@@ -1,15 +1,13 @@
 #include "PgReader.h"
 
 #include "../Exception.h"
-#include "FieldTypes.h"
-#include "NumberLiterals.h"
+#include "PgBoundQuery.h"
 #include "PgCursorText.h"
 #include "PgResults.h"
+#include "PgRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <utility>
 
 namespace zr {
 
@@ -17,79 +15,6 @@ namespace {
 
 PgResultHandle Exec(PGconn* connection, const QByteArray& sql) {
     return PgResultHandle(PQexec(connection, sql.constData()));
-}
-
-// A time's text without the zone offset a timestamptz or timetz gives: the wall-clock time
-// as the server wrote it.
-QByteArrayView WithoutZone(QByteArrayView text, qsizetype timeStart) {
-    for (qsizetype i = timeStart; i < text.size(); ++i)
-        if (text[i] == '+' || text[i] == '-')
-            return text.first(i);
-    return text;
-}
-
-void AppendValue(ResultColumn& column, const char* value, int length) {
-    const QByteArrayView text(value, length);
-    switch (column.Type()) {
-    case TFieldType::ftBoolean:
-        column.AppendInteger(value[0] == 't' ? 1 : 0);
-        return;
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: {
-        qint64 number = 0;
-        if (std::from_chars(value, value + length, number).ec == std::errc())
-            column.AppendInteger(number);
-        else
-            column.AppendAsciiText(QLatin1StringView(text));
-        return;
-    }
-    case TFieldType::ftFloat: {
-        // Also "Infinity", "-Infinity" and "NaN".
-        double number = 0;
-        if (std::from_chars(value, value + length, number).ec == std::errc())
-            column.AppendFloat(number);
-        else
-            column.AppendUtf8Text(text);
-        return;
-    }
-    case TFieldType::ftBlob: {
-        std::size_t size = 0;
-        unsigned char* bytes =
-            PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &size);
-        column.AppendBlob(QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(size)));
-        PQfreemem(bytes);
-        return;
-    }
-    case TFieldType::ftTime:
-        column.AppendUtf8Text(WithoutZone(text, 0));
-        return;
-    case TFieldType::ftDateTime:
-        column.AppendUtf8Text(WithoutZone(text, 11));
-        return;
-    default:
-        column.AppendUtf8Text(text);
-    }
-}
-
-void AddColumns(const PGresult* result, std::vector<ResultColumn>& columns) {
-    for (int i = 0; i < PQnfields(result); ++i)
-        columns.emplace_back(QString::fromUtf8(PQfname(result, i)),
-                             PostgresFieldType(PQftype(result, i)));
-}
-
-int AppendRows(const PGresult* result, std::vector<ResultColumn>& columns) {
-    const int rows = PQntuples(result);
-    const int fields = int(columns.size());
-    for (int row = 0; row < rows; ++row) {
-        for (int i = 0; i < fields; ++i) {
-            ResultColumn& column = columns[std::size_t(i)];
-            if (PQgetisnull(result, row, i))
-                column.AppendNull();
-            else
-                AppendValue(column, PQgetvalue(result, row, i), PQgetlength(result, row, i));
-        }
-    }
-    return rows;
 }
 
 // The result of a statement's first query, as Qt's driver reads it; the results of any
@@ -112,49 +37,12 @@ qsizetype ReadWhole(PGconn* connection, const QString& statement,
     return AppendRows(result.get(), columns);
 }
 
-// A prepared statement's rows, taken one at a time as they come: libpq holds one row at a time
-// besides the columns, as a cursor's batch it would hold.
+// A prepared statement's rows, taken one at a time as they come (TakeRows).
 qsizetype ReadPrepared(PGconn* connection, const QByteArray& name,
                        const std::vector<QByteArray>& values, std::vector<ResultColumn>& columns) {
-    std::vector<const char*> texts;
-    for (const QByteArray& value : values)
-        texts.push_back(value.constData());
-    if (!PQsendQueryPrepared(connection, name.constData(), int(texts.size()), texts.data(), nullptr,
-                             nullptr, 0))
+    if (!SendPrepared(connection, name, values))
         throw EDatabaseError(PgServerMessage(connection, nullptr));
-    PQsetSingleRowMode(connection);
-    PgResultHandle failed;
-    bool described = false;
-    qsizetype records = 0;
-    while (PGresult* taken = PQgetResult(connection)) {
-        PgResultHandle result(taken);
-        const ExecStatusType status = PQresultStatus(taken);
-        if (failed)
-            continue; // the results up to the end are taken, so the connection goes on
-        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
-            failed = std::move(result);
-            continue;
-        }
-        if (!std::exchange(described, true))
-            AddColumns(taken, columns);
-        records += AppendRows(taken, columns);
-    }
-    if (failed)
-        throw EDatabaseError(PgServerMessage(connection, failed.get()));
-    return records;
-}
-
-// The type OID of a literal's type.
-unsigned OidOf(PgLiteralType type) {
-    switch (type) {
-    case PgLiteralType::Int4:
-        return 23;
-    case PgLiteralType::Int8:
-        return 20;
-    case PgLiteralType::Numeric:
-        break;
-    }
-    return 1700;
+    return TakeRows(connection, columns);
 }
 
 // How a cursor's transaction begins and ends.
@@ -225,7 +113,7 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
         return ReadWhole(connection_, statement, columns);
     }
     if (Repeats(statement))
-        return ReadKept(statement.first(*queryLength).toUtf8(), {}, {}, columns);
+        return ReadKept({statement.first(*queryLength).toUtf8(), {}, {}}, columns);
     if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         inHeldTransaction_ = false; // ended by the server or a statement
     // A transaction open before (not ours) is left as it is, and one in error to report so.
@@ -254,28 +142,17 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
-    const QString code = bound.Code([](qsizetype i) { return QStringLiteral("$%1").arg(i + 1); });
-    const std::optional<qsizetype> queryLength = PgCursorTextLength(code);
-    std::vector<unsigned> types;
-    std::vector<QByteArray> values;
-    for (const QString& value : bound.Values) {
-        const std::optional<QString> literal = SingleNumberLiteral(value);
-        if (!literal)
-            return Read(statement, columns);
-        types.push_back(OidOf(PostgresLiteralType(*literal)));
-        values.push_back(literal->toLatin1());
-    }
-    if (!queryLength || values.empty())
+    const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
+    if (!query)
         return Read(statement, columns);
-    return ReadKept(code.first(*queryLength).toUtf8(), types, values, columns);
+    return ReadKept(*query, columns);
 }
 
-qsizetype PgReader::ReadKept(const QByteArray& code, const std::vector<unsigned>& types,
-                             const std::vector<QByteArray>& values,
-                             std::vector<ResultColumn>& columns) {
+qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns) {
     const bool held = InHeldTransaction();
     try {
-        return ReadPrepared(connection_, statements_.Take(code, types), values, columns);
+        return ReadPrepared(connection_, statements_.Take(query.Code, query.Types), query.Values,
+                            columns);
     } catch (const EDatabaseError&) {
         if (held)
             RollBackHeld();

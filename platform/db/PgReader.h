@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundStatement.h"
+#include "PgBoundQuery.h"
 #include "PgStatementCache.h"
 #include "ResultColumn.h"
 
@@ -54,10 +55,9 @@ private:
     bool InHeldTransaction();
     // Rolls the held transaction back after a failure in it.
     void RollBackHeld();
-    // Runs the statement prepared for the code with the values bound, in the held transaction
-    // when reads are held; a failure rolls the held transaction back.
-    qsizetype ReadKept(const QByteArray& code, const std::vector<unsigned>& types,
-                       const std::vector<QByteArray>& values, std::vector<ResultColumn>& columns);
+    // Runs the statement prepared for the query's code with its values bound, in the held
+    // transaction when reads are held; a failure rolls the held transaction back.
+    qsizetype ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
 
