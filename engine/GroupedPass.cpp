@@ -9,6 +9,7 @@
 #include "../platform/db/TADOQuery.h"
 
 #include <optional>
+#include <vector>
 
 namespace zr {
 
@@ -31,6 +32,36 @@ LevelSections SectionsOfLevel(const TZRPrinterData& job, int level) {
         return {job.Row4Section, job.RowTotal4Section};
     }
     throw Exception(QStringLiteral("There is no grouping level %1").arg(level));
+}
+
+// Whether a level prints no level below it.
+bool IsDeepest(const TZRPrinterData& job, int level) {
+    return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
+}
+
+// Tells the query of the deepest level the statements it will run, one for each record of its
+// parent's query, in their order, where it can run them before: they cannot change from record
+// to record, as a level's query keeps its records. Up to the first that is not bound or does
+// not expand: that one fails, if it does, in its own turn.
+void ExpectChildStatements(const TZRPrinterData& job, int level, TADOQuery& parent, int records) {
+    TADOQuery* const query = job.LevelQueries[level].get();
+    const TStringList& rows = SectionsOfLevel(job, level).Rows;
+    if (!query || rows.Count() == 0 || !IsDeepest(job, level) || records < 2 ||
+        !query->ReadsAhead())
+        return;
+    std::vector<TBoundStatement> statements;
+    try {
+        const SqlDialect dialect = query->Dialect();
+        for (int record = 0; record < records; ++record, parent.Next()) {
+            std::optional<TBoundStatement> bound = job.BindFields(rows[0], &parent, dialect);
+            if (!bound)
+                break;
+            statements.push_back(std::move(*bound));
+        }
+    } catch (const Exception&) {
+    }
+    parent.First();
+    query->Expect(statements);
 }
 
 } // namespace
@@ -58,6 +89,8 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         query->Close();
         return;
     }
+    if (level < 4)
+        ExpectChildStatements(*this, level + 1, *query, records);
     const ItemValueFn value = QueryColumnValue(*query);
     const RowMarkerFn markers = ReplaceRowMarkers;
     for (int record = 0; record < records; ++record) {

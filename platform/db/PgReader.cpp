@@ -107,6 +107,7 @@ private:
 
 qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
                          int batchRows) {
+    SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
         EndHeld();
@@ -145,7 +146,67 @@ qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
-    return ReadKept(*query, columns);
+    // Those not sent when another statement ran are sent now.
+    if (readAhead_.IsNext(*query) && !readAhead_.Sending() && !readAhead_.HasReady())
+        SendAhead(readAhead_.TakeUnsent());
+    if (!readAhead_.IsNext(*query)) {
+        DropAhead();
+        return ReadKept(*query, columns);
+    }
+    try {
+        return readAhead_.Take(columns);
+    } catch (const EDatabaseError&) {
+        if (inHeldTransaction_)
+            RollBackHeld();
+        throw;
+    }
+}
+
+void PgReader::Expect(const std::vector<TBoundStatement>& statements) {
+    DropAhead();
+    if (!readsAhead_ || statements.size() < 2)
+        return;
+    std::vector<PgBoundQuery> queries;
+    for (const TBoundStatement& statement : statements) {
+        std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
+        if (!query)
+            break;
+        queries.push_back(std::move(*query));
+    }
+    SendAhead(std::move(queries));
+}
+
+void PgReader::SendAhead(std::vector<PgBoundQuery> queries) {
+    // A few codes at most, each prepared now, outside the pipeline, up to the first that does
+    // not prepare: that one's failure comes at its read, as it would have.
+    constexpr std::size_t MostCodes = 4;
+    std::vector<PgReadAhead::Expected> expected;
+    std::vector<PgReadAhead::Expected> codes;
+    try {
+        if (!InHeldTransaction() && PQtransactionStatus(connection_) != PQTRANS_IDLE)
+            return; // a transaction not ours, which a failure to prepare would end
+        for (PgBoundQuery& query : queries) {
+            auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& prepared) {
+                return prepared.Query.Code == query.Code && prepared.Query.Types == query.Types;
+            });
+            if (code == codes.end()) {
+                if (codes.size() == MostCodes)
+                    break;
+                codes.push_back({query, statements_.Take(query.Code, query.Types)});
+                code = codes.end() - 1;
+            }
+            expected.push_back({std::move(query), code->Name});
+        }
+    } catch (const EDatabaseError&) {
+        if (inHeldTransaction_)
+            RollBackHeld(); // the failed preparation ended it
+    }
+    try {
+        InHeldTransaction();
+    } catch (const EDatabaseError&) {
+        return; // the reads run as usual and show the failure
+    }
+    readAhead_.Start(std::move(expected));
 }
 
 qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns) {
@@ -172,6 +233,19 @@ bool PgReader::Repeats(const QString& statement) {
     return false;
 }
 
+void PgReader::SettleAhead() {
+    readAhead_.Settle();
+    // A query ahead that failed ended the held transaction; its failure comes at its read.
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
+        RollBackHeld();
+}
+
+void PgReader::DropAhead() {
+    readAhead_.Drop();
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
+        RollBackHeld();
+}
+
 bool PgReader::InHeldTransaction() {
     if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         inHeldTransaction_ = false; // ended by the server or a statement
@@ -194,6 +268,7 @@ void PgReader::Hold() {
 }
 
 void PgReader::Release() {
+    DropAhead();
     EndHeld();
     held_ = false;
 }

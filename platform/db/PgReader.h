@@ -2,6 +2,7 @@
 
 #include "BoundStatement.h"
 #include "PgBoundQuery.h"
+#include "PgReadAhead.h"
 #include "PgStatementCache.h"
 #include "ResultColumn.h"
 
@@ -24,15 +25,21 @@ inline constexpr int PgBatchRows = 10000;
 // columns by the columns' types, as Qt's driver reads them. A query whose text comes again
 // among the last sixteen read (a page section on every page), and the bound form of a query,
 // run on a statement prepared once for their code (PgStatementCache), in the transaction a
-// cursor would have, their rows taken one at a time.
+// cursor would have, their rows taken one at a time. On a connection that only reads, the
+// bound queries expected next may be sent before their reads (PgReadAhead).
 class PgReader {
 public:
-    explicit PgReader(pg_conn* connection) : connection_(connection), statements_(connection) {}
+    // readsAhead: whether Expect sends queries before their reads (a connection that only
+    // reads, so that running a query early changes nothing on the server).
+    PgReader(pg_conn* connection, bool readsAhead)
+        : connection_(connection), statements_(connection), readAhead_(connection),
+          readsAhead_(readsAhead) {}
     ~PgReader() { Release(); }
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
 
     pg_conn* Connection() const { return connection_; }
+    bool ReadsAhead() const { return readsAhead_; }
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
@@ -43,6 +50,15 @@ public:
     // else runs as the statement's text through Read. Raises EDatabaseError as Read does.
     qsizetype Read(const QString& statement, const TBoundStatement& bound,
                    std::vector<ResultColumn>& columns);
+    // The bound forms to be read next, in their order (the child statements of a report's
+    // deepest level for the records of its parent): they are prepared now and sent ahead, each
+    // run in the held transaction and its result kept for its own read. Any other statement
+    // read meanwhile runs after those on their way, and those not sent yet are sent at the
+    // next expected read; a bound read of another form drops what is ahead. Nothing is sent
+    // ahead unless the reader reads ahead, nor inside a transaction not its own, and only
+    // those up to the first that is no single query or whose statement does not prepare (its
+    // failure comes at its read).
+    void Expect(const std::vector<TBoundStatement>& statements);
     // From Hold to Release the queries share one transaction, begun by the first of them.
     void Hold();
     void Release();
@@ -58,6 +74,12 @@ private:
     // Runs the statement prepared for the query's code with its values bound, in the held
     // transaction when reads are held; a failure rolls the held transaction back.
     qsizetype ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
+    // Settles or drops what is ahead (PgReadAhead), the held transaction rolled back where a
+    // query ahead failed in it, so that the statements after run as they would have.
+    void SettleAhead();
+    void DropAhead();
+    // Prepares the queries' statements and sends the queries ahead, as far as they prepare.
+    void SendAhead(std::vector<PgBoundQuery> queries);
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
 
@@ -65,6 +87,8 @@ private:
 
     pg_conn* connection_;
     PgStatementCache statements_;
+    PgReadAhead readAhead_;
+    bool readsAhead_;
     std::vector<QString> recentTexts_; // the most recent last
     bool held_ = false;
     bool inHeldTransaction_ = false;

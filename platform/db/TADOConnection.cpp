@@ -118,7 +118,7 @@ void TADOConnection::Open() {
     if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
     if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
-        impl_->postgres = std::make_unique<PgReader>(handle);
+        impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
     impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
     if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL)
         impl_->odbcStatements = std::make_unique<OdbcStatementCache>(impl_->odbc);

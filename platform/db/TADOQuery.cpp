@@ -180,6 +180,16 @@ void TADOQuery::SetBound(std::optional<TBoundStatement> bound) {
     impl_->bound = std::move(bound);
 }
 
+bool TADOQuery::ReadsAhead() {
+    PgReader* const postgres = OpenConnection().PostgresReader();
+    return postgres && postgres->ReadsAhead();
+}
+
+void TADOQuery::Expect(const std::vector<TBoundStatement>& statements) {
+    if (PgReader* const postgres = OpenConnection().PostgresReader())
+        postgres->Expect(statements);
+}
+
 SqlDialect TADOQuery::Dialect() {
     return OpenConnection().Dialect();
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zr {
 
@@ -75,6 +76,14 @@ public:
     // through ODBC; any other connection runs the text. It stands for the text of its statement
     // as one line only: once the SQL text is another, the text runs. None by default.
     void SetBound(std::optional<TBoundStatement> bound);
+    // Whether the bound statements given to Expect may run before they are opened: on a
+    // PostgreSQL connection read through libpq that only reads. Opens the connection when
+    // needed; raises EDatabaseError as Open does.
+    bool ReadsAhead();
+    // The bound statements the query's next opens will run, in their order (PgReader::Expect):
+    // where the connection reads ahead they are sent to the server now, each result kept for
+    // the open of its own statement. Statements other than these run after those sent.
+    void Expect(const std::vector<TBoundStatement>& statements);
     // The SQL dialect its statements are read in. Opens the connection when needed; raises
     // EDatabaseError as Open does.
     SqlDialect Dialect();

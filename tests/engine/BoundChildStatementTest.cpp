@@ -218,5 +218,36 @@ const ChildBackend childBackends[] = {
 INSTANTIATE_TEST_SUITE_P(Backends, BoundChildStatement, ::testing::ValuesIn(childBackends),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// On a connection that only reads, the deepest level's statements for a parent's records are
+// sent to the server ahead of their reads; the pages read as those of the statements run as
+// their text, with the page sections that run between them.
+TEST(ChildStatementsReadAhead, PagesReadAsThoseOfTheText) {
+    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_PG_CONNECT is not set: no server here";
+    QList<QStringList> pages[2];
+    for (const bool asText : {false, true}) {
+        RecordedRun run(connect, TConnectionAccess::ReadOnly);
+        run.Run(QStringLiteral("grouped.ini"), [asText](TZRPrinterData& job) {
+            job.Row1Section.SetText("SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END "
+                                    "FROM generate_series(1, 12) n ORDER BY n\n"
+                                    "TEXT,20,#STARTROW#,10,,0");
+            job.Row2Section.SetText(
+                QStringLiteral("SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m "
+                               "ORDER BY m%1\nTEXT,30,#STARTROW#,10,,0\nTEXT,80,#STARTROW#,10,,1")
+                    .arg(asText ? " /* ? */" : ""));
+            for (TStringList* section :
+                 {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+                  &job.RowTotal3Section, &job.RowTotal4Section})
+                section->Clear();
+        });
+        EXPECT_TRUE(run.Job().LevelQueries[2]->ReadsAhead());
+        ASSERT_EQ(run.PageCount(), 2); // a page begins among the rows of a record's children
+        for (int page = 0; page < run.PageCount(); ++page)
+            pages[asText].push_back(run.Texts(page));
+    }
+    EXPECT_EQ(pages[0], pages[1]);
+}
+
 } // namespace
 } // namespace zr::test
