@@ -11,6 +11,8 @@ namespace zr {
 namespace {
 
 constexpr std::size_t OnTheirWay = 16;
+// More are sent once no more than this many are on their way, in one write.
+constexpr std::size_t Refill = OnTheirWay / 2;
 
 } // namespace
 
@@ -42,30 +44,28 @@ std::vector<PgBoundQuery> PgReadAhead::TakeUnsent() {
 }
 
 void PgReadAhead::Send() {
-    while (pipeline_ && sent_.size() < OnTheirWay && !expected_.empty()) {
+    if (!pipeline_ || synchronized_ || sent_.size() > Refill || expected_.empty())
+        return;
+    while (sent_.size() < OnTheirWay && !expected_.empty()) {
         const Expected& next = expected_.front();
-        // Each with a synchronization of its own, so that its result comes at once.
+        // The server writes out each result as it is made (a flush request after each).
         if (!SendPrepared(connection_, next.Name, next.Query.Values) ||
-            !PQpipelineSync(connection_)) {
-            expected_.clear(); // read as usual, where the connection's failure shows
-            return;
-        }
+            !PQsendFlushRequest(connection_))
+            break;
         sent_.push_back(next.Query);
         expected_.pop_front();
     }
+    // The synchronization goes with the last; the queries go in one write.
+    const bool written =
+        expected_.empty() ? PQpipelineSync(connection_) == 1 : PQflush(connection_) == 0;
+    synchronized_ = expected_.empty();
+    if (!written)
+        expected_.clear(); // read as usual, where the connection's failure shows
 }
 
 qsizetype PgReadAhead::TakeSent(std::vector<ResultColumn>& columns) {
     sent_.pop_front();
-    const auto synchronized = [this] { PQclear(PQgetResult(connection_)); };
-    try {
-        const qsizetype records = TakeRows(connection_, columns);
-        synchronized();
-        return records;
-    } catch (const EDatabaseError&) {
-        synchronized();
-        throw;
-    }
+    return TakeRows(connection_, columns);
 }
 
 qsizetype PgReadAhead::Take(std::vector<ResultColumn>& columns) {
@@ -87,7 +87,7 @@ qsizetype PgReadAhead::Take(std::vector<ResultColumn>& columns) {
         throw;
     }
     Send();
-    if (sent_.empty())
+    if (sent_.empty() && expected_.empty())
         EndPipeline();
     return records;
 }
@@ -113,9 +113,26 @@ void PgReadAhead::Drop() {
 }
 
 void PgReadAhead::EndPipeline() {
-    if (pipeline_)
-        PQexitPipelineMode(connection_);
+    if (!pipeline_)
+        return;
+    // Queries after a failure up to the synchronization were not run (PGRES_PIPELINE_ABORTED).
+    if (synchronized_ || PQpipelineSync(connection_)) {
+        for (;;) {
+            PGresult* result = PQgetResult(connection_);
+            if (!result) {
+                if (PQstatus(connection_) != CONNECTION_OK)
+                    break;
+                continue;
+            }
+            const bool synchronization = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+            PQclear(result);
+            if (synchronization)
+                break;
+        }
+    }
+    PQexitPipelineMode(connection_);
     pipeline_ = false;
+    synchronized_ = false;
 }
 
 } // namespace zr

@@ -15,7 +15,8 @@ namespace zr {
 
 // Bound queries sent to the server before their reads, through libpq's pipeline: the server
 // runs the next ones while the client prints the last, and none waits for an exchange of its
-// own. At most sixteen are on their way at a time, in the order they are expected to be read;
+// own. At most sixteen are on their way at a time, sent eight or more in one write, in the
+// order they are expected to be read, with one synchronization after the last;
 // each result is taken by its own read only. Nothing else may run on the connection while
 // queries are on their way: Settle takes their results out of the pipeline first and keeps
 // them for their reads; the queries expected after them wait to be started again.
@@ -56,9 +57,11 @@ private:
         qsizetype Records = 0;
         std::optional<QString> Failure;
     };
+    // Sends expected queries once half of those on their way are read.
     void Send();
-    // Takes the rest of the first query's results on its way, up to its synchronization.
+    // Takes the first query's results on its way.
     qsizetype TakeSent(std::vector<ResultColumn>& columns);
+    // Synchronizes with the server (after the last query sent) and leaves pipeline mode.
     void EndPipeline();
 
     pg_conn* connection_;
@@ -66,6 +69,7 @@ private:
     std::deque<PgBoundQuery> sent_; // on their way, the first to be read first
     std::deque<Ready> ready_;       // taken from the pipeline before their reads
     bool pipeline_ = false;
+    bool synchronized_ = false; // the synchronization has been sent
 };
 
 } // namespace zr
