@@ -39,17 +39,17 @@ bool IsDeepest(const TZRPrinterData& job, int level) {
     return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
 }
 
-// Tells the query of the deepest level the statements it will run, one for each record of its
-// parent's query, in their order, where it can run them before: they cannot change from record
-// to record, as a level's query keeps its records. Up to the first that is not bound or does
-// not expand: that one fails, if it does, in its own turn.
-void ExpectChildStatements(const TZRPrinterData& job, int level, TADOQuery& parent, int records) {
+// The bound statements of a level, one for each record of its parent's query, where the
+// level's query reads ahead (else none): they cannot change from record to record, as the
+// parent's query keeps its records. Up to the first that is not bound or does not expand: that
+// one fails, if it does, in its own turn.
+std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int level,
+                                               TADOQuery& parent, int records) {
+    std::vector<TBoundStatement> statements;
     TADOQuery* const query = job.LevelQueries[level].get();
     const TStringList& rows = SectionsOfLevel(job, level).Rows;
-    if (!query || rows.Count() == 0 || !IsDeepest(job, level) || records < 2 ||
-        !query->ReadsAhead())
-        return;
-    std::vector<TBoundStatement> statements;
+    if (!query || rows.Count() == 0 || !query->ReadsAhead())
+        return statements;
     try {
         const SqlDialect dialect = query->Dialect();
         for (int record = 0; record < records; ++record, parent.Next()) {
@@ -61,15 +61,18 @@ void ExpectChildStatements(const TZRPrinterData& job, int level, TADOQuery& pare
     } catch (const Exception&) {
     }
     parent.First();
-    query->Expect(statements);
+    return statements;
 }
 
 } // namespace
 
 // One level of a grouped report: a row per record of the level's query, each followed by the
 // rows of the next level for it, then the level's totals block. The level's query stays on
-// its record while the levels below print on their own queries.
-void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
+// its record while the levels below print on their own queries. Where the next level is the
+// deepest, its statements for the records (and the bound statement that follows them, when
+// all are bound) are given to its query to be read ahead.
+void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
+                                     const TBoundStatement* following) {
     const LevelSections sections = SectionsOfLevel(*this, level);
     if (sections.Rows.Count() == 0)
         return;
@@ -89,8 +92,16 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         query->Close();
         return;
     }
-    if (level < 4)
-        ExpectChildStatements(*this, level + 1, *query, records);
+    const std::vector<TBoundStatement> below =
+        level < 4 ? StatementsOfLevel(*this, level + 1, *query, records)
+                  : std::vector<TBoundStatement>();
+    const bool allBound = int(below.size()) == records;
+    if (!below.empty() && IsDeepest(*this, level + 1)) {
+        std::vector<TBoundStatement> expected = below;
+        if (allBound && following)
+            expected.push_back(*following);
+        LevelQueries[level + 1]->Expect(expected);
+    }
     const ItemValueFn value = QueryColumnValue(*query);
     const RowMarkerFn markers = ReplaceRowMarkers;
     for (int record = 0; record < records; ++record) {
@@ -98,8 +109,13 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         CarryOutSectionLines(*this, sections.Rows, 1, record + 1, TKeywordSet::GroupRows, value,
                              markers);
         EndRow(&TZRPrinterData::PrintGroupPageSections);
+        // The statement after the records below this one: the next record's, or after the
+        // last the one that follows this level.
+        const TBoundStatement* next = record + 1 < int(below.size())      ? &below[record + 1]
+                                      : record + 1 == records && allBound ? following
+                                                                          : nullptr;
         if (level < 4)
-            PrintGroupLevel(level + 1, query);
+            PrintGroupLevel(level + 1, query, next);
         query->Next();
     }
     PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);

@@ -219,34 +219,55 @@ INSTANTIATE_TEST_SUITE_P(Backends, BoundChildStatement, ::testing::ValuesIn(chil
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // On a connection that only reads, the deepest level's statements for a parent's records are
-// sent to the server ahead of their reads; the pages read as those of the statements run as
-// their text, with the page sections that run between them.
+// sent to the server ahead of their reads, with the statement of the level above for the
+// parent's next record; the pages read as those of the statements run as their text, with the
+// page sections that run between them.
 TEST(ChildStatementsReadAhead, PagesReadAsThoseOfTheText) {
     const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
     if (connect.isEmpty())
         GTEST_SKIP() << "ZR_PG_CONNECT is not set: no server here";
-    QList<QStringList> pages[2];
-    for (const bool asText : {false, true}) {
-        RecordedRun run(connect, TConnectionAccess::ReadOnly);
-        run.Run(QStringLiteral("grouped.ini"), [asText](TZRPrinterData& job) {
-            job.Row1Section.SetText("SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END "
-                                    "FROM generate_series(1, 12) n ORDER BY n\n"
-                                    "TEXT,20,#STARTROW#,10,,0");
-            job.Row2Section.SetText(
-                QStringLiteral("SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m "
-                               "ORDER BY m%1\nTEXT,30,#STARTROW#,10,,0\nTEXT,80,#STARTROW#,10,,1")
-                    .arg(asText ? " /* ? */" : ""));
-            for (TStringList* section :
-                 {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
-                  &job.RowTotal3Section, &job.RowTotal4Section})
-                section->Clear();
-        });
-        EXPECT_TRUE(run.Job().LevelQueries[2]->ReadsAhead());
-        ASSERT_EQ(run.PageCount(), 2); // a page begins among the rows of a record's children
-        for (int page = 0; page < run.PageCount(); ++page)
-            pages[asText].push_back(run.Texts(page));
+    const struct {
+        const char* Name;
+        const char* Rows[3]; // of levels 1 to 3; null for none
+    } reports[] = {
+        {"two levels",
+         {"SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END, n FROM generate_series(1, 12) n "
+          "ORDER BY 2",
+          "SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m ORDER BY m", nullptr}},
+        {"three levels",
+         {"SELECT n, n * 2 FROM generate_series(1, 6) n ORDER BY 1",
+          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
+          "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"}},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.Name);
+        QList<QStringList> pages[2];
+        for (const bool asText : {false, true}) {
+            RecordedRun run(connect, TConnectionAccess::ReadOnly);
+            run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+                TStringList* const levels[] = {&job.Row1Section, &job.Row2Section,
+                                               &job.Row3Section};
+                for (int level = 0; level < 3; ++level)
+                    levels[level]->SetText(report.Rows[level]
+                                               ? QStringLiteral("%1%2\nTEXT,%3,#STARTROW#,10,,0\n"
+                                                                "TEXT,%4,#STARTROW#,10,,1")
+                                                     .arg(QString::fromUtf8(report.Rows[level]),
+                                                          asText ? " /* ? */" : "")
+                                                     .arg(20 + 10 * level)
+                                                     .arg(100 + 10 * level)
+                                               : QString());
+                for (TStringList* section :
+                     {&job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+                      &job.RowTotal3Section, &job.RowTotal4Section})
+                    section->Clear();
+            });
+            EXPECT_TRUE(run.Job().LevelQueries[2]->ReadsAhead());
+            ASSERT_EQ(run.PageCount(), 2); // a page begins among the rows of a record's children
+            for (int page = 0; page < run.PageCount(); ++page)
+                pages[asText].push_back(run.Texts(page));
+        }
+        EXPECT_EQ(pages[0], pages[1]);
     }
-    EXPECT_EQ(pages[0], pages[1]);
 }
 
 } // namespace
