@@ -56,6 +56,9 @@ std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int le
             std::optional<TBoundStatement> bound = job.BindFields(rows[0], &parent, dialect);
             if (!bound)
                 break;
+            // The code is mostly the same from record to record: kept once.
+            if (!statements.empty() && bound->Parts == statements.back().Parts)
+                bound->Parts = statements.back().Parts;
             statements.push_back(std::move(*bound));
         }
     } catch (const Exception&) {
