@@ -10,7 +10,10 @@ namespace zr {
 // The statements prepared on a PostgreSQL connection, by their code and the types of their
 // parameters (type OIDs): the last sixteen used are kept, so that the child statements of a
 // report's levels and its page sections are parsed once; an older one is deallocated. The
-// server releases the rest when the connection closes.
+// server releases the rest when the connection closes. The server plans each as it plans any
+// prepared statement: for its values in the first five executions, then generically where
+// that is no dearer, which is most of what preparing saves (the rows are the same; an order
+// that the statement leaves open may follow the other plan).
 class PgStatementCache {
 public:
     explicit PgStatementCache(pg_conn* connection) : connection_(connection) {}
