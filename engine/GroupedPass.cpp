@@ -114,9 +114,9 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
         EndRow(&TZRPrinterData::PrintGroupPageSections);
         // The statement after the records below this one: the next record's, or after the
         // last the one that follows this level.
-        const TBoundStatement* next = record + 1 < int(below.size())      ? &below[record + 1]
-                                      : record + 1 == records && allBound ? following
-                                                                          : nullptr;
+        const TBoundStatement* next = record + 1 == records            ? following
+                                      : record + 1 < int(below.size()) ? &below[record + 1]
+                                                                       : nullptr;
         if (level < 4)
             PrintGroupLevel(level + 1, query, next);
         query->Next();
