@@ -3,8 +3,8 @@
 # PostgreSQL cluster (tools/services/postgres.sh, the one the tests use), loads the SQLite
 # workload databases of ../shared/bench/make_db.py into it, and runs `zreport export` on each
 # workload through SQLite, PostgreSQL (Qt's QPSQL driver) and ODBC (psqlODBC), printing each
-# time with the PostgreSQL/SQLite and ODBC/SQLite ratios. Every PDF is checked against its
-# database.
+# time with the PostgreSQL/SQLite and ODBC/SQLite ratios, then the peak resident memory of each
+# (of the fastest run). Every PDF is checked against its database.
 #     bench/run_server_bench.sh [BUILD_DIR]    # a Release build folder, build/release by default
 # ZR_BENCH_SHARED names the folder of make_db.py and verify_pdf.py (../shared/bench),
 # ZR_BENCH_WORK the folder for the databases and PDFs (/tmp/zr-report-bench), and
@@ -55,36 +55,40 @@ load() { # workload, size, sqlite file: a database of the server named after the
 }
 
 best=0
-measure() { # pdf, connection string: the fastest of the runs, in seconds, into $best
-  local t
+peak=0
+measure() { # pdf, connection string: the fastest of the runs, in seconds, into $best, and
+            # its peak resident memory in MB into $peak
+  local t kb
   best=
   for ((i = 0; i < runs; i++)); do
     /usr/bin/time -f "%e %M" -o "$work/time.txt" "$build/app/zreport" export "$ini" -o "$1" \
       --connect "$2" --locale en_US >/dev/null 2>"$work/err.txt" || { cat "$work/err.txt" >&2; exit 1; }
     t=$(cut -d' ' -f1 "$work/time.txt")
-    peak=$(cut -d' ' -f2 "$work/time.txt")
-    if [ -z "$best" ] || awk "BEGIN { exit !($t < $best) }"; then best=$t; fi
+    kb=$(cut -d' ' -f2 "$work/time.txt")
+    if [ -z "$best" ] || awk "BEGIN { exit !($t < $best) }"; then best=$t; peak=$((kb / 1024)); fi
   done
 }
 
-printf '%-18s %9s %9s %9s %8s %8s\n' workload SQLite PostgreSQL ODBC PG/SQLite ODBC/SQLite
+printf '%-18s %9s %9s %9s %8s %8s   %s\n' workload SQLite PostgreSQL ODBC PG/SQLite ODBC/SQLite \
+  "peak MB SQLite/PG/ODBC"
 run() { # workload, size
   local db=$work/$1-$2.sqlite name=$1_$2
   ini=$root/bench/$1.ini
   [ -f "$db" ] || python3 "$shared/make_db.py" "$1" "$2" "$db"
   load "$1" "$2" "$db"
   measure "$work/$name-sqlite.pdf" "Provider=SQLite;Data Source=$db"
-  local sqlite=$best
+  local sqlite=$best sqlitePeak=$peak
   measure "$work/$name-pg.pdf" "${ZR_PG_CONNECT/Database=zrtest/Database=$name}"
-  local pg=$best
+  local pg=$best pgPeak=$peak
   measure "$work/$name-odbc.pdf" "$ZR_ODBC_CONNECT;Database=$name"
-  local odbc=$best
+  local odbc=$best odbcPeak=$peak
   for engine in sqlite pg odbc; do
     python3 "$shared/verify_pdf.py" "$1" "$db" "$work/$name-$engine.pdf" >/dev/null ||
       { echo "$name-$engine.pdf does not match its database" >&2; exit 1; }
   done
-  printf '%-18s %8.2fs %8.2fs %8.2fs %8.2f %8.2f\n' "$1 $2" "$sqlite" "$pg" "$odbc" \
-    "$(awk "BEGIN { print $pg / $sqlite }")" "$(awk "BEGIN { print $odbc / $sqlite }")"
+  printf '%-18s %8.2fs %8.2fs %8.2fs %8.2f %8.2f   %d/%d/%d\n' "$1 $2" "$sqlite" "$pg" "$odbc" \
+    "$(awk "BEGIN { print $pg / $sqlite }")" "$(awk "BEGIN { print $odbc / $sqlite }")" \
+    "$sqlitePeak" "$pgPeak" "$odbcPeak"
 }
 
 run kundlista 100000

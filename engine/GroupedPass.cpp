@@ -9,6 +9,7 @@
 #include "../platform/db/TADOQuery.h"
 
 #include <optional>
+#include <vector>
 
 namespace zr {
 
@@ -33,12 +34,48 @@ LevelSections SectionsOfLevel(const TZRPrinterData& job, int level) {
     throw Exception(QStringLiteral("There is no grouping level %1").arg(level));
 }
 
+// Whether a level prints no level below it.
+bool IsDeepest(const TZRPrinterData& job, int level) {
+    return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
+}
+
+// The bound statements of a level, one for each record of its parent's query, where the
+// level's query reads ahead (else none): they cannot change from record to record, as the
+// parent's query keeps its records. Up to the first that is not bound or does not expand: that
+// one fails, if it does, in its own turn.
+std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int level,
+                                               TADOQuery& parent, int records) {
+    std::vector<TBoundStatement> statements;
+    TADOQuery* const query = job.LevelQueries[level].get();
+    const TStringList& rows = SectionsOfLevel(job, level).Rows;
+    if (!query || rows.Count() == 0 || !query->ReadsAhead())
+        return statements;
+    try {
+        const SqlDialect dialect = query->Dialect();
+        for (int record = 0; record < records; ++record, parent.Next()) {
+            std::optional<TBoundStatement> bound = job.BindFields(rows[0], &parent, dialect);
+            if (!bound)
+                break;
+            // The code is mostly the same from record to record: kept once.
+            if (!statements.empty() && bound->Parts == statements.back().Parts)
+                bound->Parts = statements.back().Parts;
+            statements.push_back(std::move(*bound));
+        }
+    } catch (const Exception&) {
+    }
+    parent.First();
+    return statements;
+}
+
 } // namespace
 
 // One level of a grouped report: a row per record of the level's query, each followed by the
 // rows of the next level for it, then the level's totals block. The level's query stays on
-// its record while the levels below print on their own queries.
-void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
+// its record while the levels below print on their own queries. Where the next level is the
+// deepest, its statements for the records (and the bound statement that follows them, when
+// all are bound) are given to its query to be read ahead.
+void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
+                                     const TBoundStatement* following) {
     const LevelSections sections = SectionsOfLevel(*this, level);
     if (sections.Rows.Count() == 0)
         return;
@@ -51,14 +88,22 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
     const int records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
         const SqlDialect dialect = query->Dialect();
         statement = ExpandFields(sections.Rows[0], parent, dialect);
-        // Bound, the statement's text is the same from record to record, and kept prepared.
-        std::optional<TBoundStatement> bound = BindFields(sections.Rows[0], parent, dialect);
-        return bound ? OpenRecords(*query, bound->Text, std::move(bound->Values))
-                     : OpenRecords(*query, statement);
+        // Bound, the statement's code is the same from record to record, and kept prepared.
+        return OpenRecords(*query, statement, BindFields(sections.Rows[0], parent, dialect));
     });
     if (records == 0) {
         query->Close();
         return;
+    }
+    const std::vector<TBoundStatement> below =
+        level < 4 ? StatementsOfLevel(*this, level + 1, *query, records)
+                  : std::vector<TBoundStatement>();
+    const bool allBound = int(below.size()) == records;
+    if (!below.empty() && IsDeepest(*this, level + 1)) {
+        std::vector<TBoundStatement> expected = below;
+        if (allBound && following)
+            expected.push_back(*following);
+        LevelQueries[level + 1]->Expect(expected);
     }
     const ItemValueFn value = QueryColumnValue(*query);
     const RowMarkerFn markers = ReplaceRowMarkers;
@@ -67,8 +112,13 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent) {
         CarryOutSectionLines(*this, sections.Rows, 1, record + 1, TKeywordSet::GroupRows, value,
                              markers);
         EndRow(&TZRPrinterData::PrintGroupPageSections);
+        // The statement after the records below this one: the next record's, or after the
+        // last the one that follows this level.
+        const TBoundStatement* next = record + 1 == records            ? following
+                                      : record + 1 < int(below.size()) ? &below[record + 1]
+                                                                       : nullptr;
         if (level < 4)
-            PrintGroupLevel(level + 1, query);
+            PrintGroupLevel(level + 1, query, next);
         query->Next();
     }
     PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);

@@ -4,11 +4,11 @@
 
 namespace zr {
 
-int OpenRecords(TADOQuery& query, const QString& statement, QVariantList values) {
+int OpenRecords(TADOQuery& query, const QString& statement, std::optional<TBoundStatement> bound) {
     query.Close();
     query.SQL().Clear();
     query.SQL().Add(statement);
-    query.SetBoundValues(std::move(values));
+    query.SetBound(std::move(bound));
     query.Open();
     query.Last();
     query.First();

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "../platform/db/BoundStatement.h"
+
 #include <QString>
-#include <QVariantList>
+#include <optional>
 
 namespace zr {
 
 class TADOQuery;
 
 // Runs a statement on a query of the row passes and returns its record count, taken after
-// the query has been moved to its last record and back to its first. The statement's `?` take
-// the values in order.
-int OpenRecords(TADOQuery& query, const QString& statement, QVariantList values = {});
+// the query has been moved to its last record and back to its first. A bound form of the
+// statement (TADOQuery::SetBound) runs in its place where the query's connection binds values.
+int OpenRecords(TADOQuery& query, const QString& statement,
+                std::optional<TBoundStatement> bound = std::nullopt);
 
 } // namespace zr

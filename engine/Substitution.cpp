@@ -1,10 +1,10 @@
 #include "ZRPrinterData.h"
 
 #include "../platform/Exception.h"
+#include "../platform/db/NumberLiterals.h"
 #include "../platform/db/SqlValuePlacement.h"
 #include "../platform/db/TADOQuery.h"
 
-#include <QVariant>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -75,36 +75,24 @@ bool HasBoundMarks(QStringView text) {
     });
 }
 
-// The value as its literal is typed: an integer, or a floating-point number when it has a
-// point or an exponent or is too large for an integer. None for anything but one number.
-std::optional<QVariant> SingleNumber(QStringView value) {
-    const QStringView number = value.trimmed();
-    if (number.isEmpty() || !IsNumberList(value) || number.contains(u' ') ||
-        number.contains(u'\t') || number.contains(u','))
-        return std::nullopt;
-    bool ok = false;
-    if (!number.contains(u'.') && !number.contains(u'e', Qt::CaseInsensitive)) {
-        const qlonglong integer = number.toLongLong(&ok);
-        if (ok)
-            return QVariant(integer);
-    }
-    const double real = number.toDouble(&ok);
-    return ok ? std::optional<QVariant>(QVariant(real)) : std::nullopt;
-}
-
 // Whether the characters either side of a placeholder keep a `?` in its place apart from
-// the code around, as they keep its number apart.
-bool StandsApart(QStringView text, qsizetype at, qsizetype size) {
+// the code around, as they keep its number apart; a sign that begins the value must not join
+// an operator before it either ("- -1" reads as a comment, "%-1" as one operator).
+bool StandsApart(QStringView text, qsizetype at, qsizetype size, QStringView value) {
     const auto joins = [](QChar c) {
         return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u'@' ||
                c == u'#' || c == u':' || c == u'?' || HasBoundMarks(QStringView(&c, 1));
     };
-    return (at == 0 || !joins(text[at - 1])) &&
+    const auto isOperator = [](QChar c) { return QStringView(u"+-*/<>=~!%^&|`").contains(c); };
+    const bool signed_ = value.startsWith(u'-') || value.startsWith(u'+');
+    return (at == 0 || (!joins(text[at - 1]) && !(signed_ && isOperator(text[at - 1])))) &&
            (at + size >= text.size() || !joins(text[at + size]));
 }
 
 // Leaves each single number outside quotes as a mark for a bound value; places the others as
-// SqlPlacement does. Raises NotBindable for another value outside quotes.
+// SqlPlacement does. Raises NotBindable for another value outside quotes, and for a number
+// that would read otherwise than a parameter in its place: joined to the code around, or as
+// a column's position.
 class BoundPlacement {
 public:
     explicit BoundPlacement(SqlDialect dialect) : dialect_(dialect) {}
@@ -114,36 +102,33 @@ public:
             throw NotBindable();
         if (!StandsOutsideQuotes(text, at, dialect_))
             return PlaceSqlValue(text, at, placeholder, value, dialect_);
-        const std::optional<QVariant> number = SingleNumber(value);
-        if (!number || !StandsApart(text, at, placeholder.size()) || values_.size() == MaxBound)
+        if (!SingleNumberLiteral(value) || !StandsApart(text, at, placeholder.size(), value) ||
+            MayStandAsColumnPosition(text, at, dialect_) || values_.size() == MaxBound)
             throw NotBindable();
         const QChar marks[] = {QChar(BoundMark), QChar(char16_t(BoundIndex + values_.size()))};
         const QString mark(marks, 2);
-        values_.push_back(*number);
+        values_.push_back(value);
         text.replace(at, placeholder.size(), mark);
         return mark;
     }
 
-    // The expanded statement with each mark as `?`, its values in the order they stand in.
+    // The expanded statement split at its marks, its values in the order they stand in.
     std::optional<TBoundStatement> Bound(const QString& text) const {
         if (values_.isEmpty())
             return std::nullopt;
         TBoundStatement bound;
-        bound.Text.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != QChar(BoundMark)) {
-                bound.Text += text[i];
-                continue;
-            }
-            bound.Text += u'?';
-            bound.Values.push_back(values_[text[++i].unicode() - BoundIndex]);
+        qsizetype from = 0;
+        for (qsizetype at; (at = text.indexOf(QChar(BoundMark), from)) >= 0; from = at + 2) {
+            bound.Parts.push_back(text.sliced(from, at - from));
+            bound.Values.push_back(values_[text[at + 1].unicode() - BoundIndex]);
         }
+        bound.Parts.push_back(text.sliced(from));
         return bound;
     }
 
 private:
     SqlDialect dialect_;
-    QVariantList values_;
+    QStringList values_;
 };
 
 // Replaces every occurrence of placeholder, in any letter case, by value, put in by place.
@@ -213,7 +198,7 @@ QString TZRPrinterData::ExpandFields(const QString& text, const TADOQuery* field
 
 std::optional<TBoundStatement>
 TZRPrinterData::BindFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const {
-    if (sql != SqlDialect::SQLite || text.contains(u'?') || HasBoundMarks(text))
+    if (text.contains(u'?') || HasBoundMarks(text))
         return std::nullopt;
     BoundPlacement place(sql);
     try {

@@ -2,9 +2,9 @@
 
 #include "../platform/Graphics.h"
 #include "../platform/TStringList.h"
+#include "../platform/db/BoundStatement.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
-#include "BoundStatement.h"
 #include "MarkedLines.h"
 #include "TemplateSources.h"
 
@@ -55,10 +55,10 @@ public:
     QString ExpandParams(const QString& text, SqlDialect sql) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields) const;
     QString ExpandFields(const QString& text, const TADOQuery* fields, SqlDialect sql) const;
-    // The statement with every value that stands outside quotes as a single number left as a
-    // bound `?`, the others placed as ExpandFields places them; none when a value outside
-    // quotes is empty or a list, when nothing is bound, or for another dialect than SQLite's
-    // (a server infers a parameter's type from where it stands, not from the value).
+    // The statement ExpandFields makes, with every value that stands outside quotes as a single
+    // number kept apart from its code, to be bound where the database binds values; none when
+    // a value outside quotes is empty or a list or could read otherwise than as a parameter,
+    // or when nothing is bound.
     std::optional<TBoundStatement> BindFields(const QString& text, const TADOQuery* fields,
                                               SqlDialect sql) const;
 
@@ -80,7 +80,9 @@ public:
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
     void PrintTotals(const TStringList& section);
-    void PrintGroupLevel(int level, TADOQuery* parent);
+    // following: the bound statement that the report runs after the level's records, where it
+    // is known (the level's own for its parent's next record).
+    void PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* following = nullptr);
     // After a record or totals block: CurrentRow moves down RowAdvance rows and, when it
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());

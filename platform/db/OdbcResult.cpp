@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "FieldTypes.h"
+#include "NumberLiterals.h"
 
 #include <QDate>
 #include <QTime>
@@ -23,11 +24,6 @@ constexpr SQLULEN BoundTextChars = 1024;
 constexpr SQLULEN PartChars = 128;
 
 constexpr SQLULEN FirstBlockRows = 16;
-
-struct StatementFree {
-    void operator()(void* statement) const { SQLFreeHandle(SQL_HANDLE_STMT, statement); }
-};
-using StatementHandle = std::unique_ptr<void, StatementFree>;
 
 // The diagnostics of a handle, one message after another.
 QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
@@ -227,18 +223,9 @@ void BindBlock(SQLHSTMT statement, std::vector<OdbcColumn>& odbc, SQLULEN rows) 
     }
 }
 
-} // namespace
-
-qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
-                         int batchRows) {
-    SQLHSTMT handle = nullptr;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
-        throw EDatabaseError(Diagnostics(SQL_HANDLE_DBC, connection));
-    const StatementHandle statement(handle);
-    Check(SQLExecDirectW(handle,
-                         const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16())),
-                         SQLINTEGER(text.size())),
-          handle);
+// The rows of a statement that has run, in blocks.
+qsizetype ReadRows(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns,
+                   int batchRows) {
     SQLSMALLINT count = 0;
     Check(SQLNumResultCols(handle, &count), handle);
     if (count == 0)
@@ -286,6 +273,82 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
         if (fetched == rows && rows < mostRows)
             BindBlock(handle, odbc, rows = mostRows);
     }
+}
+
+OdbcStatement NewStatement(void* connection) {
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
+        throw EDatabaseError(Diagnostics(SQL_HANDLE_DBC, connection));
+    return OdbcStatement(handle);
+}
+
+SQLWCHAR* Utf16(const QString& text) {
+    return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
+}
+
+// The type PostgreSQL gives a literal, by name.
+QString PostgresTypeName(const QString& literal) {
+    switch (PostgresLiteralType(literal)) {
+    case PgLiteralType::Int4:
+        return QStringLiteral("int4");
+    case PgLiteralType::Int8:
+        return QStringLiteral("int8");
+    case PgLiteralType::Numeric:
+        break;
+    }
+    return QStringLiteral("numeric");
+}
+
+} // namespace
+
+qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
+                         int batchRows) {
+    const OdbcStatement statement = NewStatement(connection);
+    SQLHSTMT handle = statement.get();
+    Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+    return ReadRows(handle, connection, columns, batchRows);
+}
+
+qsizetype ReadOdbcResult(OdbcStatementCache& statements, const QString& text,
+                         const TBoundStatement& bound, std::vector<ResultColumn>& columns,
+                         int batchRows) {
+    // psqlODBC declares no type for a parameter, whatever SQLBindParameter says, and leaves it
+    // to the server to infer one from where it stands; each is cast to its literal's type in
+    // the code instead, and bound as the literal's text, which the type reads as the literal.
+    std::vector<QByteArray> literals;
+    QStringList types;
+    for (const QString& value : bound.Values) {
+        const std::optional<QString> literal = SingleNumberLiteral(value);
+        if (!literal)
+            return ReadOdbcResult(statements.Connection(), text, columns, batchRows);
+        literals.push_back(literal->toLatin1());
+        types.push_back(PostgresTypeName(*literal));
+    }
+    const QString code =
+        bound.Code([&types](qsizetype i) { return QStringLiteral("CAST(? AS %1)").arg(types[i]); });
+    OdbcStatement statement = statements.Take(code);
+    if (!statement) {
+        statement = NewStatement(statements.Connection());
+        Check(SQLPrepareW(statement.get(), Utf16(code), SQLINTEGER(code.size())), statement.get());
+    }
+    SQLHSTMT handle = statement.get();
+    std::vector<SQLLEN> lengths(literals.size());
+    for (std::size_t i = 0; i < literals.size(); ++i) {
+        lengths[i] = SQLLEN(literals[i].size());
+        Check(SQLBindParameter(handle, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                               SQL_VARCHAR, SQLULEN(literals[i].size()), 0, literals[i].data(),
+                               lengths[i], &lengths[i]),
+              handle);
+    }
+    Check(SQLExecute(handle), handle);
+    const qsizetype records = ReadRows(handle, statements.Connection(), columns, batchRows);
+    // Kept without its cursor and without the buffers that go now.
+    SQLFreeStmt(handle, SQL_CLOSE);
+    SQLFreeStmt(handle, SQL_UNBIND);
+    SQLFreeStmt(handle, SQL_RESET_PARAMS);
+    SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    statements.Keep(code, std::move(statement));
+    return records;
 }
 
 } // namespace zr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundStatement.h"
+#include "OdbcStatementCache.h"
 #include "ResultColumn.h"
 
 #include <QString>
@@ -19,5 +21,14 @@ inline constexpr int OdbcBatchRows = 1024;
 // Raises EDatabaseError with the driver's diagnostics (the server's message).
 qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
+
+// Runs the bound form of a statement (BoundStatement.h) on a PostgreSQL server through ODBC:
+// its code prepared once (SQLPrepare) and kept, each value's place a parameter cast to the
+// type the server gives its literal (PostgresLiteralType), executed with the literals bound as
+// text, the result read as above. A statement whose values are not all single numbers runs
+// as its text.
+qsizetype ReadOdbcResult(OdbcStatementCache& statements, const QString& statement,
+                         const TBoundStatement& bound, std::vector<ResultColumn>& columns,
+                         int batchRows = OdbcBatchRows);
 
 } // namespace zr

@@ -10,14 +10,12 @@ namespace {
 
 // The statement with its quoted texts, names and comments blanked out: what is left is code.
 std::optional<QString> CodeOf(QStringView sql) {
-    QString code = sql.toString();
-    for (const SqlToken& token : SqlTokensOf(sql, SqlDialect::PostgreSQL)) {
-        // A line comment may end with the text.
+    const std::vector<SqlToken> tokens = SqlTokensOf(sql, SqlDialect::PostgreSQL);
+    // A line comment may end with the text.
+    for (const SqlToken& token : tokens)
         if (!token.Closed && sql[token.Begin] != u'-')
             return std::nullopt;
-        code.replace(token.Begin, token.End - token.Begin, QString(token.End - token.Begin, u' '));
-    }
-    return code;
+    return BlankedTokens(sql, tokens);
 }
 
 } // namespace

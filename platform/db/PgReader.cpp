@@ -1,120 +1,20 @@
 #include "PgReader.h"
 
 #include "../Exception.h"
-#include "FieldTypes.h"
+#include "PgBoundQuery.h"
 #include "PgCursorText.h"
+#include "PgResults.h"
+#include "PgRows.h"
 
-#include <charconv>
-#include <libpq-fe.h>
-#include <memory>
+#include <algorithm>
+#include <optional>
 
 namespace zr {
 
 namespace {
 
-struct PgClear {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using PgResultHandle = std::unique_ptr<PGresult, PgClear>;
-
 PgResultHandle Exec(PGconn* connection, const QByteArray& sql) {
     return PgResultHandle(PQexec(connection, sql.constData()));
-}
-
-bool Succeeded(const PGresult* result) {
-    const ExecStatusType status = PQresultStatus(result);
-    return result && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK);
-}
-
-// The server's message: its severity, text, detail and hint, without the statement's line
-// (which would show the cursor around a query); libpq's own when the server gave none.
-QString ServerMessage(PGconn* connection, const PGresult* result) {
-    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    if (!primary) {
-        const char* own = result ? PQresultErrorMessage(result) : "";
-        return QString::fromUtf8(*own ? own : PQerrorMessage(connection)).simplified();
-    }
-    QString message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SEVERITY)) +
-                      QStringLiteral(": ") + QString::fromUtf8(primary);
-    for (const auto& [field, label] :
-         {std::pair{PG_DIAG_MESSAGE_DETAIL, "DETAIL"}, std::pair{PG_DIAG_MESSAGE_HINT, "HINT"}})
-        if (const char* text = PQresultErrorField(result, field))
-            message +=
-                u' ' + QLatin1StringView(label) + QStringLiteral(": ") + QString::fromUtf8(text);
-    return message.simplified();
-}
-
-// A time's text without the zone offset a timestamptz or timetz gives: the wall-clock time
-// as the server wrote it.
-QByteArrayView WithoutZone(QByteArrayView text, qsizetype timeStart) {
-    for (qsizetype i = timeStart; i < text.size(); ++i)
-        if (text[i] == '+' || text[i] == '-')
-            return text.first(i);
-    return text;
-}
-
-void AppendValue(ResultColumn& column, const char* value, int length) {
-    const QByteArrayView text(value, length);
-    switch (column.Type()) {
-    case TFieldType::ftBoolean:
-        column.AppendInteger(value[0] == 't' ? 1 : 0);
-        return;
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: {
-        qint64 number = 0;
-        if (std::from_chars(value, value + length, number).ec == std::errc())
-            column.AppendInteger(number);
-        else
-            column.AppendAsciiText(QLatin1StringView(text));
-        return;
-    }
-    case TFieldType::ftFloat: {
-        // Also "Infinity", "-Infinity" and "NaN".
-        double number = 0;
-        if (std::from_chars(value, value + length, number).ec == std::errc())
-            column.AppendFloat(number);
-        else
-            column.AppendUtf8Text(text);
-        return;
-    }
-    case TFieldType::ftBlob: {
-        std::size_t size = 0;
-        unsigned char* bytes =
-            PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &size);
-        column.AppendBlob(QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(size)));
-        PQfreemem(bytes);
-        return;
-    }
-    case TFieldType::ftTime:
-        column.AppendUtf8Text(WithoutZone(text, 0));
-        return;
-    case TFieldType::ftDateTime:
-        column.AppendUtf8Text(WithoutZone(text, 11));
-        return;
-    default:
-        column.AppendUtf8Text(text);
-    }
-}
-
-void AddColumns(const PGresult* result, std::vector<ResultColumn>& columns) {
-    for (int i = 0; i < PQnfields(result); ++i)
-        columns.emplace_back(QString::fromUtf8(PQfname(result, i)),
-                             PostgresFieldType(PQftype(result, i)));
-}
-
-int AppendRows(const PGresult* result, std::vector<ResultColumn>& columns) {
-    const int rows = PQntuples(result);
-    const int fields = int(columns.size());
-    for (int row = 0; row < rows; ++row) {
-        for (int i = 0; i < fields; ++i) {
-            ResultColumn& column = columns[std::size_t(i)];
-            if (PQgetisnull(result, row, i))
-                column.AppendNull();
-            else
-                AppendValue(column, PQgetvalue(result, row, i), PQgetlength(result, row, i));
-        }
-    }
-    return rows;
 }
 
 // The result of a statement's first query, as Qt's driver reads it; the results of any
@@ -131,10 +31,18 @@ PgResultHandle ExecFirst(PGconn* connection, const QString& statement) {
 qsizetype ReadWhole(PGconn* connection, const QString& statement,
                     std::vector<ResultColumn>& columns) {
     const PgResultHandle result = ExecFirst(connection, statement);
-    if (!Succeeded(result.get()))
-        throw EDatabaseError(ServerMessage(connection, result.get()));
+    if (!PgSucceeded(result.get()))
+        throw EDatabaseError(PgServerMessage(connection, result.get()));
     AddColumns(result.get(), columns);
     return AppendRows(result.get(), columns);
+}
+
+// A prepared statement's rows, taken one at a time as they come (TakeRows).
+qsizetype ReadPrepared(PGconn* connection, const QByteArray& name,
+                       const std::vector<QByteArray>& values, std::vector<ResultColumn>& columns) {
+    if (!SendPrepared(connection, name, values))
+        throw EDatabaseError(PgServerMessage(connection, nullptr));
+    return TakeRows(connection, columns);
 }
 
 // How a cursor's transaction begins and ends.
@@ -162,7 +70,7 @@ public:
     ~PgCursor() {
         if (requested_)
             TakeNext();
-        if (!Succeeded(batch_.get()))
+        if (!PgSucceeded(batch_.get()))
             Exec(connection_, "ROLLBACK");
         else if (transaction_ == CursorTransaction::Own)
             Exec(connection_, "COMMIT");
@@ -172,8 +80,8 @@ public:
 
     // The batch last fetched; raises EDatabaseError when the fetch failed.
     const PGresult* Batch() const {
-        if (!Succeeded(batch_.get()))
-            throw EDatabaseError(ServerMessage(connection_, batch_.get()));
+        if (!PgSucceeded(batch_.get()))
+            throw EDatabaseError(PgServerMessage(connection_, batch_.get()));
         return batch_.get();
     }
     // Asks for the next batch, which the server makes while the last one is read.
@@ -199,11 +107,14 @@ private:
 
 qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
                          int batchRows) {
+    SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
         EndHeld();
         return ReadWhole(connection_, statement, columns);
     }
+    if (Repeats(statement))
+        return ReadKept({statement.first(*queryLength).toUtf8(), {}, {}}, columns);
     if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         inHeldTransaction_ = false; // ended by the server or a statement
     // A transaction open before (not ours) is left as it is, and one in error to report so.
@@ -230,11 +141,134 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
     }
 }
 
+qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
+                         std::vector<ResultColumn>& columns) {
+    const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
+    if (!query)
+        return Read(statement, columns);
+    // Those not sent when another statement ran are sent now.
+    if (readAhead_.IsNext(*query) && !readAhead_.Sending() && !readAhead_.HasReady())
+        SendAhead(readAhead_.TakeUnsent());
+    if (!readAhead_.IsNext(*query)) {
+        DropAhead();
+        return ReadKept(*query, columns);
+    }
+    try {
+        return readAhead_.Take(columns);
+    } catch (const EDatabaseError&) {
+        if (inHeldTransaction_)
+            RollBackHeld();
+        throw;
+    }
+}
+
+void PgReader::Expect(const std::vector<TBoundStatement>& statements) {
+    DropAhead();
+    if (!readsAhead_ || statements.size() < 2)
+        return;
+    std::vector<PgBoundQuery> queries;
+    for (const TBoundStatement& statement : statements) {
+        std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
+        if (!query)
+            break;
+        queries.push_back(std::move(*query));
+    }
+    SendAhead(std::move(queries));
+}
+
+void PgReader::SendAhead(std::vector<PgBoundQuery> queries) {
+    // A few codes at most, each prepared now, outside the pipeline, up to the first that does
+    // not prepare: that one's failure comes at its read, as it would have.
+    constexpr std::size_t MostCodes = 4;
+    std::vector<PgReadAhead::Expected> expected;
+    std::vector<PgReadAhead::Expected> codes;
+    try {
+        if (!InHeldTransaction() && PQtransactionStatus(connection_) != PQTRANS_IDLE)
+            return; // a transaction not ours, which a failure to prepare would end
+        for (PgBoundQuery& query : queries) {
+            auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& prepared) {
+                return prepared.Query.Code == query.Code && prepared.Query.Types == query.Types;
+            });
+            if (code == codes.end()) {
+                if (codes.size() == MostCodes)
+                    break;
+                codes.push_back({query, statements_.Take(query.Code, query.Types)});
+                code = codes.end() - 1;
+            }
+            expected.push_back({std::move(query), code->Name});
+        }
+    } catch (const EDatabaseError&) {
+        if (inHeldTransaction_)
+            RollBackHeld(); // the failed preparation ended it
+    }
+    try {
+        InHeldTransaction();
+    } catch (const EDatabaseError&) {
+        return; // the reads run as usual and show the failure
+    }
+    readAhead_.Start(std::move(expected));
+}
+
+qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns) {
+    const bool held = InHeldTransaction();
+    try {
+        return ReadPrepared(connection_, statements_.Take(query.Code, query.Types), query.Values,
+                            columns);
+    } catch (const EDatabaseError&) {
+        if (held)
+            RollBackHeld();
+        throw;
+    }
+}
+
+bool PgReader::Repeats(const QString& statement) {
+    const auto found = std::find(recentTexts_.begin(), recentTexts_.end(), statement);
+    if (found != recentTexts_.end()) {
+        std::rotate(found, found + 1, recentTexts_.end());
+        return true;
+    }
+    if (recentTexts_.size() == RecentTexts)
+        recentTexts_.erase(recentTexts_.begin());
+    recentTexts_.push_back(statement);
+    return false;
+}
+
+void PgReader::SettleAhead() {
+    readAhead_.Settle();
+    // A query ahead that failed ended the held transaction; its failure comes at its read.
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
+        RollBackHeld();
+}
+
+void PgReader::DropAhead() {
+    readAhead_.Drop();
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
+        RollBackHeld();
+}
+
+bool PgReader::InHeldTransaction() {
+    if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
+        inHeldTransaction_ = false; // ended by the server or a statement
+    if (held_ && !inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_IDLE) {
+        const PgResultHandle begun = Exec(connection_, "BEGIN");
+        if (!PgSucceeded(begun.get()))
+            throw EDatabaseError(PgServerMessage(connection_, begun.get()));
+        inHeldTransaction_ = true;
+    }
+    return inHeldTransaction_;
+}
+
+void PgReader::RollBackHeld() {
+    Exec(connection_, "ROLLBACK");
+    inHeldTransaction_ = false;
+}
+
 void PgReader::Hold() {
     held_ = true;
 }
 
 void PgReader::Release() {
+    DropAhead();
     EndHeld();
     held_ = false;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BoundStatement.h"
+#include "PgBoundQuery.h"
+#include "PgReadAhead.h"
+#include "PgStatementCache.h"
 #include "ResultColumn.h"
 
 #include <QString>
@@ -18,18 +22,43 @@ inline constexpr int PgBatchRows = 10000;
 // transaction serves all its queries, one exchange each; else each query begins and commits
 // its own. Any other statement runs in one exchange, outside a held transaction (its first
 // query's result, as Qt's driver reads it). Values go from the protocol's texts into the
-// columns by the columns' types, as Qt's driver reads them.
+// columns by the columns' types, as Qt's driver reads them. A query whose text comes again
+// among the last sixteen read (a page section on every page), and the bound form of a query,
+// run on a statement prepared once for their code (PgStatementCache), in the transaction a
+// cursor would have, their rows taken one at a time. On a connection that only reads, the
+// bound queries expected next may be sent before their reads (PgReadAhead).
 class PgReader {
 public:
-    explicit PgReader(pg_conn* connection) : connection_(connection) {}
+    // readsAhead: whether Expect sends queries before their reads (a connection that only
+    // reads, so that running a query early changes nothing on the server).
+    PgReader(pg_conn* connection, bool readsAhead)
+        : connection_(connection), statements_(connection), readAhead_(connection),
+          readsAhead_(readsAhead) {}
     ~PgReader() { Release(); }
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
 
     pg_conn* Connection() const { return connection_; }
+    bool ReadsAhead() const { return readsAhead_; }
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
+    // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
+    // cursor could read: prepared once for its code with the types the server gives its
+    // values' literals (PostgresLiteralType), then executed with the values bound, its rows
+    // taken one at a time as they come; in the held transaction as Read runs a query. Anything
+    // else runs as the statement's text through Read. Raises EDatabaseError as Read does.
+    qsizetype Read(const QString& statement, const TBoundStatement& bound,
+                   std::vector<ResultColumn>& columns);
+    // The bound forms to be read next, in their order (the child statements of a report's
+    // deepest level for the records of its parent): they are prepared now and sent ahead, each
+    // run in the held transaction and its result kept for its own read. Any other statement
+    // read meanwhile runs after those on their way, and those not sent yet are sent at the
+    // next expected read; a bound read of another form drops what is ahead. Nothing is sent
+    // ahead unless the reader reads ahead, nor inside a transaction not its own, and only
+    // those up to the first that is no single query or whose statement does not prepare (its
+    // failure comes at its read).
+    void Expect(const std::vector<TBoundStatement>& statements);
     // From Hold to Release the queries share one transaction, begun by the first of them.
     void Hold();
     void Release();
@@ -37,8 +66,30 @@ public:
 private:
     // Ends the held transaction when one is open.
     void EndHeld();
+    // Whether the held transaction is open; begins it when reads are held and no transaction
+    // is. Raises EDatabaseError when it does not begin.
+    bool InHeldTransaction();
+    // Rolls the held transaction back after a failure in it.
+    void RollBackHeld();
+    // Runs the statement prepared for the query's code with its values bound, in the held
+    // transaction when reads are held; a failure rolls the held transaction back.
+    qsizetype ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
+    // Settles or drops what is ahead (PgReadAhead), the held transaction rolled back where a
+    // query ahead failed in it, so that the statements after run as they would have.
+    void SettleAhead();
+    void DropAhead();
+    // Prepares the queries' statements and sends the queries ahead, as far as they prepare.
+    void SendAhead(std::vector<PgBoundQuery> queries);
+    // Whether the text is among the last sixteen read; it is the last one after.
+    bool Repeats(const QString& statement);
+
+    static constexpr std::size_t RecentTexts = 16;
 
     pg_conn* connection_;
+    PgStatementCache statements_;
+    PgReadAhead readAhead_;
+    bool readsAhead_;
+    std::vector<QString> recentTexts_; // the most recent last
     bool held_ = false;
     bool inHeldTransaction_ = false;
 };

@@ -193,4 +193,11 @@ std::vector<SqlToken> SqlTokensOf(QStringView sql, SqlDialect dialect) {
     return Tokenizer(sql, dialect).Run();
 }
 
+QString BlankedTokens(QStringView sql, const std::vector<SqlToken>& tokens) {
+    QString code = sql.toString();
+    for (const SqlToken& token : tokens)
+        code.replace(token.Begin, token.End - token.Begin, QString(token.End - token.Begin, u' '));
+    return code;
+}
+
 } // namespace zr

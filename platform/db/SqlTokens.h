@@ -25,4 +25,7 @@ struct SqlToken {
 // the dialect reads them. Everything between them is code.
 std::vector<SqlToken> SqlTokensOf(QStringView sql, SqlDialect dialect);
 
+// The statement with the given tokens of it blanked out: what is left is code.
+QString BlankedTokens(QStringView sql, const std::vector<SqlToken>& tokens);
+
 } // namespace zr

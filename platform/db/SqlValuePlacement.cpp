@@ -51,7 +51,42 @@ QString WhatItStandsIn(const SqlToken* token) {
     return QStringLiteral("the quoted name it stands in");
 }
 
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The word of the code that ends at end.
+QStringView WordBefore(QStringView code, qsizetype end) {
+    qsizetype begin = end;
+    while (begin > 0 && IsWordCharacter(code[begin - 1]))
+        --begin;
+    return code.sliced(begin, end - begin);
+}
+
+bool HasWord(QStringView code, QStringView word) {
+    for (qsizetype at = 0; (at = code.indexOf(word, at, Qt::CaseInsensitive)) >= 0; ++at)
+        if ((at == 0 || !IsWordCharacter(code[at - 1])) &&
+            (at + word.size() == code.size() || !IsWordCharacter(code[at + word.size()])))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool MayStandAsColumnPosition(QStringView statement, qsizetype at, SqlDialect dialect) {
+    const QStringView before = statement.first(at);
+    const QString code = BlankedTokens(before, SqlTokensOf(before, dialect));
+    qsizetype end = code.size();
+    while (end > 0 && (code[end - 1].isSpace() || code[end - 1] == u'('))
+        --end;
+    if (end > 0 && code[end - 1] == u',') {
+        const QStringView list = QStringView(code).first(end - 1);
+        return HasWord(list, u"BY") || HasWord(list, u"DISTINCT");
+    }
+    const QStringView word = WordBefore(code, end);
+    return word.compare(u"BY", Qt::CaseInsensitive) == 0 ||
+           word.compare(u"ON", Qt::CaseInsensitive) == 0;
+}
 
 bool StandsOutsideQuotes(QStringView statement, qsizetype at, SqlDialect dialect) {
     return !TokenAround(SqlTokensOf(statement, dialect), at);

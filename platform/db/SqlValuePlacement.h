@@ -18,6 +18,12 @@ QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder,
 // Whether position at of the statement stands outside quoted texts, names and comments.
 bool StandsOutsideQuotes(QStringView statement, qsizetype at, SqlDialect dialect);
 
+// Whether a number at position at of the statement (outside quotes) may be read as the position
+// of a result column rather than as a value: where it stands alone in a list after ORDER BY,
+// GROUP BY or DISTINCT ON (in parentheses, or after a comma when such a list comes before it).
+// A parameter in its place would be a value.
+bool MayStandAsColumnPosition(QStringView statement, qsizetype at, SqlDialect dialect);
+
 // Whether a value may stand outside quotes: empty, or numbers separated by commas and blanks.
 bool IsNumberList(QStringView value);
 

@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 #include "FieldTypes.h"
+#include "NumberLiterals.h"
 
 #include <QByteArray>
 #include <sqlite3.h>
@@ -65,17 +66,59 @@ void AppendValue(ResultColumn& column, sqlite3_stmt* statement, int index) {
     }
 }
 
+// The real SQLite reads a literal as: its own conversion of the text (which rounds a few long
+// or extreme literals otherwise than the C library would).
+double SqliteReal(SqliteStatementCache& statements, const QString& literal) {
+    const QString text = QStringLiteral("SELECT CAST(?1 AS REAL)");
+    SqliteStatement statement = statements.Take(text, 1);
+    const QByteArray utf8 = literal.toUtf8();
+    sqlite3_bind_text(statement.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
+    const double real = sqlite3_column_double(statement.get(), 0);
+    statements.Keep(text, std::move(statement));
+    return real;
+}
+
+// A bound value as SQLite reads its literal.
+struct SqliteNumber {
+    std::optional<qint64> Integer;
+    double Real = 0;
+};
+
+// None when a value is no single number.
+std::optional<std::vector<SqliteNumber>> SqliteNumbers(SqliteStatementCache& statements,
+                                                       const QStringList& values) {
+    std::vector<SqliteNumber> numbers;
+    for (const QString& value : values) {
+        const std::optional<QString> literal = SingleNumberLiteral(value);
+        if (!literal)
+            return std::nullopt;
+        SqliteNumber number{IntegerLiteral(*literal)};
+        if (!number.Integer)
+            number.Real = SqliteReal(statements, *literal);
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 } // namespace
 
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
-                           const QVariantList& values, std::vector<ResultColumn>& columns) {
-    SqliteStatement statement = statements.Take(text, int(values.size()));
+                           const TBoundStatement* bound, std::vector<ResultColumn>& columns) {
+    std::optional<std::vector<SqliteNumber>> numbers;
+    if (bound)
+        numbers = SqliteNumbers(statements, bound->Values);
+    const QString key = numbers ? bound->QuestionMarkCode() : text;
+    SqliteStatement statement = statements.Take(key, numbers ? int(numbers->size()) : 0);
     sqlite3_stmt* const prepared = statement.get();
-    for (int i = 0; i < int(values.size()); ++i)
-        if (values[i].typeId() == QMetaType::Double)
-            sqlite3_bind_double(prepared, i + 1, values[i].toDouble());
+    for (int i = 0; numbers && i < int(numbers->size()); ++i) {
+        const SqliteNumber& number = (*numbers)[std::size_t(i)];
+        if (number.Integer)
+            sqlite3_bind_int64(prepared, i + 1, *number.Integer);
         else
-            sqlite3_bind_int64(prepared, i + 1, values[i].toLongLong());
+            sqlite3_bind_double(prepared, i + 1, number.Real);
+    }
     int state = sqlite3_step(prepared);
     const int count = sqlite3_column_count(prepared);
     for (int i = 0; i < count; ++i)
@@ -87,7 +130,7 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text
             AppendValue(columns[std::size_t(i)], prepared, i);
     if (state != SQLITE_DONE)
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
-    statements.Keep(text, std::move(statement));
+    statements.Keep(key, std::move(statement));
     return records;
 }
 

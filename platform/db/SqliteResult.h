@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BoundStatement.h"
 #include "ResultColumn.h"
 #include "SqliteStatementCache.h"
 
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 namespace zr {
@@ -14,9 +14,10 @@ namespace zr {
 // its type from its declaration (another name than the known ones reads as text) or, for an
 // expression, from the first record's value; each value is kept by its own storage class.
 // Raises EDatabaseError with SQLite's message for a failed statement, and as
-// SqliteStatementCache::Take for a text that cannot run. Each `?` of the text takes the value
-// of its place in values, an integer (qlonglong) or a floating-point number (double).
+// SqliteStatementCache::Take for a text that cannot run. A bound form of the statement, when
+// given, runs in its place: its code kept prepared, each value bound as SQLite reads its
+// literal (an integer, or the real SQLite converts the text to).
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& statement,
-                           const QVariantList& values, std::vector<ResultColumn>& columns);
+                           const TBoundStatement* bound, std::vector<ResultColumn>& columns);
 
 } // namespace zr

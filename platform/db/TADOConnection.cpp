@@ -6,6 +6,7 @@
 #include "DriverHandles.h"
 #include "DriverMessage.h"
 #include "DriverSetup.h"
+#include "OdbcStatementCache.h"
 #include "PgReader.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
@@ -45,6 +46,7 @@ struct TADOConnection::Impl {
     std::unique_ptr<SqliteStatementCache> sqlite;
     std::unique_ptr<PgReader> postgres;
     void* odbc = nullptr;
+    std::unique_ptr<OdbcStatementCache> odbcStatements;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -116,8 +118,10 @@ void TADOConnection::Open() {
     if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
     if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
-        impl_->postgres = std::make_unique<PgReader>(handle);
+        impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
     impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
+    if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL)
+        impl_->odbcStatements = std::make_unique<OdbcStatementCache>(impl_->odbc);
     if (impl_->readingScopes > 0)
         HoldReads();
 }
@@ -126,8 +130,9 @@ void TADOConnection::Close() {
     if (!impl_->open)
         return;
     impl_->readHold.Release();
-    impl_->sqlite.reset();   // SQLite closes only without statements
-    impl_->postgres.reset(); // its held transaction ends
+    impl_->sqlite.reset();         // SQLite closes only without statements
+    impl_->postgres.reset();       // its held transaction ends
+    impl_->odbcStatements.reset(); // freed before the driver frees the connection
     impl_->odbc = nullptr;
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
@@ -157,6 +162,10 @@ PgReader* TADOConnection::PostgresReader() const {
 
 void* TADOConnection::OdbcConnection() const {
     return impl_->odbc;
+}
+
+OdbcStatementCache* TADOConnection::OdbcStatements() const {
+    return impl_->odbcStatements.get();
 }
 
 void TADOConnection::BeginReading() {

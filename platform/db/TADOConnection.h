@@ -8,6 +8,7 @@
 
 namespace zr {
 
+class OdbcStatementCache;
 class PgReader;
 class SqliteStatementCache;
 
@@ -52,6 +53,9 @@ public:
     // The ODBC connection handle (SQLHDBC) of an open ODBC connection, which TADOQuery reads
     // through; else null.
     void* OdbcConnection() const;
+    // The statements prepared on that ODBC connection where its server is PostgreSQL, whose
+    // literals TADOQuery types its bound numbers as; else null.
+    OdbcStatementCache* OdbcStatements() const;
     // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
     // one read transaction open: its queries read one state of the file, and SQLite takes
     // the file lock once instead of once a statement. A PostgreSQL connection read through

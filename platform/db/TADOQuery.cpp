@@ -4,7 +4,9 @@
 #include "DriverMessage.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
+#include "NumberLiterals.h"
 #include "OdbcResult.h"
+#include "OdbcStatementCache.h"
 #include "PgReader.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
@@ -56,10 +58,10 @@ TFieldType TypeOfValues(const ResultColumn& column) {
 struct TADOQuery::Impl {
     TADOConnection* connection = nullptr;
     TStringList sql;
-    QVariantList bound;
-    // The statement last run with values through Qt's driver, kept prepared for its text.
+    std::optional<TBoundStatement> bound;
+    // The statement last run with values through Qt's driver, kept prepared for its code.
     std::unique_ptr<QSqlQuery> prepared;
-    QString preparedText;
+    QString preparedCode;
     std::vector<ResultColumn> columns;
     qsizetype recordCount = 0;
     qsizetype current = 0;
@@ -67,7 +69,11 @@ struct TADOQuery::Impl {
     bool active = false;
 
     void Fetch(QSqlQuery& query, const QString& driverName);
-    bool Prepare(const QSqlDatabase& db, const QString& text);
+    // The bound form, when it stands for the SQL text.
+    const TBoundStatement* BoundForm() const {
+        return bound && sql.Count() == 1 && sql[0] == bound->Text() ? &*bound : nullptr;
+    }
+    bool Prepare(const QSqlDatabase& db, const QString& code, const QVariantList& values);
     void Complete();
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
@@ -89,22 +95,61 @@ void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
     }
 }
 
-// Makes prepared the statement of text with the bound values, prepared anew only when it
-// holds another text. Whether it could be prepared; the driver's error stays on it.
-bool TADOQuery::Impl::Prepare(const QSqlDatabase& db, const QString& text) {
-    if (!prepared || preparedText != text) {
-        preparedText.clear();
+// Makes prepared the statement of the code with the values bound, prepared anew only when
+// it holds another code. Whether it could be prepared; the driver's error stays on it.
+bool TADOQuery::Impl::Prepare(const QSqlDatabase& db, const QString& code,
+                              const QVariantList& values) {
+    if (!prepared || preparedCode != code) {
+        preparedCode.clear();
         prepared = std::make_unique<QSqlQuery>(db);
         prepared->setForwardOnly(true);
         prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!prepared->prepare(text))
+        if (!prepared->prepare(code))
             return false;
-        preparedText = text;
+        preparedCode = code;
     }
-    for (int i = 0; i < int(bound.size()); ++i)
-        prepared->bindValue(i, bound[i]);
+    for (int i = 0; i < int(values.size()); ++i)
+        prepared->bindValue(i, values[i]);
     return true;
 }
+
+namespace {
+
+// The integers of a bound form, which Qt's SQLite driver binds as SQLite reads their literals;
+// none when a value is another number (whose conversion Qt's driver leaves to another copy of
+// SQLite, or to the C library).
+std::optional<QVariantList> SqliteIntegers(const TBoundStatement& bound) {
+    QVariantList integers;
+    for (const QString& value : bound.Values) {
+        const std::optional<QString> literal = SingleNumberLiteral(value);
+        const std::optional<qint64> integer = literal ? IntegerLiteral(*literal) : std::nullopt;
+        if (!integer)
+            return std::nullopt;
+        integers.push_back(QVariant(qlonglong(*integer)));
+    }
+    return integers;
+}
+
+bool ReadsThroughClientLibrary(const TADOConnection& connection) {
+    return connection.SqliteStatements() || connection.PostgresReader() ||
+           connection.OdbcConnection();
+}
+
+// Reads a statement, or its bound form, through the client library of the connection's
+// database.
+qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QString& text,
+                                   const TBoundStatement* bound,
+                                   std::vector<ResultColumn>& columns) {
+    if (SqliteStatementCache* const sqlite = connection.SqliteStatements())
+        return ReadSqliteResult(*sqlite, text, bound, columns);
+    if (PgReader* const postgres = connection.PostgresReader())
+        return bound ? postgres->Read(text, *bound, columns) : postgres->Read(text, columns);
+    if (OdbcStatementCache* const odbc = connection.OdbcStatements(); odbc && bound)
+        return ReadOdbcResult(*odbc, text, *bound, columns);
+    return ReadOdbcResult(connection.OdbcConnection(), text, columns);
+}
+
+} // namespace
 
 // Gives each column without a type its values' type, and the buffers back their spare room.
 void TADOQuery::Impl::Complete() {
@@ -131,8 +176,18 @@ TStringList& TADOQuery::SQL() {
     return impl_->sql;
 }
 
-void TADOQuery::SetBoundValues(QVariantList values) {
-    impl_->bound = std::move(values);
+void TADOQuery::SetBound(std::optional<TBoundStatement> bound) {
+    impl_->bound = std::move(bound);
+}
+
+bool TADOQuery::ReadsAhead() {
+    PgReader* const postgres = OpenConnection().PostgresReader();
+    return postgres && postgres->ReadsAhead();
+}
+
+void TADOQuery::Expect(const std::vector<TBoundStatement>& statements) {
+    if (PgReader* const postgres = OpenConnection().PostgresReader())
+        postgres->Expect(statements);
 }
 
 SqlDialect TADOQuery::Dialect() {
@@ -156,28 +211,24 @@ void TADOQuery::Open() {
         return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
                                                          driverMessage.simplified()));
     };
-    SqliteStatementCache* const sqlite = connection->SqliteStatements();
-    PgReader* const postgres = connection->PostgresReader();
-    void* const odbc = connection->OdbcConnection();
-    const bool bound = !impl_->bound.isEmpty();
-    if (sqlite || ((postgres || odbc) && !bound)) {
+    const QString text = impl_->sql.Text();
+    const TBoundStatement* const bound = impl_->BoundForm();
+    if (ReadsThroughClientLibrary(*connection)) {
         try {
-            const QString text = impl_->sql.Text();
-            impl_->recordCount = sqlite
-                                     ? ReadSqliteResult(*sqlite, text, impl_->bound, impl_->columns)
-                                 : postgres ? postgres->Read(text, impl_->columns)
-                                            : ReadOdbcResult(odbc, text, impl_->columns);
+            impl_->recordCount = ReadThroughClientLibrary(*connection, text, bound, impl_->columns);
         } catch (const EDatabaseError& error) {
             throw failure(error.Message());
         }
     } else {
         const QSqlDatabase db = QSqlDatabase::database(connection->DatabaseName(), false);
-        const QString text = impl_->sql.Text();
+        const std::optional<QVariantList> integers =
+            bound && db.driverName() == u"QSQLITE" ? SqliteIntegers(*bound) : std::nullopt;
         std::optional<QSqlQuery> once;
         QSqlQuery* query = nullptr;
         bool ran = false;
-        if (bound) {
-            ran = impl_->Prepare(db, text) && impl_->prepared->exec();
+        if (integers) {
+            ran =
+                impl_->Prepare(db, bound->QuestionMarkCode(), *integers) && impl_->prepared->exec();
             query = impl_->prepared.get();
         } else {
             query = &once.emplace(db);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "../TStringList.h"
+#include "BoundStatement.h"
 #include "SqlDialect.h"
 
 #include <QString>
-#include <QVariantList>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zr {
 
@@ -67,9 +69,21 @@ public:
     TADOConnection* Connection() const;
     void SetConnection(TADOConnection* connection);
     TStringList& SQL();
-    // The values the SQL text's `?` take, in order: integers (qlonglong) or floating-point
-    // numbers (double). None by default. A text run with values again is not prepared anew.
-    void SetBoundValues(QVariantList values);
+    // A bound form of the SQL text, which runs in its place where the connection binds values:
+    // its code kept prepared (the statements of the last sixteen codes are kept), its numbers
+    // bound typed as the database types their literals. SQLite binds them (through Qt's driver
+    // integers only), and so do PostgreSQL read through libpq and a PostgreSQL server read
+    // through ODBC; any other connection runs the text. It stands for the text of its statement
+    // as one line only: once the SQL text is another, the text runs. None by default.
+    void SetBound(std::optional<TBoundStatement> bound);
+    // Whether the bound statements given to Expect may run before they are opened: on a
+    // PostgreSQL connection read through libpq that only reads. Opens the connection when
+    // needed; raises EDatabaseError as Open does.
+    bool ReadsAhead();
+    // The bound statements the query's next opens will run, in their order (PgReader::Expect):
+    // where the connection reads ahead they are sent to the server now, each result kept for
+    // the open of its own statement. Statements other than these run after those sent.
+    void Expect(const std::vector<TBoundStatement>& statements);
     // The SQL dialect its statements are read in. Opens the connection when needed; raises
     // EDatabaseError as Open does.
     SqlDialect Dialect();

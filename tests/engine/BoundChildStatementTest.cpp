@@ -8,70 +8,82 @@
 namespace zr::test {
 namespace {
 
-// The statements BindFields makes of a statement with the given values of :PARA1 and :PARA2.
+// The statements BindFields makes of a statement with the given values of :PARA1 and :PARA2:
+// the code with `?` in the places of the values bound, and those values.
 struct BindCase {
     const char* Statement;
     const char* First;
     const char* Second;
-    const char* Text; // null: the statement runs as its text
-    QVariantList Values;
+    const char* Code; // null: the statement runs as its text
+    QStringList Values;
 };
 
-TEST(BindFields, BindsSingleNumbersOutsideQuotesTypedAsTheirLiterals) {
+TEST(BindFields, BindsSingleNumbersOutsideQuotesThatReadAsAParameterWould) {
     const BindCase cases[] = {
-        {"SELECT * FROM t WHERE a = :PARA1",
-         "7",
-         "",
-         "SELECT * FROM t WHERE a = ?",
-         {QVariant(qlonglong(7))}},
+        {"SELECT * FROM t WHERE a = :PARA1", "7", "", "SELECT * FROM t WHERE a = ?", {"7"}},
         {"SELECT * FROM t WHERE a = :PARA1",
          " -2.5e1 ",
          "",
          "SELECT * FROM t WHERE a = ?",
-         {QVariant(-25.0)}},
-        {"SELECT * FROM t WHERE a = :PARA1",
-         "99999999999999999999",
-         "",
-         "SELECT * FROM t WHERE a = ?",
-         {QVariant(1e20)}},
+         {" -2.5e1 "}},
         // in the order they stand, a quoted value placed as text
         {"SELECT :PARA2, ':PARA1' WHERE b = :PARA1", "it's", "1.5", nullptr, {}},
-        {"SELECT :PARA2, ':PARA1', :PARA1",
-         "3",
-         "1.5",
-         "SELECT ?, '3', ?",
-         {QVariant(1.5), QVariant(qlonglong(3))}},
+        {"SELECT :PARA2, ':PARA1', :PARA1", "3", "1.5", "SELECT ?, '3', ?", {"1.5", "3"}},
         {"SELECT ':PARA1' /* :PARA2 */", "x", "y", nullptr, {}},   // nothing to bind
         {"SELECT :PARA1", "", "", nullptr, {}},                    // empty
         {"SELECT 1 WHERE a IN (:PARA1)", "1, 2", "", nullptr, {}}, // a list
+        {"SELECT 1 WHERE a IN (:PARA1)", "1", "", "SELECT 1 WHERE a IN (?)", {"1"}},
         {"SELECT 1:PARA1", "5", "", nullptr, {}}, // the number would join the code around
         {"SELECT :PARA1.5", "5", "", nullptr, {}},
         {"SELECT ? + :PARA1", "5", "", nullptr, {}}, // a parameter of its own
+        {"SELECT 2 -:PARA1", "-1", "", nullptr, {}}, // "--" begins a comment
+        {"SELECT 2 %:PARA1", "-1", "", nullptr, {}}, // "%-" is one operator on PostgreSQL
+        {"SELECT 2 - :PARA1", "-1", "", "SELECT 2 - ?", {"-1"}},
+        {"SELECT 2 -:PARA1", "1", "", "SELECT 2 -?", {"1"}},
+        // a number alone in a list of ORDER BY, GROUP BY or DISTINCT ON is a column's position
+        {"SELECT a, b FROM t ORDER BY :PARA1", "2", "", nullptr, {}},
+        {"SELECT a, b FROM t ORDER BY a, :PARA1", "2", "", nullptr, {}},
+        {"SELECT a, count(*) FROM t GROUP BY ( :PARA1 )", "1", "", nullptr, {}},
+        {"SELECT DISTINCT ON (:PARA1) a FROM t", "1", "", nullptr, {}},
+        {"SELECT a, :PARA1 FROM t ORDER BY a", "2", "", "SELECT a, ? FROM t ORDER BY a", {"2"}},
+        {"SELECT a FROM t ORDER BY a LIMIT :PARA1",
+         "2",
+         "",
+         "SELECT a FROM t ORDER BY a LIMIT ?",
+         {"2"}},
+        {"SELECT a FROM t ORDER BY abs(a - :PARA1)",
+         "2",
+         "",
+         "SELECT a FROM t ORDER BY abs(a - ?)",
+         {"2"}},
     };
     TZRPrinterData job(nullptr, nullptr, nullptr);
-    for (const BindCase& c : cases) {
-        job.Params[1] = QString::fromUtf8(c.First);
-        job.Params[2] = QString::fromUtf8(c.Second);
-        const std::optional<TBoundStatement> bound =
-            job.BindFields(QString::fromUtf8(c.Statement), nullptr, SqlDialect::SQLite);
-        if (!c.Text) {
-            EXPECT_FALSE(bound) << c.Statement;
-            continue;
+    for (const SqlDialect dialect : {SqlDialect::SQLite, SqlDialect::PostgreSQL}) {
+        for (const BindCase& c : cases) {
+            SCOPED_TRACE(c.Statement);
+            job.Params[1] = QString::fromUtf8(c.First);
+            job.Params[2] = QString::fromUtf8(c.Second);
+            const QString statement = QString::fromUtf8(c.Statement);
+            const std::optional<TBoundStatement> bound =
+                job.BindFields(statement, nullptr, dialect);
+            if (!c.Code) {
+                EXPECT_FALSE(bound);
+                continue;
+            }
+            ASSERT_TRUE(bound);
+            EXPECT_EQ(bound->QuestionMarkCode(), QString::fromUtf8(c.Code));
+            EXPECT_EQ(bound->Values, c.Values);
+            EXPECT_EQ(bound->Text(), job.ExpandFields(statement, nullptr, dialect));
         }
-        ASSERT_TRUE(bound) << c.Statement;
-        EXPECT_EQ(bound->Text, QString::fromUtf8(c.Text));
-        EXPECT_EQ(bound->Values, c.Values) << c.Statement;
-        for (qsizetype i = 0; i < bound->Values.size(); ++i)
-            EXPECT_EQ(bound->Values[i].typeId(), c.Values[i].typeId()) << c.Statement;
     }
-    job.Params[1] = QStringLiteral("7");
-    EXPECT_FALSE(job.BindFields(QStringLiteral("SELECT :PARA1"), nullptr, SqlDialect::PostgreSQL));
 }
 
 struct ChildBackend {
     const char* Name;
     const char* ConnectVariable; // null for SQLite
     DriverReads Reads;
+    const char* TypeOf; // the type of :DATA0, as the database names it
+    bool Binds;         // whether a server's connection binds (prepares) child statements
 };
 
 void PrintTo(const ChildBackend& backend, std::ostream* os) {
@@ -79,7 +91,7 @@ void PrintTo(const ChildBackend& backend, std::ostream* os) {
 }
 
 // A grouped report whose child statement differs from record to record only by a number
-// outside quotes: 7 selects by integer division, 2.5 by a floating-point one.
+// outside quotes (the values of Vals.v, in the order of Vals.n).
 class BoundChildStatement : public ::testing::TestWithParam<ChildBackend> {
 protected:
     void SetUp() override {
@@ -90,16 +102,24 @@ protected:
         }
     }
 
-    void Print(RecordedRun& run, const QString& values) {
-        run.Execute("CREATE TEMP TABLE Vals (n integer, v varchar(10));"
+    // Prints the child statement for each value, its columns side by side; a `?` in a comment
+    // after it keeps the statement from being bound, so that it runs as its text.
+    void Print(RecordedRun& run, const QStringList& values, const QString& child,
+               bool asText = false, int columns = 1) {
+        QString inserts;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            inserts += QStringLiteral(";INSERT INTO Vals VALUES (%1, '%2')").arg(i).arg(values[i]);
+        run.Execute("CREATE TEMP TABLE Vals (n integer, v varchar(60));"
                     "CREATE TEMP TABLE Items (price double precision, label varchar(20));"
                     "INSERT INTO Items VALUES (3, 'three'), (3.5, 'three and a half'), "
-                    "(1.25, 'a quarter');" +
-                    values);
-        run.Run(QStringLiteral("grouped.ini"), [](TZRPrinterData& job) {
+                    "(1.25, 'a quarter')" +
+                    inserts);
+        QString row2 = child + (asText ? QStringLiteral(" /* ? */") : QString());
+        for (int column = 0; column < columns; ++column)
+            row2 += QStringLiteral("\nTEXT,%1,#STARTROW#,10,,%2").arg(30 + 50 * column).arg(column);
+        run.Run(QStringLiteral("grouped.ini"), [&row2](TZRPrinterData& job) {
             job.Row1Section.SetText("SELECT v FROM Vals ORDER BY n\nTEXT,20,#STARTROW#,10,,0");
-            job.Row2Section.SetText("SELECT label FROM Items WHERE price = :DATA0 / 2\n"
-                                    "TEXT,30,#STARTROW#,10,,0");
+            job.Row2Section.SetText(row2);
             for (TStringList* section :
                  {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
                   &job.RowTotal3Section, &job.RowTotal4Section})
@@ -107,22 +127,78 @@ protected:
         });
     }
 
+    // The statements prepared on the server's session, on the run's own connection.
+    static int PreparedOnTheServer(RecordedRun& run) {
+        TADOQuery query;
+        query.SetConnection(run.Job().RowQuery->Connection());
+        query.SQL().Add(QStringLiteral("SELECT count(*) FROM pg_prepared_statements"));
+        query.Open();
+        return int(query.Fields(0).AsFloat());
+    }
+
+    // The pages of the child statement bound and as its text, which must read alike.
+    void ExpectTheTextsPages(const QStringList& values, const QString& child, int columns) {
+        RecordedRun bound(connect_);
+        Print(bound, values, child, false, columns);
+        if (GetParam().ConnectVariable) {
+            EXPECT_EQ(PreparedOnTheServer(bound) > 0, GetParam().Binds);
+        }
+        RecordedRun text(connect_);
+        Print(text, values, child, true, columns);
+        ASSERT_EQ(bound.PageCount(), text.PageCount());
+        for (int page = 0; page < bound.PageCount(); ++page)
+            EXPECT_EQ(bound.RowTexts(page), text.RowTexts(page));
+    }
+
     DriverReadsScope reads_{GetParam().Reads};
     QString connect_;
 };
 
+// 7 selects by integer division, 2.5 by a floating-point (or numeric) one.
 TEST_P(BoundChildStatement, AnIntegerThenAFloatingPointNumberSelectAsTheirLiterals) {
     RecordedRun run(connect_);
-    Print(run, "INSERT INTO Vals VALUES (1, '7'), (2, '2.5'), (3, '7'), (4, '-2.5')");
+    Print(run, {"7", "2.5", "7", "-2.5"},
+          QStringLiteral("SELECT label FROM Items WHERE price = :DATA0 / 2"));
     ASSERT_EQ(run.PageCount(), 1);
     EXPECT_EQ(run.RowTexts(0), QStringList({"40:7", "45:three", "50:2.5", "55:a quarter", "60:7",
                                             "65:three", "70:-2.5"}));
 }
 
+// Each value takes the type its literal has, from record to record: integers of 32 and 64
+// bits at their ends, larger ones, decimals and exponents.
+TEST_P(BoundChildStatement, EachValueIsTypedAsItsLiteralInTheText) {
+    ExpectTheTextsPages(
+        {"7", "-7", "2147483647", "-2147483648", "2147483648", "+2147483648",
+         "-9223372036854775808", "9223372036854775808", "2.5", "-2.5e1", "1e3", "0.1", "1.50",
+         "-0.0", "99999999999999999999", "12345678901234567890.12345678901234567890", "7"},
+        QStringLiteral("SELECT %1, :DATA0, :DATA0 / 2").arg(QString::fromUtf8(GetParam().TypeOf)),
+        3);
+}
+
+// A failure of the bound statement gives the message the text gives, and the run ends there.
+TEST_P(BoundChildStatement, AFailureGivesTheMessageOfTheText) {
+    const QStringList values = {"8", "7"};
+    const QString child = QStringLiteral("SELECT abs(-9223372036854775807 - 1 + :DATA0 - 7)");
+    QString messages[2];
+    for (const bool asText : {false, true}) {
+        RecordedRun run(connect_);
+        try {
+            Print(run, values, child, asText);
+            ADD_FAILURE() << "the run went through";
+        } catch (const EDatabaseError& error) {
+            messages[asText] = error.Message();
+        }
+        EXPECT_EQ(run.RowTexts(0), QStringList({"40:8", "45:9223372036854775807", "50:7"}));
+    }
+    EXPECT_FALSE(messages[0].isEmpty());
+    EXPECT_EQ(messages[0], messages[1]);
+}
+
+// An empty value cannot be bound: the statement runs as its text and fails there.
 TEST_P(BoundChildStatement, AnEmptyValueRunsAsTextAndFailsThere) {
     RecordedRun run(connect_);
     try {
-        Print(run, "INSERT INTO Vals VALUES (1, '7'), (2, '')");
+        Print(run, {"7", ""}, QStringLiteral("SELECT label FROM Items WHERE price = :DATA0 / 2"));
         FAIL() << "the run went through";
     } catch (const EDatabaseError& error) {
         EXPECT_TRUE(error.Message().contains("syntax error")) << error.Message().toStdString();
@@ -131,16 +207,68 @@ TEST_P(BoundChildStatement, AnEmptyValueRunsAsTextAndFailsThere) {
 }
 
 const ChildBackend childBackends[] = {
-    {"SQLite", nullptr, DriverReads::Direct},
-    {"SQLiteQtQuery", nullptr, DriverReads::QtQuery},
-    {"PostgreSQL", "ZR_PG_CONNECT", DriverReads::Direct},
-    {"PostgreSQLQtQuery", "ZR_PG_CONNECT", DriverReads::QtQuery},
-    {"ODBC", "ZR_ODBC_CONNECT", DriverReads::Direct},
-    {"ODBCQtQuery", "ZR_ODBC_CONNECT", DriverReads::QtQuery},
+    {"SQLite", nullptr, DriverReads::Direct, "typeof(:DATA0)", true},
+    {"SQLiteQtQuery", nullptr, DriverReads::QtQuery, "typeof(:DATA0)", true},
+    {"PostgreSQL", "ZR_PG_CONNECT", DriverReads::Direct, "pg_typeof(:DATA0)::text", true},
+    {"PostgreSQLQtQuery", "ZR_PG_CONNECT", DriverReads::QtQuery, "pg_typeof(:DATA0)::text", false},
+    {"ODBC", "ZR_ODBC_CONNECT", DriverReads::Direct, "pg_typeof(:DATA0)::text", true},
+    {"ODBCQtQuery", "ZR_ODBC_CONNECT", DriverReads::QtQuery, "pg_typeof(:DATA0)::text", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, BoundChildStatement, ::testing::ValuesIn(childBackends),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// On a connection that only reads, the deepest level's statements for a parent's records are
+// sent to the server ahead of their reads, with the statement of the level above for the
+// parent's next record; the pages read as those of the statements run as their text, with the
+// page sections that run between them.
+TEST(ChildStatementsReadAhead, PagesReadAsThoseOfTheText) {
+    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_PG_CONNECT is not set: no server here";
+    const struct {
+        const char* Name;
+        const char* Rows[3]; // of levels 1 to 3; null for none
+    } reports[] = {
+        {"two levels",
+         {"SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END, n FROM generate_series(1, 12) n "
+          "ORDER BY 2",
+          "SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m ORDER BY m", nullptr}},
+        {"three levels",
+         {"SELECT n, n * 2 FROM generate_series(1, 6) n ORDER BY 1",
+          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
+          "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"}},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.Name);
+        QList<QStringList> pages[2];
+        for (const bool asText : {false, true}) {
+            RecordedRun run(connect, TConnectionAccess::ReadOnly);
+            run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+                TStringList* const levels[] = {&job.Row1Section, &job.Row2Section,
+                                               &job.Row3Section};
+                for (int level = 0; level < 3; ++level)
+                    levels[level]->SetText(report.Rows[level]
+                                               ? QStringLiteral("%1%2\nTEXT,%3,#STARTROW#,10,,0\n"
+                                                                "TEXT,%4,#STARTROW#,10,,1")
+                                                     .arg(QString::fromUtf8(report.Rows[level]),
+                                                          asText ? " /* ? */" : "")
+                                                     .arg(20 + 10 * level)
+                                                     .arg(100 + 10 * level)
+                                               : QString());
+                for (TStringList* section :
+                     {&job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+                      &job.RowTotal3Section, &job.RowTotal4Section})
+                    section->Clear();
+            });
+            EXPECT_TRUE(run.Job().LevelQueries[2]->ReadsAhead());
+            ASSERT_EQ(run.PageCount(), 2); // a page begins among the rows of a record's children
+            for (int page = 0; page < run.PageCount(); ++page)
+                pages[asText].push_back(run.Texts(page));
+        }
+        EXPECT_EQ(pages[0], pages[1]);
+    }
+}
 
 } // namespace
 } // namespace zr::test

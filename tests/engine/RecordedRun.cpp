@@ -20,7 +20,7 @@ constexpr int MillimetreInPixels = 10;
 
 } // namespace
 
-RecordedRun::RecordedRun(const QString& connectionString)
+RecordedRun::RecordedRun(const QString& connectionString, TConnectionAccess access)
     : formatSettings_(CurrentFormatSettings()) {
     SetCurrentFormatSettings(FormatSettings{});
     // Pages are recorded for a file printer at 254 pixels per inch; nothing is written to it.
@@ -35,7 +35,7 @@ RecordedRun::RecordedRun(const QString& connectionString)
         connect = QStringLiteral("Provider=SQLite;Data Source=%1").arg(database.fileName());
     }
     connection_.SetConnectionString(connect);
-    connection_.SetDefaultAccess(TConnectionAccess::ReadWrite); // Execute creates the tables
+    connection_.SetDefaultAccess(access); // Execute creates the tables
     connection_.Open();
     sectionQuery_.SetConnection(&connection_);
     rowQuery_.SetConnection(&connection_);

@@ -21,9 +21,11 @@ namespace zr::test {
 // job's own steps and single item lines at device resolution take ReportFixture.
 class RecordedRun {
 public:
-    // A fresh SQLite file, or the database of the given connection string. Numbers are read
-    // and written with a decimal point while the run lives.
-    explicit RecordedRun(const QString& connectionString = {});
+    // A fresh SQLite file, or the database of the given connection string, writable for the
+    // fixtures unless the access says otherwise. Numbers are read and written with a decimal
+    // point while the run lives.
+    explicit RecordedRun(const QString& connectionString = {},
+                         TConnectionAccess access = TConnectionAccess::ReadWrite);
     ~RecordedRun();
 
     // Runs the ";"-separated statements of a fixture under tests/data/engine/rows, or given

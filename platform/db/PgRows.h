@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ResultColumn.h"
+
+#include <QByteArray>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace zr {
+
+// The columns of a result, typed by their type OIDs as Qt's driver types them.
+void AddColumns(const PGresult* result, std::vector<ResultColumn>& columns);
+// The rows of a result, each value from its text by its column's type; returns their count.
+int AppendRows(const PGresult* result, std::vector<ResultColumn>& columns);
+
+// Sends the execution of a prepared statement with its values (texts) bound; whether it went.
+bool SendPrepared(PGconn* connection, const QByteArray& name,
+                  const std::vector<QByteArray>& values);
+// The rows of the query sent last, taken one at a time as they come (single-row mode), so that
+// libpq holds one row at a time besides the columns; returns their count. Raises EDatabaseError
+// with the server's message, once the query's results are all taken.
+qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns);
+
+} // namespace zr

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+struct pg_conn;
+
+namespace zr {
+
+// The statements prepared on a PostgreSQL connection, by their code and the types of their
+// parameters (type OIDs): the last sixteen used are kept, so that the child statements of a
+// report's levels and its page sections are parsed once; an older one is deallocated. The
+// server releases the rest when the connection closes. The server plans each as it plans any
+// prepared statement: for its values in the first five executions, then generically where
+// that is no dearer, which is most of what preparing saves (the rows are the same; an order
+// that the statement leaves open may follow the other plan).
+class PgStatementCache {
+public:
+    explicit PgStatementCache(pg_conn* connection) : connection_(connection) {}
+    PgStatementCache(const PgStatementCache&) = delete;
+    PgStatementCache& operator=(const PgStatementCache&) = delete;
+
+    // The name of the statement prepared for the code, prepared now unless kept. Raises
+    // EDatabaseError with the server's message for a code it does not prepare.
+    QByteArray Take(const QByteArray& code, const std::vector<unsigned>& types);
+
+private:
+    struct Kept {
+        QByteArray Code;
+        std::vector<unsigned> Types;
+        QByteArray Name;
+    };
+    pg_conn* connection_;
+    std::vector<Kept> kept_; // the most recently used last
+    int prepared_ = 0;
+};
+
+} // namespace zr

@@ -1,0 +1,147 @@
+#include "Backends.h"
+
+#include "platform/Exception.h"
+#include "platform/db/FieldText.h"
+#include "platform/db/PgReader.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+namespace zr::test {
+namespace {
+
+// "SELECT n * <value> FROM generate_series(1, 3) n", or another code of the same shape.
+TBoundStatement Times(const QString& value, const QString& code = QStringLiteral("n")) {
+    return {{QStringLiteral("SELECT %1 * ").arg(code),
+             QStringLiteral(" FROM generate_series(1, 3) n ORDER BY n")},
+            {value}};
+}
+
+// Bound reads on PostgreSQL through libpq that are expected, and so sent ahead of their reads
+// on a connection that only reads.
+class PgReadAhead : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+        if (connect.isEmpty())
+            GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
+        connection_.SetConnectionString(connect);
+        connection_.Open();
+        query_.SetConnection(&connection_);
+    }
+
+    // The texts of the first column of a bound statement, opened as a report's level opens it.
+    QStringList Open(const TBoundStatement& bound) {
+        query_.Close();
+        query_.SQL().Clear();
+        query_.SQL().Add(bound.Text());
+        query_.SetBound(bound);
+        query_.Open();
+        QStringList texts;
+        for (query_.First(); !query_.Eof(); query_.Next())
+            texts << query_.Fields(0).AsString();
+        return texts;
+    }
+    QString OpenText(const QString& text) {
+        query_.Close();
+        query_.SQL().Clear();
+        query_.SQL().Add(text);
+        query_.SetBound(std::nullopt);
+        query_.Open();
+        return query_.Fields(0).AsString();
+    }
+    bool Pipelined() const {
+        return PQpipelineStatus(connection_.PostgresReader()->Connection()) == PQ_PIPELINE_ON;
+    }
+
+    TADOConnection connection_;
+    TADOQuery query_;
+};
+
+// Each expected read takes its own result, in order, also after a text read between them (a
+// page section), which runs once the queries on their way are in.
+TEST_F(PgReadAhead, EachReadTakesItsOwnResult) {
+    const TReadingScope reading(&connection_);
+    ASSERT_TRUE(query_.ReadsAhead());
+    query_.Expect({Times("1"), Times("2"), Times("2.5"), Times("-4"), Times("5")});
+    EXPECT_TRUE(Pipelined());
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+    EXPECT_EQ(OpenText(QStringLiteral("SELECT 'page'")), u"page");
+    EXPECT_FALSE(Pipelined());
+    EXPECT_EQ(Open(Times("2.5")), QStringList({"2.5", "5", "7.5"}));
+    EXPECT_EQ(Open(Times("-4")), QStringList({"-4", "-8", "-12"}));
+    EXPECT_EQ(Open(Times("5")), QStringList({"5", "10", "15"}));
+    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_INTRANS);
+}
+
+// A read of another statement than the next expected drops what is ahead and runs as usual.
+TEST_F(PgReadAhead, AnotherReadDropsWhatIsAhead) {
+    query_.Expect({Times("1"), Times("2"), Times("3")});
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
+    EXPECT_FALSE(Pipelined());
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+}
+
+// A failure ahead comes at its own read, with the server's message, and ends the held
+// transaction; the reads before it take their results, those after it run as usual.
+TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
+    const auto divide = [](const char* value) {
+        return TBoundStatement{{QStringLiteral("SELECT 6 / (n - n + "),
+                                QStringLiteral(") FROM generate_series(1, 3) n")},
+                               {QString::fromUtf8(value)}};
+    };
+    PGconn* pg = connection_.PostgresReader()->Connection();
+    const TReadingScope reading(&connection_);
+    query_.Expect({divide("3"), divide("0"), divide("2")});
+    EXPECT_EQ(Open(divide("3")), QStringList({"2", "2", "2"}));
+    try {
+        Open(divide("0"));
+        ADD_FAILURE() << "no division by zero";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(u"ERROR: division by zero")) << error.what();
+    }
+    EXPECT_FALSE(Pipelined());
+    EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
+    EXPECT_EQ(Open(divide("2")), QStringList({"3", "3", "3"}));
+}
+
+// A query ahead that fails leaves the statements read before it as they would have run: a
+// text read between gives its result, and the failure comes at the query's own read.
+TEST_F(PgReadAhead, AFailureAheadWaitsForItsRead) {
+    const TReadingScope reading(&connection_);
+    const TBoundStatement failing{{QStringLiteral("SELECT 1 / "), QString()}, {"0"}};
+    query_.Expect({Times("1"), failing, Times("2")});
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(OpenText(QStringLiteral("SELECT 'page'")), u"page");
+    try {
+        Open(failing);
+        ADD_FAILURE() << "no division by zero";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(u"ERROR: division by zero")) << error.what();
+    }
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+    // Expected again before their reads, the failed ones are dropped.
+    query_.Expect({Times("1"), failing});
+    query_.Expect({Times("3"), Times("4")});
+    EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
+    EXPECT_EQ(Open(Times("4")), QStringList({"4", "8", "12"}));
+}
+
+// A connection that may write runs no statement before its read.
+TEST(PgReadAheadAccess, OnlyAConnectionThatOnlyReadsReadsAhead) {
+    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
+    TADOConnection connection;
+    connection.SetConnectionString(connect + ";ReadOnly=False");
+    TADOQuery query;
+    query.SetConnection(&connection);
+    EXPECT_FALSE(query.ReadsAhead());
+    query.Expect({Times("1"), Times("2")});
+    EXPECT_EQ(PQpipelineStatus(connection.PostgresReader()->Connection()), PQ_PIPELINE_OFF);
+}
+
+} // namespace
+} // namespace zr::test
