@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <string>
+
+#include <QVarLengthArray>
 
 namespace zr {
 
@@ -240,32 +241,33 @@ bool TryStrToFloat(const QString& text, double& value, const FormatSettings& fs)
         ++i;
     while (end > i && text[end - 1] == u' ')
         --end;
-    // Rebuilt in the form std::from_chars reads: [-]digits[.digits][e[-]digits].
-    std::string ascii;
+    // Rebuilt in the form std::from_chars reads: [-]digits[.digits][e[-]digits], on the stack
+    // for the usual lengths: every decimal item reads its value this way.
+    QVarLengthArray<char, 64> ascii;
     if (i < end && (text[i] == u'-' || text[i] == u'+')) {
         if (text[i] == u'-')
-            ascii += '-';
+            ascii.append('-');
         ++i;
     }
     int mantissaDigits = 0;
     for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits)
-        ascii += char(text[i].unicode());
+        ascii.append(char(text[i].unicode()));
     if (i < end && text[i] == fs.DecimalSeparator) {
-        ascii += '.';
+        ascii.append('.');
         for (++i; i < end && IsDigit(text[i]); ++i, ++mantissaDigits)
-            ascii += char(text[i].unicode());
+            ascii.append(char(text[i].unicode()));
     }
     if (mantissaDigits == 0)
         return false;
     if (i < end && (text[i] == u'e' || text[i] == u'E')) {
-        ascii += 'e';
+        ascii.append('e');
         ++i;
         if (i < end && (text[i] == u'-' || text[i] == u'+'))
-            ascii += char(text[i++].unicode());
+            ascii.append(char(text[i++].unicode()));
         if (i == end || !IsDigit(text[i]))
             return false;
         for (; i < end && IsDigit(text[i]); ++i)
-            ascii += char(text[i].unicode());
+            ascii.append(char(text[i].unicode()));
     }
     if (i != end)
         return false;
