@@ -45,11 +45,60 @@ DecimalDigits ReadScientific(const char* buffer, const char* end) {
     return d;
 }
 
+// The value rounded to the given significant digits, from 1 to 15, worked out with integers
+// from its exact binary value (mantissa x 2^-shift) scaled by a power of ten; trailing zeros
+// kept. Only for values from 1E-4 below 2^53, and no answer at an exact tie, which is left to
+// std::to_chars. Every float value a report prints as text is formatted this way.
+std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
+    static constexpr std::array<uint64_t, 20> powers = [] {
+        std::array<uint64_t, 20> table{1};
+        for (size_t i = 1; i < table.size(); ++i)
+            table[i] = table[i - 1] * 10;
+        return table;
+    }();
+    if (significant < 1 || significant > 15 || !(magnitude >= 1e-4 && magnitude < 0x1p53))
+        return std::nullopt;
+    int binaryExponent = 0;
+    const auto mantissa = uint64_t(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
+    const int shift = 53 - binaryExponent; // 0 to 66
+    // The magnitude lies in [2^(e-1), 2^e): it has this many integer digits or one more.
+    int point = int(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+    unsigned __int128 scaled = 0;
+    uint64_t rounded = 0;
+    for (;; ++point) {
+        const int scale = significant - point;
+        if (scale < 0 || scale > 19)
+            return std::nullopt;
+        scaled = static_cast<unsigned __int128>(mantissa) * powers[scale];
+        rounded = uint64_t(scaled >> shift);
+        if (rounded < powers[significant])
+            break;
+    }
+    if (shift > 0) {
+        const auto one = static_cast<unsigned __int128>(1);
+        const unsigned __int128 rest = scaled & ((one << shift) - 1), half = one << (shift - 1);
+        if (rest == half)
+            return std::nullopt;
+        if (rest > half)
+            ++rounded;
+    }
+    DecimalDigits d;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
+    for (const char* c = digits; c != end; ++c)
+        d.Digits[d.Count++] = *c;
+    d.Point = point + (d.Count - significant);
+    return d;
+}
+
 // The value rounded to the given number of significant digits, trailing zeros possibly left
 // out. Up to 15 digits, a normal value whose shortest exact form has no more digits than that
 // is that form: half a double's spacing is smaller than half the spacing of 15-digit numbers,
-// so the rounding lands on it. That form is much cheaper to find.
+// so the rounding lands on it. That form is much cheaper to find, and the rounding worked out
+// with integers cheaper still.
 DecimalDigits ToDigits(double magnitude, int significant) {
+    if (const std::optional<DecimalDigits> rounded = RoundedDigits(magnitude, significant))
+        return *rounded;
     char buffer[64];
     if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
         const auto shortest =
