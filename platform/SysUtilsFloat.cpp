@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -58,10 +59,12 @@ std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
     }();
     if (significant < 1 || significant > 15 || !(magnitude >= 1e-4 && magnitude < 0x1p53))
         return std::nullopt;
-    int binaryExponent = 0;
-    const auto mantissa = uint64_t(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
-    const int shift = 53 - binaryExponent; // 0 to 66
-    // The magnitude lies in [2^(e-1), 2^e): it has this many integer digits or one more.
+    // A normal value: the 52 stored bits below an implicit 1, and the biased exponent.
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int binaryExponent = int(bits >> 52) - 1022; // magnitude in [2^(e-1), 2^e)
+    const int shift = 53 - binaryExponent;             // 0 to 66
+    // It has this many integer digits or one more.
     int point = int(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
     unsigned __int128 scaled = 0;
     uint64_t rounded = 0;
