@@ -284,6 +284,38 @@ bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// The value of text[i, end) when it is [-|+]digits[<separator>digits] with at most 15 digits:
+// the digits as an integer and the power of ten are exact doubles, so their quotient is the
+// correctly rounded value std::from_chars reads. Nothing for any other text.
+std::optional<double> ReadShortDecimal(const QString& text, qsizetype i, qsizetype end,
+                                       const FormatSettings& fs) {
+    static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = i < end && text[i] == u'-';
+    if (i < end && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool separator = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (IsDigit(c)) {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c.unicode() - u'0');
+            decimals += separator ? 1 : 0;
+        } else if (c == fs.DecimalSeparator && !separator) {
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || (separator && decimals == 0))
+        return std::nullopt;
+    const double magnitude = double(digits) / powers[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 bool TryStrToFloat(const QString& text, double& value, const FormatSettings& fs) {
@@ -293,6 +325,10 @@ bool TryStrToFloat(const QString& text, double& value, const FormatSettings& fs)
         ++i;
     while (end > i && text[end - 1] == u' ')
         --end;
+    if (const std::optional<double> decimal = ReadShortDecimal(text, i, end, fs)) {
+        value = *decimal;
+        return true;
+    }
     // Rebuilt in the form std::from_chars reads: [-]digits[.digits][e[-]digits], on the stack
     // for the usual lengths: every decimal item reads its value this way.
     QVarLengthArray<char, 64> ascii;

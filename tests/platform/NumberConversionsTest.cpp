@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace zr;
 
@@ -125,6 +126,29 @@ TEST(FloatReading, UsesTheDecimalSeparatorOfTheSettings) {
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("'1,5' is not a valid floating point value"));
     }
+}
+
+// Short decimals and long ones are read by different paths; both give the nearest double.
+TEST(TryStrToFloat, ReadsTheNearestDouble) {
+    const std::pair<const char*, double> rows[] = {
+        {"0,1", 0.1},
+        {"2326,69", 2326.69},
+        {"-835,86", -835.86},
+        {"0,000000000000001", 1e-15},
+        {"999999999999999", 999999999999999.0},
+        {"9007199254740993", 9007199254740992.0}, // a tie between doubles: to even
+        {"1234567890,1234567", 1234567890.1234567},
+        {"0,30000000000000004", 0.30000000000000004},
+    };
+    for (const auto& [text, expected] : rows) {
+        SCOPED_TRACE(text);
+        double value = -777;
+        ASSERT_TRUE(TryStrToFloat(QString::fromUtf8(text), value, Swedish()));
+        EXPECT_EQ(value, expected);
+    }
+    double zero = 0;
+    ASSERT_TRUE(TryStrToFloat(QStringLiteral("-0"), zero, Swedish()));
+    EXPECT_TRUE(std::signbit(zero));
 }
 
 TEST(FloatToStr, WritesFifteenSignificantDigitsInTheGeneralForm) {
