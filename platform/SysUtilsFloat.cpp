@@ -387,17 +387,14 @@ QString FormatNumber(double value, int decimals, const FormatSettings& fs) {
 }
 
 int RoundHalfEven(double value) {
-    // Well inside the range of int the whole part is cut off exactly and the rest compared:
-    // device coordinates are rounded this way for every item.
-    if (value > -2147483647.0 && value < 2147483647.0) {
-        int whole = int(value);
-        const double fraction = value - whole;
-        if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
-            ++whole;
-        else if (fraction < -0.5 || (fraction == -0.5 && whole % 2 != 0))
-            --whole;
-        return whole;
-    }
+    // Well inside the range of int, adding and taking away 2^52 leaves the whole number the
+    // processor rounds to, the nearest with halves to even: device coordinates are rounded
+    // this way for every item.
+    constexpr double wholeStep = 0x1p52; // the doubles from here on are whole numbers
+    if (value >= 0 && value < 2147483647.0)
+        return int((value + wholeStep) - wholeStep);
+    if (value < 0 && value > -2147483647.0)
+        return int((value - wholeStep) + wholeStep);
     double rounded = std::round(value);
     if (std::fabs(value - std::trunc(value)) == 0.5)
         rounded = 2.0 * std::round(value / 2.0);
