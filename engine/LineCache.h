@@ -33,8 +33,15 @@ private:
         qsizetype Size;
         qint64 Detail;
         friend bool operator==(const Key&, const Key&) = default;
+        // The parts mixed by one multiply and shift instead of hashed one by one: every item
+        // line of every record is looked up here. The multiply spreads the place's bits over
+        // the low bits, which choose the bucket.
         friend size_t qHash(const Key& key, size_t seed = 0) {
-            return qHashMulti(seed, key.Text, key.Size, key.Detail);
+            size_t mixed = (quintptr(key.Text) ^ (size_t(key.Size) << 40) ^
+                            size_t(key.Detail) * 0x9E3779B97F4A7C15u) *
+                           0xFF51AFD7ED558CCDu;
+            mixed ^= mixed >> 32;
+            return mixed ^ seed;
         }
     };
     QHash<Key, std::pair<QString, Value>> kept_; // the line, which holds the characters
