@@ -86,10 +86,8 @@ std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
             ++rounded;
     }
     DecimalDigits d;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
-    for (const char* c = digits; c != end; ++c)
-        d.Digits[d.Count++] = *c;
+    d.Count = int(std::to_chars(d.Digits.data(), d.Digits.data() + d.Digits.size(), rounded).ptr -
+                  d.Digits.data());
     d.Point = point + (d.Count - significant);
     return d;
 }
@@ -170,11 +168,10 @@ std::optional<DecimalDigits> FixedDigits(double magnitude, int decimals) {
     if (fraction > 0.5)
         ++scaled;
     DecimalDigits d;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
     if (scaled != 0)
-        for (const char* c = digits; c != end; ++c)
-            d.Digits[d.Count++] = *c;
+        d.Count =
+            int(std::to_chars(d.Digits.data(), d.Digits.data() + d.Digits.size(), scaled).ptr -
+                d.Digits.data());
     d.Point = d.Count - decimals;
     return d;
 }
