@@ -1,8 +1,9 @@
 #pragma once
 
+#include "RecentlyUsed.h"
+
 #include <QString>
 #include <memory>
-#include <vector>
 
 namespace zr {
 
@@ -28,12 +29,8 @@ public:
     void Keep(const QString& code, OdbcStatement statement);
 
 private:
-    struct Kept {
-        QString Code;
-        OdbcStatement Statement;
-    };
     void* connection_;
-    std::vector<Kept> kept_; // the most recently run last
+    TRecentlyUsed<QString, OdbcStatement> kept_;
 };
 
 } // namespace zr

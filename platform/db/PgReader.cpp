@@ -222,15 +222,9 @@ qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn
 }
 
 bool PgReader::Repeats(const QString& statement) {
-    const auto found = std::find(recentTexts_.begin(), recentTexts_.end(), statement);
-    if (found != recentTexts_.end()) {
-        std::rotate(found, found + 1, recentTexts_.end());
-        return true;
-    }
-    if (recentTexts_.size() == RecentTexts)
-        recentTexts_.erase(recentTexts_.begin());
-    recentTexts_.push_back(statement);
-    return false;
+    const bool repeats = recentTexts_.Take(statement).has_value();
+    recentTexts_.Keep(statement, true);
+    return repeats;
 }
 
 void PgReader::SettleAhead() {

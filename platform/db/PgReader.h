@@ -4,6 +4,7 @@
 #include "PgBoundQuery.h"
 #include "PgReadAhead.h"
 #include "PgStatementCache.h"
+#include "RecentlyUsed.h"
 #include "ResultColumn.h"
 
 #include <QString>
@@ -83,13 +84,11 @@ private:
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
 
-    static constexpr std::size_t RecentTexts = 16;
-
     pg_conn* connection_;
     PgStatementCache statements_;
     PgReadAhead readAhead_;
     bool readsAhead_;
-    std::vector<QString> recentTexts_; // the most recent last
+    TRecentlyUsed<QString, bool> recentTexts_;
     bool held_ = false;
     bool inHeldTransaction_ = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "RecentlyUsed.h"
+
 #include <QByteArray>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -25,13 +28,9 @@ public:
     QByteArray Take(const QByteArray& code, const std::vector<unsigned>& types);
 
 private:
-    struct Kept {
-        QByteArray Code;
-        std::vector<unsigned> Types;
-        QByteArray Name;
-    };
     pg_conn* connection_;
-    std::vector<Kept> kept_; // the most recently used last
+    // The statements' names by their code and parameter types.
+    TRecentlyUsed<std::pair<QByteArray, std::vector<unsigned>>, QByteArray> kept_;
     int prepared_ = 0;
 };
 

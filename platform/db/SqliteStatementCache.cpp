@@ -2,14 +2,11 @@
 
 #include "../Exception.h"
 
-#include <algorithm>
 #include <sqlite3.h>
 
 namespace zr {
 
 namespace {
-
-constexpr std::size_t KeptTexts = 16;
 
 SqliteStatement Prepare(sqlite3* db, const QString& text, int parameters) {
     const QByteArray utf8 = text.toUtf8();
@@ -34,20 +31,13 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteStatement SqliteStatementCache::Take(const QString& text, int parameters) {
-    const auto found = std::find_if(kept_.begin(), kept_.end(),
-                                    [&](const Kept& kept) { return kept.Text == text; });
-    if (found == kept_.end())
-        return Prepare(db_, text, parameters);
-    SqliteStatement statement = std::move(found->Statement);
-    kept_.erase(found);
-    return statement;
+    std::optional<SqliteStatement> kept = kept_.Take(text);
+    return kept ? std::move(*kept) : Prepare(db_, text, parameters);
 }
 
 void SqliteStatementCache::Keep(const QString& text, SqliteStatement statement) {
     sqlite3_reset(statement.get());
-    if (kept_.size() == KeptTexts)
-        kept_.erase(kept_.begin());
-    kept_.push_back({text, std::move(statement)});
+    kept_.Keep(text, std::move(statement));
 }
 
 } // namespace zr

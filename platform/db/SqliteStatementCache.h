@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include "RecentlyUsed.h"
+
 #include <QString>
 #include <memory>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,12 +34,8 @@ public:
     void Keep(const QString& text, SqliteStatement statement);
 
 private:
-    struct Kept {
-        QString Text;
-        SqliteStatement Statement;
-    };
     sqlite3* db_;
-    std::vector<Kept> kept_; // the most recently run last
+    TRecentlyUsed<QString, SqliteStatement> kept_;
 };
 
 } // namespace zr
