@@ -21,6 +21,15 @@ void BackendTest::SetUp() {
     connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
 }
 
+void PgServerTest::SetUp() {
+    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
+    connection_.SetConnectionString(connect);
+    connection_.Open();
+    ASSERT_NE(connection_.PostgresReader(), nullptr);
+}
+
 void Execute(TADOConnection& connection, const QString& statement) {
     OpenQuery(connection, statement);
 }

@@ -59,6 +59,16 @@ protected:
     TADOConnection connection_;
 };
 
+// A test on the PostgreSQL server that tools/services starts, its connection open and read
+// through libpq; skipped when the server is not running here (a derived SetUp returns when
+// IsSkipped()).
+class PgServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    TADOConnection connection_;
+};
+
 // Runs a statement that returns no rows (table set-up).
 void Execute(TADOConnection& connection, const QString& statement);
 

@@ -87,14 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, BoundQueryTest, ::testing::ValuesIn(Backends)
 
 // Bound reads on PostgreSQL through libpq run in a report run's held transaction, which a
 // failure ends, as the reads of texts do; a bound form that is no single query runs as text.
-TEST(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
-    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
-    if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
-    TADOConnection connection;
-    connection.SetConnectionString(connect);
-    connection.Open();
-    PgReader& reader = *connection.PostgresReader();
+class PgBoundReads : public PgServerTest {};
+
+TEST_F(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
+    PgReader& reader = *connection_.PostgresReader();
     PGconn* pg = reader.Connection();
     const auto read = [&](const TBoundStatement& bound) {
         std::vector<ResultColumn> columns;
@@ -104,7 +100,7 @@ TEST(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
         {QStringLiteral("SELECT 1 / (n - "), QStringLiteral(") FROM generate_series(1, 3) n")},
         {QStringLiteral("2")}};
     {
-        const TReadingScope reading(&connection);
+        const TReadingScope reading(&connection_);
         EXPECT_EQ(read(Bound(QStringLiteral("5"), 0)), 2);
         EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_INTRANS);
         EXPECT_THROW(read(failing), EDatabaseError);
@@ -125,14 +121,8 @@ TEST(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
 
 // A query read again among the last sixteen (a page section) runs prepared from its second
 // read on, and reads as its first read did.
-TEST(PgBoundReads, AQueryReadAgainIsPreparedOnce) {
-    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
-    if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
-    TADOConnection connection;
-    connection.SetConnectionString(connect);
-    connection.Open();
-    PgReader& reader = *connection.PostgresReader();
+TEST_F(PgBoundReads, AQueryReadAgainIsPreparedOnce) {
+    PgReader& reader = *connection_.PostgresReader();
     int counts = 0;
     const auto prepared = [&] {
         std::vector<ResultColumn> columns;
@@ -142,7 +132,7 @@ TEST(PgBoundReads, AQueryReadAgainIsPreparedOnce) {
         return columns.at(0).Integer(0);
     };
     const QString page = QStringLiteral("SELECT 'Kund', n FROM generate_series(1, 3) n");
-    const TReadingScope reading(&connection);
+    const TReadingScope reading(&connection_);
     for (int read = 1; read <= 3; ++read) {
         std::vector<ResultColumn> columns;
         ASSERT_EQ(reader.Read(page, columns), 3);

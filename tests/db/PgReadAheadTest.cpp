@@ -19,14 +19,12 @@ TBoundStatement Times(const QString& value, const QString& code = QStringLiteral
 
 // Bound reads on PostgreSQL through libpq that are expected, and so sent ahead of their reads
 // on a connection that only reads.
-class PgReadAhead : public ::testing::Test {
+class PgReadAhead : public PgServerTest {
 protected:
     void SetUp() override {
-        const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
-        if (connect.isEmpty())
-            GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
-        connection_.SetConnectionString(connect);
-        connection_.Open();
+        PgServerTest::SetUp();
+        if (IsSkipped())
+            return;
         query_.SetConnection(&connection_);
     }
 
@@ -54,7 +52,6 @@ protected:
         return PQpipelineStatus(connection_.PostgresReader()->Connection()) == PQ_PIPELINE_ON;
     }
 
-    TADOConnection connection_;
     TADOQuery query_;
 };
 

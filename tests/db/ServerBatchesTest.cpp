@@ -132,16 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Servers, ServerBatches, ::testing::ValuesIn(ServerReade
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The PostgreSQL server through libpq.
-class PgResult : public ::testing::Test {
+class PgResult : public PgServerTest {
 protected:
-    void SetUp() override {
-        const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
-        if (connect.isEmpty())
-            GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
-        connection_.SetConnectionString(connect);
-        connection_.Open();
-        ASSERT_NE(connection_.PostgresReader(), nullptr);
-    }
     QStringList Read(const QString& sql) {
         std::vector<ResultColumn> columns;
         const qsizetype records = connection_.PostgresReader()->Read(sql, columns, Batch);
@@ -150,8 +142,6 @@ protected:
             texts << CellText(columns[0], row, CurrentFormatSettings());
         return texts;
     }
-
-    TADOConnection connection_;
 };
 
 TEST_F(PgResult, AFailedBatchEndsItsOwnTransaction) {
