@@ -73,8 +73,9 @@ std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int le
 // rows of the next level for it, then the level's totals block. The level's query stays on
 // its record while the levels below print on their own queries. Where the next level is the
 // deepest, its statements for the records (and the bound statement that follows them, when
-// all are bound) are given to its query to be read ahead.
-void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
+// all are bound) are given to its query to be read ahead. own is the level's bound statement
+// for the parent's record where the level above has made it already.
+void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* own,
                                      const TBoundStatement* following) {
     const LevelSections sections = SectionsOfLevel(*this, level);
     if (sections.Rows.Count() == 0)
@@ -89,7 +90,9 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
         const SqlDialect dialect = query->Dialect();
         statement = ExpandFields(sections.Rows[0], parent, dialect);
         // Bound, the statement's code is the same from record to record, and kept prepared.
-        return OpenRecords(*query, statement, BindFields(sections.Rows[0], parent, dialect));
+        return OpenRecords(*query, statement,
+                           own ? std::optional(*own)
+                               : BindFields(sections.Rows[0], parent, dialect));
     });
     if (records == 0) {
         query->Close();
@@ -118,7 +121,8 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent,
                                       : record + 1 < int(below.size()) ? &below[record + 1]
                                                                        : nullptr;
         if (level < 4)
-            PrintGroupLevel(level + 1, query, next);
+            PrintGroupLevel(level + 1, query, record < int(below.size()) ? &below[record] : nullptr,
+                            next);
         query->Next();
     }
     PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);

@@ -80,9 +80,11 @@ public:
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
     void PrintTotals(const TStringList& section);
+    // own: the level's bound statement for the parent's record, where the level above made it;
     // following: the bound statement that the report runs after the level's records, where it
     // is known (the level's own for its parent's next record).
-    void PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* following = nullptr);
+    void PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* own = nullptr,
+                         const TBoundStatement* following = nullptr);
     // After a record or totals block: CurrentRow moves down RowAdvance rows and, when it
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());
