@@ -87,9 +87,12 @@ complete_words() {
 [ "$(complete_words zreport ex)" = export ] || fail "zreport ex<Tab> does not give export"
 [ "$(cd "$examples" && complete_words zreport export ord)" = orders.ini ] ||
   fail "zreport export ord<Tab> does not give orders.ini"
-printers=$("$zreport" printers 2>/dev/null | cut -c3- | tr '\n' ' ')
-[ "$(complete_words zreport print orders.ini --printer '')" = "${printers% }" ] ||
-  fail "zreport print --printer <Tab> does not give the printers: ${printers% }"
+# Other tests add and remove queues meanwhile, so the word to complete is the start of a
+# queue that stays for the whole run, where there is one.
+prefix=${ZR_CUPS_QUEUE:-}
+printers=$("$zreport" printers 2>/dev/null | cut -c3- | grep "^$prefix" | tr '\n' ' ')
+[ "$(complete_words zreport print orders.ini --printer "$prefix")" = "${printers% }" ] ||
+  fail "zreport print --printer $prefix<Tab> does not give the printers: ${printers% }"
 if [ -n "${CUPS_SERVER:-}" ] && [ -z "$printers" ]; then
   fail "zreport printers lists no printers of $CUPS_SERVER"
 fi
