@@ -21,8 +21,8 @@ void WatchedTarget::BeginDoc(const PrintJob& job) {
     ++jobs_;
 }
 
-void WatchedTarget::AddPage(const TMetafile& page) {
-    target_->AddPage(page);
+void WatchedTarget::AddPage(TMetafile page) {
+    target_->AddPage(std::move(page));
 }
 
 void WatchedTarget::EndDoc() {

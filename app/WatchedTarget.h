@@ -18,7 +18,7 @@ public:
     TDeviceMetrics Metrics(TPrinterOrientation orientation) const override;
     bool CanCopy() const override;
     void BeginDoc(const PrintJob& job) override;
-    void AddPage(const TMetafile& page) override;
+    void AddPage(TMetafile page) override;
     void EndDoc() override;
 
 private:

@@ -132,7 +132,7 @@ void TPreviewPrinter::PrintRecordedPage() {
     Status(1, index);
     if (index > 0)
         printer.NewPage();
-    printer.DrawPage(*impl_->pages.front());
+    printer.DrawPage(std::move(*impl_->pages.front()));
     closeOnError.dismiss();
     impl_->pages.erase(impl_->pages.begin());
     ++impl_->printedPages;

@@ -48,10 +48,10 @@ void CupsQueueTarget::BeginDoc(const PrintJob& job) {
     writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
 }
 
-void CupsQueueTarget::AddPage(const TMetafile& page) {
+void CupsQueueTarget::AddPage(TMetafile page) {
     if (!writer_)
         throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
-    writer_->AddPage(page);
+    writer_->AddPage(std::move(page));
     ++pages_;
 }
 

@@ -27,7 +27,7 @@ public:
     bool CanCopy() const override { return canCopy_; }
 
     void BeginDoc(const PrintJob& job) override;
-    void AddPage(const TMetafile& page) override;
+    void AddPage(TMetafile page) override;
     void EndDoc() override;
     int SubmittedJob() const override { return submittedJob_; }
 

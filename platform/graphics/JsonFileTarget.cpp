@@ -17,7 +17,7 @@ void JsonFileTarget::BeginDoc(const PrintJob& job) {
     file_ = OutputFile::OpenDocument(Path());
 }
 
-void JsonFileTarget::AddPage(const TMetafile& page) {
+void JsonFileTarget::AddPage(TMetafile page) {
     if (!file_)
         FailWithoutJob();
     // The document's metrics are those of its first page.

@@ -16,7 +16,7 @@ public:
     ~JsonFileTarget() override;
 
     void BeginDoc(const PrintJob& job) override;
-    void AddPage(const TMetafile& page) override;
+    void AddPage(TMetafile page) override;
     void EndDoc() override;
 
 private:

@@ -32,7 +32,7 @@ void PageFileTarget::BeginDoc(const PrintJob& job) {
     pages_ = std::make_unique<PageFileSet>(Path());
 }
 
-void PageFileTarget::AddPage(const TMetafile& page) {
+void PageFileTarget::AddPage(TMetafile page) {
     if (!pages_)
         FailWithoutJob();
     try {

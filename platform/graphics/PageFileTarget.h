@@ -22,7 +22,7 @@ public:
     ~PageFileTarget() override;
 
     void BeginDoc(const PrintJob& job) override;
-    void AddPage(const TMetafile& page) override;
+    void AddPage(TMetafile page) override;
     void EndDoc() override;
 
 protected:

@@ -16,10 +16,10 @@ void PdfFileTarget::BeginDoc(const PrintJob& job) {
     writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
 }
 
-void PdfFileTarget::AddPage(const TMetafile& page) {
+void PdfFileTarget::AddPage(TMetafile page) {
     if (!writer_)
         FailWithoutJob();
-    writer_->AddPage(page);
+    writer_->AddPage(std::move(page));
 }
 
 void PdfFileTarget::EndDoc() {

@@ -26,9 +26,10 @@ public:
     virtual bool CanCopy() const = 0;
 
     // A job is BeginDoc, AddPage for every page, EndDoc. A new BeginDoc drops an unfinished
-    // job. Failures raise Exception naming the printer or file.
+    // job. Failures raise Exception naming the printer or file. A page handed over with
+    // std::move is not copied.
     virtual void BeginDoc(const PrintJob& job) = 0;
-    virtual void AddPage(const TMetafile& page) = 0;
+    virtual void AddPage(TMetafile page) = 0;
     virtual void EndDoc() = 0;
     // The number a printer queue gave the last job it accepted; 0 before any, and for files.
     virtual int SubmittedJob() const { return 0; }

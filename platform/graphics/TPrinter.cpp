@@ -165,11 +165,11 @@ void TPrinter::NewPage() {
     EndJobOnError(impl_->printing, [] {});
 }
 
-void TPrinter::DrawPage(const TMetafile& page) {
+void TPrinter::DrawPage(TMetafile page) {
     EndJobOnError(impl_->printing, [&] {
         if (!impl_->selection.Contains(++impl_->drawn))
             return;
-        Chosen().AddPage(page);
+        Chosen().AddPage(std::move(page));
         ++impl_->printed;
     });
 }

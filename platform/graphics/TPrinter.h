@@ -50,7 +50,7 @@ public:
     // printer fails is over.
     void BeginDoc();
     void NewPage();
-    void DrawPage(const TMetafile& page); // at its recorded size, top left at (0, 0)
+    void DrawPage(TMetafile page); // at its recorded size, top left at (0, 0); moved, not copied
     void EndDoc();
     void Abort(); // ends a job without finishing it; the target drops it at its next job
     bool Printing() const;

@@ -12,7 +12,7 @@ PageThread::~PageThread() {
     Stop();
 }
 
-void PageThread::Push(const TMetafile& page) {
+void PageThread::Push(TMetafile&& page) {
     std::unique_lock lock(mutex_);
     if (!failure_ && queued_ == Depth) {
         callerWaiting_ = true;
@@ -25,7 +25,8 @@ void PageThread::Push(const TMetafile& page) {
     TMetafile& slot = slots_[(first_ + queued_) % Depth];
     lock.unlock();
     slot.Metrics = page.Metrics;
-    slot.Ops = page.Ops; // into the room the slot's earlier page left
+    // The page leaves with the slot's drawn operations, for the caller to free.
+    slot.Ops.swap(page.Ops);
     lock.lock();
     if (failure_) // the pages after a failure are not drawn
         std::rethrow_exception(failure_);

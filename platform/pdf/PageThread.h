@@ -12,11 +12,10 @@
 namespace zr::pdf {
 
 // Draws pages on a thread of its own while the caller goes on recording the next ones. Each
-// page is copied into one of a few slots (its texts, fonts and images are shared, not copied)
-// and drawn in the order given, one at a time, so the result is that of drawing each page at
-// once. A slot is refilled by the caller, so that what a page holds is freed on the thread
-// that made it. A page's failure is raised by the next call, and the pages after it are
-// dropped.
+// page is moved into one of a few slots and drawn in the order given, one at a time, so the
+// result is that of drawing each page at once. A slot is refilled by the caller, which takes
+// the slot's drawn page in exchange, so that what a page holds is freed on the thread that
+// made it. A page's failure is raised by the next call, and the pages after it are dropped.
 class PageThread {
 public:
     static constexpr size_t Depth = 8; // pages waiting or being drawn at most
@@ -30,9 +29,9 @@ public:
     PageThread(const PageThread&) = delete;
     PageThread& operator=(const PageThread&) = delete;
 
-    // Queues a copy of the page, waiting while Depth pages wait. Raises the failure of an
-    // earlier page.
-    void Push(const TMetafile& page);
+    // Queues the page, waiting while Depth pages wait; the page is left holding an earlier,
+    // drawn page's operations, only to be dropped. Raises the failure of an earlier page.
+    void Push(TMetafile&& page);
     // Waits until every queued page is drawn and stops the thread (a later Push starts it
     // again). Raises the failure of a page.
     void Finish();

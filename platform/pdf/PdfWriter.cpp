@@ -96,12 +96,12 @@ PdfWriter::PdfWriter(QIODevice& out, const PdfDocumentInfo& info)
 
 PdfWriter::~PdfWriter() = default;
 
-void PdfWriter::AddPage(const TMetafile& page) {
+void PdfWriter::AddPage(TMetafile page) {
     Impl& d = *impl_;
     if (d.finished)
         throw Exception(QStringLiteral("A page was added to a finished PDF document"));
     CheckMetrics(page.Metrics, d.added + 1);
-    d.pageThread.Push(page);
+    d.pageThread.Push(std::move(page));
     ++d.added;
 }
 

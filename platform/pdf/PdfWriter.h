@@ -26,7 +26,7 @@ public:
     // The page size comes from the page's device metrics. The page is written on a thread of
     // the writer's own while the caller goes on (see PageThread): a failure to write it is
     // raised by a later AddPage or by Finish.
-    void AddPage(const TMetafile& page);
+    void AddPage(TMetafile page);
     // Writes fonts, page tree, cross-reference table and trailer. Raises Exception on a
     // write error.
     void Finish();

@@ -32,7 +32,7 @@ public:
         Pages.clear();
         ++Jobs;
     }
-    void AddPage(const TMetafile& page) override { Pages.push_back(page); }
+    void AddPage(TMetafile page) override { Pages.push_back(std::move(page)); }
     void EndDoc() override {}
 
     PrintJob Job;

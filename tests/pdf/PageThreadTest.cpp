@@ -17,8 +17,8 @@ QString TextOf(const TMetafile& page) {
     return std::get<TTextOp>(page.Ops.at(0)).Text;
 }
 
-// Every page is drawn, in order, as it was when it was pushed, however the caller's page
-// changes afterwards; after Finish the next pages start the thread again.
+// Every page is drawn, in order, as it was when it was pushed, however the caller changes
+// the page it gets back; after Finish the next pages start the thread again.
 TEST(PageThread, DrawsEveryPageInOrderAsItWasPushed) {
     std::vector<int> drawn;
     PageThread thread([&](const TMetafile& page) {
@@ -29,8 +29,8 @@ TEST(PageThread, DrawsEveryPageInOrderAsItWasPushed) {
     TMetafile page;
     for (int i = 0; i < Pages; ++i) {
         Fill(page, i);
-        thread.Push(page);
-        page.Ops.push_back(TLineOp{}); // the caller goes on with the page it pushed
+        thread.Push(std::move(page));
+        page.Ops.push_back(TLineOp{}); // the caller goes on with the page it got back
     }
     thread.Finish();
     ASSERT_EQ(drawn.size(), size_t(Pages));
@@ -38,7 +38,7 @@ TEST(PageThread, DrawsEveryPageInOrderAsItWasPushed) {
         EXPECT_EQ(drawn[size_t(i)], i);
 
     Fill(page, Pages);
-    thread.Push(page);
+    thread.Push(std::move(page));
     thread.Finish();
     EXPECT_EQ(drawn.back(), Pages);
 }
@@ -58,7 +58,7 @@ TEST(PageThread, AFailedPageIsRaisedLaterAndThePagesAfterItAreDropped) {
         try {
             for (; pushed < (raisedByPush ? 100 : 3); ++pushed) {
                 Fill(page, pushed);
-                thread.Push(page);
+                thread.Push(std::move(page));
             }
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "disk full");
@@ -69,7 +69,7 @@ TEST(PageThread, AFailedPageIsRaisedLaterAndThePagesAfterItAreDropped) {
         EXPECT_THROW(thread.Finish(), std::runtime_error);
         EXPECT_EQ(drawn, (std::vector<int>{0, 1}));
         Fill(page, 5);
-        EXPECT_THROW(thread.Push(page), std::runtime_error);
+        EXPECT_THROW(thread.Push(std::move(page)), std::runtime_error);
     }
 }
 

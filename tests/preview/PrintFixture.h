@@ -30,7 +30,7 @@ public:
     }
     bool CanCopy() const override { return canCopy_; }
     void BeginDoc(const PrintJob& job) override { jobs_.push_back({job}); }
-    void AddPage(const TMetafile&) override { ++jobs_.back().Pages; }
+    void AddPage(TMetafile) override { ++jobs_.back().Pages; }
     void EndDoc() override { jobs_.back().Ended = true; }
 
 private:
