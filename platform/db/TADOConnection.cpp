@@ -6,6 +6,7 @@
 #include "DriverHandles.h"
 #include "DriverMessage.h"
 #include "DriverSetup.h"
+#include "LiteralResults.h"
 #include "OdbcStatementCache.h"
 #include "PgReader.h"
 #include "SessionSetup.h"
@@ -47,6 +48,7 @@ struct TADOConnection::Impl {
     std::unique_ptr<PgReader> postgres;
     void* odbc = nullptr;
     std::unique_ptr<OdbcStatementCache> odbcStatements;
+    std::unique_ptr<LiteralResults> literals = std::make_unique<LiteralResults>();
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -134,6 +136,7 @@ void TADOConnection::Close() {
     impl_->postgres.reset();       // its held transaction ends
     impl_->odbcStatements.reset(); // freed before the driver frees the connection
     impl_->odbc = nullptr;
+    impl_->literals = std::make_unique<LiteralResults>();
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -146,6 +149,10 @@ bool TADOConnection::Connected() const {
 
 SqlDialect TADOConnection::Dialect() const {
     return impl_->dialect;
+}
+
+LiteralResults& TADOConnection::KeptLiteralResults() const {
+    return *impl_->literals;
 }
 
 QString TADOConnection::DatabaseName() const {

@@ -8,6 +8,7 @@
 
 namespace zr {
 
+class LiteralResults;
 class OdbcStatementCache;
 class PgReader;
 class SqliteStatementCache;
@@ -56,6 +57,9 @@ public:
     // The statements prepared on that ODBC connection where its server is PostgreSQL, whose
     // literals TADOQuery types its bound numbers as; else null.
     OdbcStatementCache* OdbcStatements() const;
+    // The results of statements that select literals alone read on the connection since it
+    // opened (LiteralResults.h).
+    LiteralResults& KeptLiteralResults() const;
     // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
     // one read transaction open: its queries read one state of the file, and SQLite takes
     // the file lock once instead of once a statement. A PostgreSQL connection read through

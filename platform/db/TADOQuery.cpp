@@ -4,6 +4,7 @@
 #include "DriverMessage.h"
 #include "FieldText.h"
 #include "FieldTypes.h"
+#include "LiteralResults.h"
 #include "NumberLiterals.h"
 #include "OdbcResult.h"
 #include "OdbcStatementCache.h"
@@ -74,6 +75,7 @@ struct TADOQuery::Impl {
         return bound && sql.Count() == 1 && sql[0] == bound->Text() ? &*bound : nullptr;
     }
     bool Prepare(const QSqlDatabase& db, const QString& code, const QVariantList& values);
+    void Read(const TADOConnection& connection, const QString& text, const TBoundStatement* bound);
     void Complete();
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
@@ -151,6 +153,37 @@ qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QStri
 
 } // namespace
 
+// Reads the statement, or its bound form, into the columns. Raises EDatabaseError with the
+// driver's message.
+void TADOQuery::Impl::Read(const TADOConnection& connection, const QString& text,
+                           const TBoundStatement* bound) {
+    if (ReadsThroughClientLibrary(connection)) {
+        recordCount = ReadThroughClientLibrary(connection, text, bound, columns);
+        return;
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection.DatabaseName(), false);
+    const std::optional<QVariantList> integers =
+        bound && db.driverName() == u"QSQLITE" ? SqliteIntegers(*bound) : std::nullopt;
+    std::optional<QSqlQuery> once;
+    QSqlQuery* query = nullptr;
+    bool ran = false;
+    if (integers) {
+        ran = Prepare(db, bound->QuestionMarkCode(), *integers) && prepared->exec();
+        query = prepared.get();
+    } else {
+        query = &once.emplace(db);
+        query->setForwardOnly(true);
+        query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        ran = query->exec(text);
+    }
+    if (!ran)
+        throw EDatabaseError(DriverMessage(query->lastError()));
+    Fetch(*query, db.driverName());
+    if (query->lastError().isValid())
+        throw EDatabaseError(DriverMessage(query->lastError()));
+    query->finish();
+}
+
 // Gives each column without a type its values' type, and the buffers back their spare room.
 void TADOQuery::Impl::Complete() {
     for (ResultColumn& column : columns) {
@@ -205,45 +238,25 @@ TADOConnection& TADOQuery::OpenConnection() {
 void TADOQuery::Open() {
     if (impl_->active)
         return;
-    TADOConnection* connection = &OpenConnection();
-    const auto failure = [&](const QString& driverMessage) {
-        Close();
-        return EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
-                                                         driverMessage.simplified()));
-    };
+    TADOConnection& connection = OpenConnection();
     const QString text = impl_->sql.Text();
     const TBoundStatement* const bound = impl_->BoundForm();
-    if (ReadsThroughClientLibrary(*connection)) {
-        try {
-            impl_->recordCount = ReadThroughClientLibrary(*connection, text, bound, impl_->columns);
-        } catch (const EDatabaseError& error) {
-            throw failure(error.Message());
-        }
+    LiteralResults& literals = connection.KeptLiteralResults();
+    if (const std::optional<qsizetype> records =
+            bound ? std::nullopt : literals.Read(text, impl_->columns)) {
+        impl_->recordCount = *records;
     } else {
-        const QSqlDatabase db = QSqlDatabase::database(connection->DatabaseName(), false);
-        const std::optional<QVariantList> integers =
-            bound && db.driverName() == u"QSQLITE" ? SqliteIntegers(*bound) : std::nullopt;
-        std::optional<QSqlQuery> once;
-        QSqlQuery* query = nullptr;
-        bool ran = false;
-        if (integers) {
-            ran =
-                impl_->Prepare(db, bound->QuestionMarkCode(), *integers) && impl_->prepared->exec();
-            query = impl_->prepared.get();
-        } else {
-            query = &once.emplace(db);
-            query->setForwardOnly(true);
-            query->setNumericalPrecisionPolicy(QSql::HighPrecision);
-            ran = query->exec(text);
+        try {
+            impl_->Read(connection, text, bound);
+        } catch (const EDatabaseError& error) {
+            Close();
+            throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +
+                                                           error.Message().simplified()));
         }
-        if (!ran)
-            throw failure(DriverMessage(query->lastError()));
-        impl_->Fetch(*query, db.driverName());
-        if (query->lastError().isValid())
-            throw failure(DriverMessage(query->lastError()));
-        query->finish();
+        impl_->Complete();
+        if (!bound)
+            literals.Keep(text, connection.Dialect(), impl_->columns, impl_->recordCount);
     }
-    impl_->Complete();
     impl_->active = true;
     First();
 }
