@@ -4,7 +4,6 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
-#include "../platform/pdf/FontLookup.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
@@ -66,11 +65,6 @@ int main(int argc, char** argv) {
                        stderr);
             return 2;
         }
-        // A report's texts are measured with fontconfig's fonts: their configuration loads
-        // while the rest starts up.
-        if (line.Which == zr::Command::Export || line.Which == zr::Command::Print ||
-            line.Which == zr::Command::Preview)
-            zr::FontLookup::StartLoading();
         if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);

@@ -1,7 +1,6 @@
 #include "FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
-#include <future>
 
 namespace zr {
 
@@ -48,24 +47,7 @@ void FontLookup::FontSetDeleter::operator()(FcFontSet* set) const {
     FcFontSetDestroy(set);
 }
 
-namespace {
-
-// Set once, by StartLoading, before any lookup is made; only read after.
-std::shared_future<void>& Loading() {
-    static std::shared_future<void> loading;
-    return loading;
-}
-
-} // namespace
-
-void FontLookup::StartLoading() {
-    if (!Loading().valid())
-        Loading() = std::async(std::launch::async, [] { FcInit(); }).share();
-}
-
 FontLookup::FontLookup() {
-    if (const std::shared_future<void> loading = Loading(); loading.valid())
-        loading.wait();
     FcInit();
 }
 FontLookup::~FontLookup() = default;

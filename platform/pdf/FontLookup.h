@@ -22,13 +22,7 @@ struct FontLocation {
 // looking up many characters costs one sort.
 class FontLookup {
 public:
-    // Starts reading fontconfig's configuration and font caches (some milliseconds, once per
-    // process) on a thread of its own, so that it happens while the program starts up and
-    // reads its database; the first lookup waits for it. Call it once, before any lookup.
-    static void StartLoading();
-
-    FontLookup(); // after StartLoading, waits until the loading is done
-
+    FontLookup();
     ~FontLookup();
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
