@@ -309,6 +309,24 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
     return ReadRows(handle, connection, columns, batchRows);
 }
 
+std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {
+    const OdbcStatement statement = NewStatement(connection);
+    SQLHSTMT handle = statement.get();
+    Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+    std::vector<OdbcKeptResult> results;
+    for (;;) {
+        OdbcKeptResult& result = results.emplace_back();
+        result.Records = ReadRows(handle, connection, result.Columns, batchRows);
+        // The buffers bound for this result go with it.
+        SQLFreeStmt(handle, SQL_UNBIND);
+        SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        const SQLRETURN more = SQLMoreResults(handle);
+        if (more == SQL_NO_DATA)
+            return results;
+        Check(more, handle);
+    }
+}
+
 qsizetype ReadOdbcResult(OdbcStatementCache& statements, const QString& text,
                          const TBoundStatement& bound, std::vector<ResultColumn>& columns,
                          int batchRows) {

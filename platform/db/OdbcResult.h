@@ -22,6 +22,18 @@ inline constexpr int OdbcBatchRows = 1024;
 qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
 
+// A statement's result as ReadOdbcResult keeps it.
+struct OdbcKeptResult {
+    std::vector<ResultColumn> Columns;
+    qsizetype Records = 0;
+};
+
+// Runs a text of several queries, which psqlODBC sends in one exchange, and keeps the result
+// of each, in their order, as ReadOdbcResult does. Raises EDatabaseError as it does when any
+// of them fails (psqlODBC then gives none of the results).
+std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text,
+                                            int batchRows = OdbcBatchRows);
+
 // Runs the bound form of a statement (BoundStatement.h) on a PostgreSQL server through ODBC:
 // its code prepared once (SQLPrepare) and kept, each value's place a parameter cast to the
 // type the server gives its literal (PostgresLiteralType), executed with the literals bound as

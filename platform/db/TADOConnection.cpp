@@ -7,6 +7,7 @@
 #include "DriverMessage.h"
 #include "DriverSetup.h"
 #include "LiteralResults.h"
+#include "OdbcReadAhead.h"
 #include "OdbcStatementCache.h"
 #include "PgReader.h"
 #include "SessionSetup.h"
@@ -48,6 +49,7 @@ struct TADOConnection::Impl {
     std::unique_ptr<PgReader> postgres;
     void* odbc = nullptr;
     std::unique_ptr<OdbcStatementCache> odbcStatements;
+    std::unique_ptr<OdbcReadAhead> odbcAhead;
     std::unique_ptr<LiteralResults> literals = std::make_unique<LiteralResults>();
     SqliteReadHold readHold;
     int readingScopes = 0;
@@ -122,8 +124,11 @@ void TADOConnection::Open() {
     if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
         impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
     impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
-    if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL)
+    if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL) {
         impl_->odbcStatements = std::make_unique<OdbcStatementCache>(impl_->odbc);
+        if (setup.ReadOnly) // running a query early changes nothing on the server
+            impl_->odbcAhead = std::make_unique<OdbcReadAhead>(impl_->odbc);
+    }
     if (impl_->readingScopes > 0)
         HoldReads();
 }
@@ -135,6 +140,7 @@ void TADOConnection::Close() {
     impl_->sqlite.reset();         // SQLite closes only without statements
     impl_->postgres.reset();       // its held transaction ends
     impl_->odbcStatements.reset(); // freed before the driver frees the connection
+    impl_->odbcAhead.reset();
     impl_->odbc = nullptr;
     impl_->literals = std::make_unique<LiteralResults>();
     QSqlDatabase::database(impl_->name, false).close();
@@ -149,6 +155,10 @@ bool TADOConnection::Connected() const {
 
 SqlDialect TADOConnection::Dialect() const {
     return impl_->dialect;
+}
+
+OdbcReadAhead* TADOConnection::OdbcAhead() const {
+    return impl_->odbcAhead.get();
 }
 
 LiteralResults& TADOConnection::KeptLiteralResults() const {

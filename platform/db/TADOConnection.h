@@ -9,6 +9,7 @@
 namespace zr {
 
 class LiteralResults;
+class OdbcReadAhead;
 class OdbcStatementCache;
 class PgReader;
 class SqliteStatementCache;
@@ -57,6 +58,8 @@ public:
     // The statements prepared on that ODBC connection where its server is PostgreSQL, whose
     // literals TADOQuery types its bound numbers as; else null.
     OdbcStatementCache* OdbcStatements() const;
+    // The bound statements read ahead on that ODBC connection, where it only reads; else null.
+    OdbcReadAhead* OdbcAhead() const;
     // The results of statements that select literals alone read on the connection since it
     // opened (LiteralResults.h).
     LiteralResults& KeptLiteralResults() const;

@@ -6,6 +6,7 @@
 #include "FieldTypes.h"
 #include "LiteralResults.h"
 #include "NumberLiterals.h"
+#include "OdbcReadAhead.h"
 #include "OdbcResult.h"
 #include "OdbcStatementCache.h"
 #include "PgReader.h"
@@ -146,8 +147,12 @@ qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QStri
         return ReadSqliteResult(*sqlite, text, bound, columns);
     if (PgReader* const postgres = connection.PostgresReader())
         return bound ? postgres->Read(text, *bound, columns) : postgres->Read(text, columns);
-    if (OdbcStatementCache* const odbc = connection.OdbcStatements(); odbc && bound)
+    if (OdbcStatementCache* const odbc = connection.OdbcStatements(); odbc && bound) {
+        if (OdbcReadAhead* const ahead = connection.OdbcAhead())
+            if (const std::optional<qsizetype> records = ahead->Take(bound->Text(), columns))
+                return *records;
         return ReadOdbcResult(*odbc, text, *bound, columns);
+    }
     return ReadOdbcResult(connection.OdbcConnection(), text, columns);
 }
 
@@ -214,13 +219,17 @@ void TADOQuery::SetBound(std::optional<TBoundStatement> bound) {
 }
 
 bool TADOQuery::ReadsAhead() {
-    PgReader* const postgres = OpenConnection().PostgresReader();
-    return postgres && postgres->ReadsAhead();
+    const TADOConnection& connection = OpenConnection();
+    PgReader* const postgres = connection.PostgresReader();
+    return postgres ? postgres->ReadsAhead() : connection.OdbcAhead() != nullptr;
 }
 
 void TADOQuery::Expect(const std::vector<TBoundStatement>& statements) {
-    if (PgReader* const postgres = OpenConnection().PostgresReader())
+    const TADOConnection& connection = OpenConnection();
+    if (PgReader* const postgres = connection.PostgresReader())
         postgres->Expect(statements);
+    else if (OdbcReadAhead* const ahead = connection.OdbcAhead())
+        ahead->Expect(statements);
 }
 
 SqlDialect TADOQuery::Dialect() {

@@ -77,12 +77,13 @@ public:
     // as one line only: once the SQL text is another, the text runs. None by default.
     void SetBound(std::optional<TBoundStatement> bound);
     // Whether the bound statements given to Expect may run before they are opened: on a
-    // PostgreSQL connection read through libpq that only reads. Opens the connection when
-    // needed; raises EDatabaseError as Open does.
+    // connection to a PostgreSQL server, read through libpq or through ODBC, that only reads.
+    // Opens the connection when needed; raises EDatabaseError as Open does.
     bool ReadsAhead();
-    // The bound statements the query's next opens will run, in their order (PgReader::Expect):
-    // where the connection reads ahead they are sent to the server now, each result kept for
-    // the open of its own statement. Statements other than these run after those sent.
+    // The bound statements the query's next opens will run, in their order: where the
+    // connection reads ahead, libpq sends them to the server now (PgReader::Expect), and ODBC
+    // runs them together at the first one's open (OdbcReadAhead), each result kept for the open
+    // of its own statement. Statements other than these run after those sent.
     void Expect(const std::vector<TBoundStatement>& statements);
     // The SQL dialect its statements are read in. Opens the connection when needed; raises
     // EDatabaseError as Open does.

@@ -1,0 +1,113 @@
+#include "Backends.h"
+
+#include "platform/Exception.h"
+#include "platform/db/OdbcResult.h"
+
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// "SELECT statement_timestamp() ..., n * <value> FROM generate_series(1, 3) n": a statement
+// of a text of several carries the time the text came, the same for all of them.
+TBoundStatement Times(const QString& value) {
+    return {{QStringLiteral("SELECT n * "),
+             QStringLiteral(", statement_timestamp()::text FROM generate_series(1, 3) n "
+                            "ORDER BY n -- per record")},
+            {value}};
+}
+
+// Bound reads on a PostgreSQL server through ODBC that are expected, and so run together at
+// the first one's read on a connection that only reads.
+class OdbcReadAhead : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
+        if (connect.isEmpty())
+            GTEST_SKIP()
+                << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
+        connection_.SetConnectionString(connect);
+        query_.SetConnection(&connection_);
+    }
+
+    // The first column's texts of a bound statement, opened as a report's level opens it, and
+    // the time its statement came to the server.
+    std::pair<QStringList, QString> Open(const TBoundStatement& bound) {
+        query_.Close();
+        query_.SQL().Clear();
+        query_.SQL().Add(bound.Text());
+        query_.SetBound(bound);
+        query_.Open();
+        QStringList texts;
+        for (query_.First(); !query_.Eof(); query_.Next())
+            texts << query_.Fields(0).AsString();
+        return {texts, query_.Fields(1).AsString()};
+    }
+
+    TADOConnection connection_;
+    TADOQuery query_;
+};
+
+// Each expected read takes its own result, all of them from one text; a read of another
+// statement than the next expected drops what is ahead and runs on its own.
+TEST_F(OdbcReadAhead, ExpectedReadsComeFromOneText) {
+    ASSERT_TRUE(query_.ReadsAhead());
+    query_.Expect({Times("1"), Times("2.5"), Times("-4"), Times("5")});
+    const auto [one, sent] = Open(Times("1"));
+    EXPECT_EQ(one, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Open(Times("2.5")), std::pair(QStringList({"2.5", "5", "7.5"}), sent));
+    EXPECT_EQ(Open(Times("-4")), std::pair(QStringList({"-4", "-8", "-12"}), sent));
+    const auto [seven, alone] = Open(Times("7"));
+    EXPECT_EQ(seven, QStringList({"7", "14", "21"}));
+    EXPECT_NE(alone, sent);
+    EXPECT_NE(Open(Times("5")).second, sent);
+}
+
+// A failure among the statements run together comes at its own read, with the server's
+// message; the reads before and after it take their own results.
+TEST_F(OdbcReadAhead, AFailureComesAtItsOwnRead) {
+    const auto divide = [](const char* value) {
+        return TBoundStatement{{QStringLiteral("SELECT 6 / (n - n + "),
+                                QStringLiteral("), '' FROM generate_series(1, 3) n")},
+                               {QString::fromUtf8(value)}};
+    };
+    query_.Expect({divide("3"), divide("0"), divide("2")});
+    EXPECT_EQ(Open(divide("3")).first, QStringList({"2", "2", "2"}));
+    try {
+        Open(divide("0"));
+        ADD_FAILURE() << "no division by zero";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(u"division by zero")) << error.what();
+    }
+    EXPECT_EQ(Open(divide("2")).first, QStringList({"3", "3", "3"}));
+}
+
+// A connection that may write runs no statement before its read.
+TEST_F(OdbcReadAhead, OnlyAConnectionThatOnlyReadsReadsAhead) {
+    TADOConnection writable;
+    writable.SetConnectionString(qEnvironmentVariable("ZR_ODBC_CONNECT") + ";ReadOnly=False");
+    query_.SetConnection(&writable);
+    EXPECT_FALSE(query_.ReadsAhead());
+}
+
+// Several queries in one text give a result each, in their order, also an empty one.
+TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
+    const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
+    TADOConnection connection;
+    connection.SetConnectionString(connect);
+    connection.Open();
+    const std::vector<OdbcKeptResult> results = ReadOdbcResults(
+        connection.OdbcConnection(), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
+                                                    "SELECT 3 WHERE false\n;\nSELECT 'c'"));
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].Records, 2);
+    EXPECT_EQ(results[0].Columns.size(), 2u);
+    EXPECT_EQ(results[1].Records, 0);
+    EXPECT_EQ(results[2].Records, 1);
+    EXPECT_EQ(results[2].Columns.at(0).Text(0), u"c");
+}
+
+} // namespace
+} // namespace zr::test
