@@ -12,8 +12,9 @@ struct TPrinter::Impl {
     QStringList queues;
     int defaultQueue = -1;
     QString queueError; // why the queues could not be read
-    int index = -1;
+    int index = -1;     // the chosen queue, -1 for none
     std::unique_ptr<PrintTarget> fileTarget;
+    bool fileChosen = false; // the file target is chosen: its jobs read no queue list
     std::unique_ptr<PrintTarget> queueTarget; // of the chosen queue, made when first needed
     bool printing = false;
     PageSelection selection;
@@ -41,21 +42,21 @@ void TPrinter::ReadQueues() const {
         impl_->defaultQueue = -1;
         impl_->queueError = e.Message();
     }
-    if (!impl_->fileTarget)
+    if (!impl_->fileChosen)
         impl_->index = impl_->defaultQueue;
 }
 
 void TPrinter::Refresh() {
     // The chosen queue stays chosen while it is listed; no printer chosen stays so.
-    const bool chosenNone = impl_->queuesRead && impl_->index < 0;
+    const bool chosenNone = impl_->queuesRead && !impl_->fileChosen && impl_->index < 0;
     const QString chosen =
-        impl_->fileTarget || impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
+        impl_->fileChosen || impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
     impl_->queuesRead = false;
     impl_->queueTarget.reset();
     ReadQueues();
-    if (impl_->fileTarget)
-        impl_->index = int(impl_->queues.size());
-    else if (chosenNone)
+    if (impl_->fileChosen)
+        return;
+    if (chosenNone)
         impl_->index = -1;
     else if (!chosen.isEmpty())
         impl_->index = int(impl_->queues.indexOf(chosen));
@@ -71,7 +72,7 @@ QStringList TPrinter::Printers() const {
 
 int TPrinter::PrinterIndex() const {
     ReadQueues();
-    return impl_->index;
+    return impl_->fileChosen ? int(impl_->queues.size()) : impl_->index;
 }
 
 void TPrinter::SetPrinterIndex(int index) {
@@ -81,16 +82,19 @@ void TPrinter::SetPrinterIndex(int index) {
     const int count = int(impl_->queues.size()) + (impl_->fileTarget ? 1 : 0);
     if (index < -1 || index >= count)
         throw Exception(QStringLiteral("Printer index out of range"));
+    impl_->fileChosen = impl_->fileTarget && index == int(impl_->queues.size());
+    if (impl_->fileChosen)
+        return;
     if (index != impl_->index)
         impl_->queueTarget.reset();
     impl_->index = index;
 }
 
 PrintTarget* TPrinter::Current() const {
+    if (impl_->fileChosen)
+        return impl_->fileTarget.get();
     ReadQueues();
     const int queueCount = int(impl_->queues.size());
-    if (impl_->fileTarget && impl_->index == queueCount)
-        return impl_->fileTarget.get();
     if (impl_->index < 0 || impl_->index >= queueCount)
         return nullptr;
     if (!impl_->queueTarget)
@@ -197,10 +201,11 @@ int TPrinter::JobPages() const {
 void TPrinter::SetTarget(std::unique_ptr<PrintTarget> target) {
     if (impl_->printing)
         throw Exception(QStringLiteral("Printing in progress"));
-    ReadQueues();
     impl_->fileTarget = std::move(target);
+    impl_->fileChosen = impl_->fileTarget != nullptr;
     impl_->queueTarget.reset();
-    impl_->index = impl_->fileTarget ? int(impl_->queues.size()) : impl_->defaultQueue;
+    if (!impl_->fileChosen && impl_->queuesRead) // else the first reading chooses it
+        impl_->index = impl_->defaultQueue;
 }
 
 PrintTarget* TPrinter::Target() const {

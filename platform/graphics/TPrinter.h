@@ -64,7 +64,8 @@ public:
     int JobPages() const;
 
     // Makes a file target (PDF, PNG, SVG or JSON by extension, see FileTarget) the current
-    // printer, listed after the queues; nullptr removes it and selects the default queue.
+    // printer, listed after the queues; its jobs ask the print scheduler nothing (an export
+    // works without one). nullptr removes it and selects the default queue.
     void SetTarget(std::unique_ptr<PrintTarget> target);
     PrintTarget* Target() const;
 

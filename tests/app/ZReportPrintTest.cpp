@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +41,11 @@ public:
     }
     int Port() const { return port_; }
     QString Server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    // Whether a connection waits to be taken.
+    bool Contacted() const {
+        pollfd waiting{socket_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
 
 private:
     int socket_;
@@ -74,6 +82,20 @@ TEST(ZReportPrint, UnreachableOrSilentSchedulerSaysSo) {
         EXPECT_TRUE(run.Err.startsWith("zreport: " + c.message)) << run.Err.toStdString();
         EXPECT_EQ(run.Out, "");
     }
+}
+
+// An export goes to its file without asking the print scheduler anything, so that a scheduler
+// that does not answer neither holds it up nor shows in its messages.
+TEST(ZReportPrint, ExportAsksTheSchedulerNothing) {
+    const LoopbackPort silent;
+    const QTemporaryDir dir;
+    const ZReportRun run =
+        RunZReport({"export", DataPath("app/rows.ini"), "-o", dir.filePath("rows.pdf")}, {},
+                   {"CUPS_SERVER=" + silent.Server()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("rows.pdf")));
+    EXPECT_FALSE(silent.Contacted());
 }
 
 // Queues of their own on the private scheduler, so that pausing one disturbs no other test.
