@@ -42,4 +42,19 @@ std::unique_ptr<TADOQuery> OpenQuery(TADOConnection& connection, const QString& 
     return query;
 }
 
+void OpenBound(TADOQuery& query, const TBoundStatement& bound, const QString& text) {
+    query.Close();
+    query.SQL().Clear();
+    query.SQL().Add(text.isEmpty() ? bound.Text() : text);
+    query.SetBound(bound);
+    query.Open();
+}
+
+QStringList ColumnTexts(TADOQuery& query, int column) {
+    QStringList texts;
+    for (query.First(); !query.Eof(); query.Next())
+        texts << query.Fields(column).AsString();
+    return texts;
+}
+
 } // namespace zr::test

@@ -75,4 +75,11 @@ void Execute(TADOConnection& connection, const QString& statement);
 // Opens a new query on the connection with the given statement.
 std::unique_ptr<TADOQuery> OpenQuery(TADOConnection& connection, const QString& statement);
 
+// Opens a statement's bound form on the query as a report's level opens it: the text (the
+// bound form's own unless given) as its SQL, the bound form beside it.
+void OpenBound(TADOQuery& query, const TBoundStatement& bound, const QString& text = {});
+
+// The texts of a column of the query's records, from the first; the last stays current.
+QStringList ColumnTexts(TADOQuery& query, int column = 0);
+
 } // namespace zr::test

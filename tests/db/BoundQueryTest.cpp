@@ -23,15 +23,8 @@ protected:
     // The texts of the first column of the statement's bound form, opened on query.
     static QStringList Open(TADOQuery& query, const TBoundStatement& bound,
                             const QString& text = {}) {
-        query.Close();
-        query.SQL().Clear();
-        query.SQL().Add(text.isEmpty() ? bound.Text() : text);
-        query.SetBound(bound);
-        query.Open();
-        QStringList texts;
-        for (query.First(); !query.Eof(); query.Next())
-            texts << query.Fields(0).AsString();
-        return texts;
+        OpenBound(query, bound, text);
+        return ColumnTexts(query);
     }
 
     // The statements prepared on the server's session, or -1 on SQLite. The text differs

@@ -33,15 +33,8 @@ protected:
     // The first column's texts of a bound statement, opened as a report's level opens it, and
     // the time its statement came to the server.
     std::pair<QStringList, QString> Open(const TBoundStatement& bound) {
-        query_.Close();
-        query_.SQL().Clear();
-        query_.SQL().Add(bound.Text());
-        query_.SetBound(bound);
-        query_.Open();
-        QStringList texts;
-        for (query_.First(); !query_.Eof(); query_.Next())
-            texts << query_.Fields(0).AsString();
-        return {texts, query_.Fields(1).AsString()};
+        OpenBound(query_, bound);
+        return {ColumnTexts(query_), query_.Fields(1).AsString()};
     }
 
     TADOConnection connection_;

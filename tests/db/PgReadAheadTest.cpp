@@ -30,15 +30,8 @@ protected:
 
     // The texts of the first column of a bound statement, opened as a report's level opens it.
     QStringList Open(const TBoundStatement& bound) {
-        query_.Close();
-        query_.SQL().Clear();
-        query_.SQL().Add(bound.Text());
-        query_.SetBound(bound);
-        query_.Open();
-        QStringList texts;
-        for (query_.First(); !query_.Eof(); query_.Next())
-            texts << query_.Fields(0).AsString();
-        return texts;
+        OpenBound(query_, bound);
+        return ColumnTexts(query_);
     }
     QString OpenText(const QString& text) {
         query_.Close();
