@@ -33,9 +33,7 @@ bool IsOneLine(const QString& text) {
 // Whether the text is drawn as it stands: one line without a "¤". Most texts are, and are
 // drawn without a copy.
 bool IsPlainLine(const QString& text) {
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == u'#' || c == u'\r' || c == u'\n' || c == commaSign;
-    });
+    return IsOneLine(text) && !text.contains(commaSign);
 }
 
 // The lines of a text: cut at every "#13", each part split further at its line breaks;

@@ -13,6 +13,8 @@ struct TBoundStatement {
     QStringList Parts;  // the code before each value, and after the last: one more than Values
     QStringList Values; // each value as it stands in the statement's text, blanks included
 
+    bool operator==(const TBoundStatement&) const = default;
+
     // The code with each value's place marked by mark(index), index counted from 0.
     template <typename Mark> QString Code(Mark mark) const {
         QString code = Parts.value(0);

@@ -37,13 +37,11 @@ bool SelectsLiteralsAlone(QStringView sql, SqlDialect dialect) {
 
 std::optional<qsizetype> LiteralResults::Read(const QString& text,
                                               std::vector<ResultColumn>& columns) {
-    std::optional<Result> kept = kept_.Take(text);
+    const Result* kept = kept_.Use(text);
     if (!kept)
         return std::nullopt;
     columns = kept->Columns;
-    const qsizetype records = kept->Records;
-    kept_.Keep(text, std::move(*kept));
-    return records;
+    return kept->Records;
 }
 
 void LiteralResults::Keep(const QString& text, SqlDialect dialect,

@@ -34,15 +34,15 @@ void OdbcReadAhead::Expect(const std::vector<TBoundStatement>& statements) {
         std::optional<PgBoundQuery> bound = PgBoundQueryOf(statement);
         if (!bound)
             break;
-        expected_.push_back({statement.Text(), std::move(*bound)});
+        expected_.push_back({statement, std::move(*bound)});
     }
 }
 
-std::optional<qsizetype> OdbcReadAhead::Take(const QString& text,
+std::optional<qsizetype> OdbcReadAhead::Take(const TBoundStatement& statement,
                                              std::vector<ResultColumn>& columns) {
-    if (ready_.empty() && !expected_.empty() && expected_.front().Text == text)
+    if (ready_.empty() && !expected_.empty() && expected_.front().Statement == statement)
         ReadAhead();
-    if (ready_.empty() || ready_.front().first != text) {
+    if (ready_.empty() || ready_.front().first != statement) {
         Drop();
         return std::nullopt;
     }
@@ -66,9 +66,9 @@ void OdbcReadAhead::ReadAhead() {
     for (std::size_t i = 0; i < count; ++i) {
         const PgBoundQuery& bound = expected_[i].Bound;
         CodeKey key(bound.Code, bound.Types);
-        std::optional<QByteArray> name = prepared_.Take(key);
-        if (name) {
-            prepared_.Keep(key, *name);
+        std::optional<QByteArray> name;
+        if (const QByteArray* kept = prepared_.Use(key)) {
+            name = *kept;
         } else if (const auto now = std::find_if(preparedNow.begin(), preparedNow.end(),
                                                  [&](const auto& p) { return p.first == key; });
                    now != preparedNow.end()) {
@@ -104,7 +104,8 @@ void OdbcReadAhead::ReadAhead() {
         if (std::optional<QByteArray> out = prepared_.Keep(std::move(key), std::move(name)))
             pushedOut_.push_back(std::move(*out));
     for (std::size_t i = 0; i < count; ++i) {
-        ready_.emplace_back(std::move(expected_.front().Text), std::move(results[commands + i]));
+        ready_.emplace_back(std::move(expected_.front().Statement),
+                            std::move(results[commands + i]));
         expected_.pop_front();
     }
 }

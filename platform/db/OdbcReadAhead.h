@@ -29,16 +29,17 @@ public:
     // The statements to be read next, in their order, in place of any expected before (results
     // read ahead and not taken are dropped).
     void Expect(const std::vector<TBoundStatement>& statements);
-    // The result of the statement into columns, and its record count, where its text is that of
-    // the next statement expected. None where it is not (everything ahead is then dropped), and
-    // where the statements read together fail: psqlODBC gives none of their results then, and
-    // each runs on its own, so that a failure comes at its own statement's read.
-    std::optional<qsizetype> Take(const QString& text, std::vector<ResultColumn>& columns);
+    // The result of the statement into columns, and its record count, where it is the next
+    // statement expected. None where it is not (everything ahead is then dropped), and where
+    // the statements read together fail: psqlODBC gives none of their results then, and each
+    // runs on its own, so that a failure comes at its own statement's read.
+    std::optional<qsizetype> Take(const TBoundStatement& statement,
+                                  std::vector<ResultColumn>& columns);
 
 private:
     struct Query {
-        QString Text;
-        PgBoundQuery Bound;
+        TBoundStatement Statement;
+        PgBoundQuery Bound; // as the server runs it
     };
     using CodeKey = std::pair<QByteArray, std::vector<unsigned>>;
 
@@ -47,7 +48,7 @@ private:
 
     void* connection_;
     std::deque<Query> expected_; // not run yet
-    std::deque<std::pair<QString, OdbcKeptResult>> ready_;
+    std::deque<std::pair<TBoundStatement, OdbcKeptResult>> ready_;
     TRecentlyUsed<CodeKey, QByteArray> prepared_; // the statements' names by code and types
     std::vector<QByteArray> pushedOut_;           // to be deallocated with the next text
     unsigned long long named_ = 0;

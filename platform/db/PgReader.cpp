@@ -115,11 +115,8 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
     }
     if (Repeats(statement))
         return ReadKept({statement.first(*queryLength).toUtf8(), {}, {}}, columns);
-    if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
-        inHeldTransaction_ = false; // ended by the server or a statement
     // A transaction open before (not ours) is left as it is, and one in error to report so.
-    const PGTransactionStatusType state = PQtransactionStatus(connection_);
-    if (!inHeldTransaction_ && state != PQTRANS_IDLE)
+    if (!HeldStillOpen() && PQtransactionStatus(connection_) != PQTRANS_IDLE)
         return ReadWhole(connection_, statement, columns);
     const CursorTransaction transaction = inHeldTransaction_ ? CursorTransaction::HeldOpen
                                           : held_            ? CursorTransaction::Held
@@ -222,28 +219,36 @@ qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn
 }
 
 bool PgReader::Repeats(const QString& statement) {
-    const bool repeats = recentTexts_.Take(statement).has_value();
+    if (recentTexts_.Use(statement))
+        return true;
     recentTexts_.Keep(statement, true);
-    return repeats;
+    return false;
 }
 
 void PgReader::SettleAhead() {
     readAhead_.Settle();
-    // A query ahead that failed ended the held transaction; its failure comes at its read.
-    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
-        RollBackHeld();
+    RollBackFailedHeld();
 }
 
 void PgReader::DropAhead() {
     readAhead_.Drop();
+    RollBackFailedHeld();
+}
+
+// A query ahead that failed ended the held transaction; its failure comes at its read.
+void PgReader::RollBackFailedHeld() {
     if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
         RollBackHeld();
 }
 
-bool PgReader::InHeldTransaction() {
+bool PgReader::HeldStillOpen() {
     if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         inHeldTransaction_ = false; // ended by the server or a statement
-    if (held_ && !inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_IDLE) {
+    return inHeldTransaction_;
+}
+
+bool PgReader::InHeldTransaction() {
+    if (held_ && !HeldStillOpen() && PQtransactionStatus(connection_) == PQTRANS_IDLE) {
         const PgResultHandle begun = Exec(connection_, "BEGIN");
         if (!PgSucceeded(begun.get()))
             throw EDatabaseError(PgServerMessage(connection_, begun.get()));

@@ -67,6 +67,8 @@ public:
 private:
     // Ends the held transaction when one is open.
     void EndHeld();
+    // Whether the held transaction is still open: the server or a statement may have ended it.
+    bool HeldStillOpen();
     // Whether the held transaction is open; begins it when reads are held and no transaction
     // is. Raises EDatabaseError when it does not begin.
     bool InHeldTransaction();
@@ -79,6 +81,7 @@ private:
     // query ahead failed in it, so that the statements after run as they would have.
     void SettleAhead();
     void DropAhead();
+    void RollBackFailedHeld();
     // Prepares the queries' statements and sends the queries ahead, as far as they prepare.
     void SendAhead(std::vector<PgBoundQuery> queries);
     // Whether the text is among the last sixteen read; it is the last one after.

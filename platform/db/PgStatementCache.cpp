@@ -7,10 +7,8 @@ namespace zr {
 
 QByteArray PgStatementCache::Take(const QByteArray& code, const std::vector<unsigned>& types) {
     std::pair key(code, types);
-    if (std::optional<QByteArray> kept = kept_.Take(key)) {
-        kept_.Keep(std::move(key), *kept);
+    if (const QByteArray* kept = kept_.Use(key))
         return *kept;
-    }
     const QByteArray name = "zr_bound_" + QByteArray::number(++prepared_);
     const PgResultHandle result(PQprepare(connection_, name.constData(), code.constData(),
                                           int(types.size()), types.data()));

@@ -50,7 +50,7 @@ struct TADOConnection::Impl {
     void* odbc = nullptr;
     std::unique_ptr<OdbcStatementCache> odbcStatements;
     std::unique_ptr<OdbcReadAhead> odbcAhead;
-    std::unique_ptr<LiteralResults> literals = std::make_unique<LiteralResults>();
+    LiteralResults literals;
     SqliteReadHold readHold;
     int readingScopes = 0;
 };
@@ -142,7 +142,7 @@ void TADOConnection::Close() {
     impl_->odbcStatements.reset(); // freed before the driver frees the connection
     impl_->odbcAhead.reset();
     impl_->odbc = nullptr;
-    impl_->literals = std::make_unique<LiteralResults>();
+    impl_->literals = LiteralResults();
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
     impl_->open = false;
@@ -162,7 +162,7 @@ OdbcReadAhead* TADOConnection::OdbcAhead() const {
 }
 
 LiteralResults& TADOConnection::KeptLiteralResults() const {
-    return *impl_->literals;
+    return impl_->literals;
 }
 
 QString TADOConnection::DatabaseName() const {

@@ -149,7 +149,7 @@ qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QStri
         return bound ? postgres->Read(text, *bound, columns) : postgres->Read(text, columns);
     if (OdbcStatementCache* const odbc = connection.OdbcStatements(); odbc && bound) {
         if (OdbcReadAhead* const ahead = connection.OdbcAhead())
-            if (const std::optional<qsizetype> records = ahead->Take(bound->Text(), columns))
+            if (const std::optional<qsizetype> records = ahead->Take(*bound, columns))
                 return *records;
         return ReadOdbcResult(*odbc, text, *bound, columns);
     }
