@@ -82,14 +82,12 @@ void TPreviewPrinter::Status(TStatusType type, int pageNum) {
 
 TDeviceMetrics TPreviewPrinter::ReferenceMetrics() const {
     TPrinter& printer = TPrinter::Global();
-    // A file target is listed too: with one the queues need not be read.
-    if (printer.Target() || !printer.Printers().isEmpty()) {
-        // A printer that cannot be set up leaves the page to the screen, without a message.
-        try {
-            printer.SetOrientation(Orientation);
-            return printer.Metrics();
-        } catch (const std::exception&) {
-        }
+    // No printer, or one that cannot be set up, leaves the page to the screen, without a
+    // message.
+    try {
+        printer.SetOrientation(Orientation);
+        return printer.Metrics();
+    } catch (const std::exception&) {
     }
     return ScreenMetrics::Current();
 }
