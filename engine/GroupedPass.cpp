@@ -8,6 +8,7 @@
 #include "../platform/Exception.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -39,13 +40,13 @@ bool IsDeepest(const TZRPrinterData& job, int level) {
     return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
 }
 
-// The bound statements of a level, one for each record of its parent's query, where the
-// level's query reads ahead (else none): they cannot change from record to record, as the
-// parent's query keeps its records. Up to the first that is not bound or does not expand: that
-// one fails, if it does, in its own turn.
-std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int level,
+// The statements of a level, one for each record of its parent's query, where the level's
+// query reads ahead (else none): they cannot change from record to record, as the parent's
+// query keeps its records. Up to the first that is not bound or does not expand: that one
+// fails, if it does, in its own turn.
+std::vector<TLevelStatement> StatementsOfLevel(const TZRPrinterData& job, int level,
                                                TADOQuery& parent, int records) {
-    std::vector<TBoundStatement> statements;
+    std::vector<TLevelStatement> statements;
     TADOQuery* const query = job.LevelQueries[level].get();
     const TStringList& rows = SectionsOfLevel(job, level).Rows;
     if (!query || rows.Count() == 0 || !query->ReadsAhead())
@@ -57,9 +58,10 @@ std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int le
             if (!bound)
                 break;
             // The code is mostly the same from record to record: kept once.
-            if (!statements.empty() && bound->Parts == statements.back().Parts)
-                bound->Parts = statements.back().Parts;
-            statements.push_back(std::move(*bound));
+            if (!statements.empty() && bound->Parts == statements.back().Bound.Parts)
+                bound->Parts = statements.back().Bound.Parts;
+            QString text = bound->Text(); // the statement ExpandFields makes
+            statements.push_back({std::move(text), std::move(*bound)});
         }
     } catch (const Exception&) {
     }
@@ -67,16 +69,30 @@ std::vector<TBoundStatement> StatementsOfLevel(const TZRPrinterData& job, int le
     return statements;
 }
 
+// The statements of a level whose records open ahead are expected this many records before
+// their turn: sent earlier, they would wait in the server's queue before those needed sooner.
+constexpr int OpenAheadLead = 2;
+
+// How many of a level's first statements are expected at once: all on the deepest level,
+// whose records are read in turn; the lead on a level whose records open ahead, the rest as
+// the records before them print.
+int ExpectedAtOnce(const TZRPrinterData& job, int level,
+                   const std::vector<TLevelStatement>& below) {
+    return IsDeepest(job, level) ? int(below.size())
+                                 : std::min(int(below.size()), OpenAheadLead + 1);
+}
+
 } // namespace
 
 // One level of a grouped report: a row per record of the level's query, each followed by the
 // rows of the next level for it, then the level's totals block. The level's query stays on
-// its record while the levels below print on their own queries. Where the next level is the
-// deepest, its statements for the records (and the bound statement that follows them, when
-// all are bound) are given to its query to be read ahead. own is the level's bound statement
-// for the parent's record where the level above has made it already.
-void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* own,
-                                     const TBoundStatement* following) {
+// its record while the levels below print on their own queries. Where the connection reads
+// ahead, the statements of the next level for the records are expected, and the next
+// record's query of the next level is opened while the record prints (OpenAhead), so that
+// the statements below it are on their way before their turn.
+void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPlace& place,
+                                     const TLevelStatement* own,
+                                     std::optional<TOpenedLevel> opened) {
     const LevelSections sections = SectionsOfLevel(*this, level);
     if (sections.Rows.Count() == 0)
         return;
@@ -86,46 +102,91 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TBoundS
             QStringLiteral("The query of grouping level %1 could not be created").arg(level));
 
     QString statement;
-    const int records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
-        const SqlDialect dialect = query->Dialect();
-        statement = ExpandFields(sections.Rows[0], parent, dialect);
-        // Bound, the statement's code is the same from record to record, and kept prepared.
-        return OpenRecords(*query, statement,
-                           own ? std::optional(*own)
-                               : BindFields(sections.Rows[0], parent, dialect));
-    });
+    int records = 0;
+    std::vector<TLevelStatement> below;
+    if (opened && own) {
+        statement = own->Text;
+        records = opened->Records;
+        below = std::move(opened->Below);
+    } else {
+        records = AtSectionLine(*this, sections.Rows, 0, 0, [&] {
+            const SqlDialect dialect = query->Dialect();
+            // Bound, the statement's code is the same from record to record, and kept prepared.
+            std::optional<TBoundStatement> bound =
+                own ? std::optional(own->Bound) : BindFields(sections.Rows[0], parent, dialect);
+            statement = own     ? own->Text
+                        : bound ? bound->Text()
+                                : ExpandFields(sections.Rows[0], parent, dialect);
+            return OpenRecords(*query, statement, std::move(bound));
+        });
+        if (records > 0 && level < 4) {
+            below = StatementsOfLevel(*this, level + 1, *query, records);
+            ExpectBelow(level + 1, place, below, 0, ExpectedAtOnce(*this, level + 1, below));
+        }
+    }
     if (records == 0) {
         query->Close();
         return;
     }
-    const std::vector<TBoundStatement> below =
-        level < 4 ? StatementsOfLevel(*this, level + 1, *query, records)
-                  : std::vector<TBoundStatement>();
-    const bool allBound = int(below.size()) == records;
-    if (!below.empty() && IsDeepest(*this, level + 1)) {
-        std::vector<TBoundStatement> expected = below;
-        if (allBound && following)
-            expected.push_back(*following);
-        LevelQueries[level + 1]->Expect(expected);
-    }
     const ItemValueFn value = QueryColumnValue(*query);
     const RowMarkerFn markers = ReplaceRowMarkers;
+    std::optional<TOpenedLevel> next; // the next record's level below, opened ahead
     for (int record = 0; record < records; ++record) {
         RowAdvance = 0;
         CarryOutSectionLines(*this, sections.Rows, 1, record + 1, TKeywordSet::GroupRows, value,
                              markers);
         EndRow(&TZRPrinterData::PrintGroupPageSections);
-        // The statement after the records below this one: the next record's, or after the
-        // last the one that follows this level.
-        const TBoundStatement* next = record + 1 == records            ? following
-                                      : record + 1 < int(below.size()) ? &below[record + 1]
-                                                                       : nullptr;
-        if (level < 4)
-            PrintGroupLevel(level + 1, query, record < int(below.size()) ? &below[record] : nullptr,
-                            next);
+        if (level < 4) {
+            std::optional<TOpenedLevel> current = std::move(next);
+            next.reset();
+            if (current)
+                std::swap(LevelQueries[level + 1], AheadQueries[level + 1]);
+            if (!IsDeepest(*this, level + 1))
+                ExpectBelow(level + 1, place, below, record + OpenAheadLead + 1, 1);
+            if (record + 1 < int(below.size()))
+                next = OpenAhead(level + 1, below[record + 1], PlaceBelow(place, record + 1));
+            PrintGroupLevel(level + 1, query, PlaceBelow(place, record),
+                            record < int(below.size()) ? &below[record] : nullptr,
+                            std::move(current));
+        }
         query->Next();
     }
     PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);
+}
+
+std::optional<TOpenedLevel> TZRPrinterData::OpenAhead(int level, const TLevelStatement& statement,
+                                                      const TReadPlace& place) {
+    if (IsDeepest(*this, level) || SectionsOfLevel(*this, level).Rows.Count() == 0)
+        return std::nullopt;
+    std::unique_ptr<TADOQuery>& ahead = AheadQueries[level];
+    if (!ahead) {
+        ahead = std::make_unique<TADOQuery>();
+        ahead->SetConnection(LevelQueries[level]->Connection());
+    }
+    try {
+        TOpenedLevel opened{OpenRecords(*ahead, statement.Text, statement.Bound), {}};
+        if (opened.Records > 0) {
+            opened.Below = StatementsOfLevel(*this, level + 1, *ahead, opened.Records);
+            ExpectBelow(level + 1, place, opened.Below, 0,
+                        ExpectedAtOnce(*this, level + 1, opened.Below));
+        }
+        return opened;
+    } catch (const Exception&) {
+        ahead->Close();
+        return std::nullopt;
+    }
+}
+
+void TZRPrinterData::ExpectBelow(int level, const TReadPlace& place,
+                                 const std::vector<TLevelStatement>& below, int first, int count) {
+    const int last = std::min(first + count, int(below.size()));
+    if (first >= last)
+        return;
+    std::vector<TBoundStatement> statements;
+    statements.reserve(last - first);
+    for (int record = first; record < last; ++record)
+        statements.push_back(below[record].Bound);
+    LevelQueries[level]->Expect(place, first, statements);
 }
 
 // The totals block of a level: the records of the totals query added up, one block. The

@@ -79,6 +79,9 @@ TZRPrinterData::~TZRPrinterData() {
     for (auto& query : LevelQueries)
         if (query)
             query->Close();
+    for (auto& query : AheadQueries)
+        if (query)
+            query->Close();
 }
 
 void TZRPrinterData::SetParam(int index, const QString& value) {
@@ -131,7 +134,7 @@ void TZRPrinterData::PrintPlainReport() {
 void TZRPrinterData::PrintGroupedReport() {
     PrintDocument(TProtectedFrom::PageSetup, [this] {
         PrintGroupPageSections();
-        PrintGroupLevel(1, nullptr);
+        PrintGroupLevel(1, nullptr, {});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "../platform/Graphics.h"
 #include "../platform/TStringList.h"
 #include "../platform/db/BoundStatement.h"
+#include "../platform/db/ReadPlace.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "MarkedLines.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zr {
 
@@ -22,6 +24,19 @@ struct TPreparedLines;
 
 // The keyword sets of the printing passes: which item keywords a section carries out.
 enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
+
+// A grouped level's statement for one record of its parent, made before its turn.
+struct TLevelStatement {
+    QString Text;
+    TBoundStatement Bound;
+};
+
+// A grouped level's query opened before its turn: its record count, and the statements of the
+// level below for its records.
+struct TOpenedLevel {
+    int Records = 0;
+    std::vector<TLevelStatement> Below;
+};
 
 // The report job: one object per print request, holding the template's settings and
 // sections, the parameters, the queries and the preview printer the pages are recorded on.
@@ -80,11 +95,22 @@ public:
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
     void PrintTotals(const TStringList& section);
-    // own: the level's bound statement for the parent's record, where the level above made it;
-    // following: the bound statement that the report runs after the level's records, where it
-    // is known (the level's own for its parent's next record).
-    void PrintGroupLevel(int level, TADOQuery* parent, const TBoundStatement* own = nullptr,
-                         const TBoundStatement* following = nullptr);
+    // place: where the level's statement for the parent's record is read; own: that statement,
+    // where the level above made it; opened: the level's query opened already for it, with
+    // the statements of the level below.
+    void PrintGroupLevel(int level, TADOQuery* parent, const TReadPlace& place,
+                         const TLevelStatement* own = nullptr,
+                         std::optional<TOpenedLevel> opened = std::nullopt);
+    // The level's query for a record of its parent opened before the record's turn, on the
+    // level's second query, where the level has one below it: the statements of the level
+    // below for its records are expected, so that the server runs them while the records
+    // before print. None where it fails: the statement runs again in its turn.
+    std::optional<TOpenedLevel> OpenAhead(int level, const TLevelStatement& statement,
+                                          const TReadPlace& place);
+    // Expects the statements of a level for count records below a place from first, as far
+    // as there are statements.
+    void ExpectBelow(int level, const TReadPlace& place, const std::vector<TLevelStatement>& below,
+                     int first, int count);
     // After a record or totals block: CurrentRow moves down RowAdvance rows and, when it
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());
@@ -106,6 +132,7 @@ public:
     TADOQuery* SectionQuery = nullptr;
     TADOQuery* RowQuery = nullptr;
     std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
+    std::array<std::unique_ptr<TADOQuery>, 5> AheadQueries; // opened before their turn
     // The printer whose resolution items are laid out in. The print entry hands over
     // TPrinter::Global(), the printer the preview printer records against.
     TPrinter* TargetPrinter = nullptr;

@@ -2,11 +2,15 @@
 
 #include "../Exception.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zr {
 
 namespace {
 
-constexpr std::size_t MostTogether = 16;
+constexpr std::size_t MostTogether = 32;
+constexpr std::size_t MostAhead = 64;
 
 QByteArray TypeName(unsigned oid) {
     switch (oid) {
@@ -28,33 +32,44 @@ QByteArray Joined(const std::vector<QByteArray>& items) {
 
 } // namespace
 
-void OdbcReadAhead::Expect(const std::vector<TBoundStatement>& statements) {
-    Drop();
+void OdbcReadAhead::Expect(const TReadPlace& parent, int first,
+                           const std::vector<TBoundStatement>& statements) {
+    int record = first;
     for (const TBoundStatement& statement : statements) {
-        std::optional<PgBoundQuery> bound = PgBoundQueryOf(statement);
-        if (!bound)
+        std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
+        if (!query)
             break;
-        expected_.push_back({statement, std::move(*bound)});
+        expected_.Expect(PlaceBelow(parent, record++), {std::move(*query)});
     }
 }
 
 std::optional<qsizetype> OdbcReadAhead::Take(const TBoundStatement& statement,
                                              std::vector<ResultColumn>& columns) {
-    if (ready_.empty() && !expected_.empty() && expected_.front().Statement == statement)
-        ReadAhead();
-    if (ready_.empty() || ready_.front().first != statement) {
-        Drop();
+    const std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
+    if (!query)
         return std::nullopt;
+    const auto isQuery = [&](const auto& ready) { return ready.first == *query; };
+    auto kept = std::find_if(ready_.begin(), ready_.end(), isQuery);
+    if (kept == ready_.end()) {
+        const auto expected = expected_.Find(*query);
+        if (expected == expected_.End() || !ReadAhead(expected))
+            return std::nullopt;
+        kept = std::find_if(ready_.begin(), ready_.end(), isQuery);
     }
-    OdbcKeptResult& result = ready_.front().second;
-    columns = std::move(result.Columns);
-    const qsizetype records = result.Records;
-    ready_.pop_front();
+    columns = std::move(kept->second.Columns);
+    const qsizetype records = kept->second.Records;
+    ready_.erase(kept);
     return records;
 }
 
-void OdbcReadAhead::ReadAhead() {
-    const std::size_t count = std::min(expected_.size(), MostTogether);
+bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
+    // The query read first, whatever the room.
+    std::vector<TExpectedReads<Expected>::Iterator> batch{from};
+    for (auto next = std::next(from); next != expected_.End() && batch.size() < MostTogether &&
+                                      ready_.size() + batch.size() < MostAhead;
+         ++next)
+        batch.push_back(next);
+    const std::size_t count = batch.size();
     // The statements that give no rows come first: the codes pushed out before, then those
     // prepared now. A line of its own for each ";": a code may end in a comment.
     std::vector<QByteArray> statements;
@@ -64,7 +79,7 @@ void OdbcReadAhead::ReadAhead() {
     std::vector<std::pair<CodeKey, QByteArray>> preparedNow;
     std::vector<QByteArray> executes;
     for (std::size_t i = 0; i < count; ++i) {
-        const PgBoundQuery& bound = expected_[i].Bound;
+        const PgBoundQuery& bound = batch[i]->second.Query;
         CodeKey key(bound.Code, bound.Types);
         std::optional<QByteArray> name;
         if (const QByteArray* kept = prepared_.Use(key)) {
@@ -94,24 +109,23 @@ void OdbcReadAhead::ReadAhead() {
     } catch (const EDatabaseError&) {
         // A code prepared before the failure stays to the end of the session, unnamed here.
         Drop();
-        return;
+        return false;
     }
     if (results.size() != statements.size()) {
         Drop();
-        return;
+        return false;
     }
     for (auto& [key, name] : preparedNow)
         if (std::optional<QByteArray> out = prepared_.Keep(std::move(key), std::move(name)))
             pushedOut_.push_back(std::move(*out));
-    for (std::size_t i = 0; i < count; ++i) {
-        ready_.emplace_back(std::move(expected_.front().Statement),
+    for (std::size_t i = 0; i < count; ++i)
+        ready_.emplace_back(expected_.Take(batch[i]).second.Query,
                             std::move(results[commands + i]));
-        expected_.pop_front();
-    }
+    return true;
 }
 
 void OdbcReadAhead::Drop() {
-    expected_.clear();
+    expected_.Clear();
     ready_.clear();
 }
 

@@ -1,122 +1,174 @@
 #include "PgReadAhead.h"
 
 #include "../Exception.h"
-#include "PgResults.h"
 #include "PgRows.h"
 
+#include <algorithm>
 #include <libpq-fe.h>
 
 namespace zr {
 
 namespace {
 
-constexpr std::size_t OnTheirWay = 16;
-// More are sent once no more than this many are on their way, in one write.
-constexpr std::size_t Refill = OnTheirWay / 2;
+// Written to the server together at least, while it has more than FewestRunning to run.
+constexpr std::size_t OnTheirWay = 32;
+// On their way and taken before their reads.
+constexpr std::size_t MostAhead = 64;
+// Written to the server together, unless it has no more than these left to run.
+constexpr std::size_t FewestInAWrite = 2;
+constexpr std::size_t FewestRunning = 2;
 
 } // namespace
 
-void PgReadAhead::Start(std::vector<Expected> queries) {
-    if (queries.empty() || pipeline_ || !PQenterPipelineMode(connection_))
+void PgReadAhead::Expect(TReadPlace place, Expected query) {
+    expected_.Expect(std::move(place), std::move(query));
+}
+
+bool PgReadAhead::Has(const PgBoundQuery& query) const {
+    const auto same = [&](const auto& ahead) { return ahead.Query == query; };
+    const auto sentSame = [&](const Sent& sent) { return sent.Query.Query == query; };
+    return std::any_of(ready_.begin(), ready_.end(), same) ||
+           std::any_of(sent_.begin(), sent_.end(), sentSame) ||
+           expected_.Find(query) != expected_.End();
+}
+
+void PgReadAhead::Start() {
+    if (pipeline_ || expected_.Empty() || !PQenterPipelineMode(connection_))
         return;
     pipeline_ = true;
-    expected_.assign(std::make_move_iterator(queries.begin()),
-                     std::make_move_iterator(queries.end()));
     Send();
-    if (sent_.empty())
-        EndPipeline();
-}
-
-bool PgReadAhead::IsNext(const PgBoundQuery& query) const {
-    if (!ready_.empty())
-        return ready_.front().Query == query;
-    if (!sent_.empty())
-        return sent_.front() == query;
-    return !expected_.empty() && expected_.front().Query == query;
-}
-
-std::vector<PgBoundQuery> PgReadAhead::TakeUnsent() {
-    std::vector<PgBoundQuery> unsent;
-    for (Expected& expected : expected_)
-        unsent.push_back(std::move(expected.Query));
-    expected_.clear();
-    return unsent;
 }
 
 void PgReadAhead::Send() {
-    if (!pipeline_ || synchronized_ || sent_.size() > Refill || expected_.empty())
+    if (!pipeline_)
         return;
-    while (sent_.size() < OnTheirWay && !expected_.empty()) {
-        const Expected& next = expected_.front();
-        // The server writes out each result as it is made (a flush request after each).
-        if (!SendPrepared(connection_, next.Name, next.Query.Values) ||
-            !PQsendFlushRequest(connection_))
-            break;
-        sent_.push_back(next.Query);
-        expected_.pop_front();
-    }
-    // The synchronization goes with the last; the queries go in one write.
-    const bool written =
-        expected_.empty() ? PQpipelineSync(connection_) == 1 : PQflush(connection_) == 0;
-    synchronized_ = expected_.empty();
-    if (!written)
-        expected_.clear(); // read as usual, where the connection's failure shows
+    while (sent_.size() < OnTheirWay && sent_.size() + ready_.size() < MostAhead &&
+           !expected_.Empty() && SendFirst())
+        ++unwritten_;
+    // Several in one write, unless the server has little left to run.
+    if (unwritten_ >= FewestInAWrite || sent_.size() - unwritten_ <= FewestRunning)
+        Write();
 }
 
-qsizetype PgReadAhead::TakeSent(std::vector<ResultColumn>& columns) {
-    sent_.pop_front();
-    return TakeRows(connection_, columns);
+void PgReadAhead::Write() {
+    if (unwritten_ == 0)
+        return;
+    unwritten_ = 0;
+    if (PQflush(connection_) != 0)
+        expected_.Clear(); // read as usual, where the connection's failure shows
 }
 
-qsizetype PgReadAhead::Take(std::vector<ResultColumn>& columns) {
-    if (!ready_.empty()) {
-        Ready ready = std::move(ready_.front());
-        ready_.pop_front();
+bool PgReadAhead::SendFirst() {
+    const auto first = expected_.First();
+    // The server writes out each result as it is made (a flush request after each).
+    if (!SendPrepared(connection_, first->second.Name, first->second.Query.Values) ||
+        !PQsendFlushRequest(connection_))
+        return false;
+    auto [place, query] = expected_.Take(first);
+    sent_.push_back({std::move(place), std::move(query)});
+    return true;
+}
+
+std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
+                                           std::vector<ResultColumn>& columns) {
+    const auto kept = std::find_if(ready_.begin(), ready_.end(),
+                                   [&](const Ready& ready) { return ready.Query == query; });
+    if (kept != ready_.end()) {
+        Ready ready = std::move(*kept);
+        ready_.erase(kept);
         if (ready.Failure) {
             Drop();
             throw EDatabaseError(*ready.Failure);
         }
         columns = std::move(ready.Columns);
+        Send();
         return ready.Records;
     }
-    qsizetype records = 0;
+    if (const auto expected = expected_.Find(query); expected != expected_.End()) {
+        // Sent now, after those expected before it, whatever the room.
+        const TReadPlace place = expected->first;
+        while (pipeline_ && !expected_.Empty() && expected_.First()->first <= place && SendFirst())
+            ++unwritten_;
+        Write();
+    }
+    for (;;) {
+        if (sent_.empty())
+            return std::nullopt; // not sent, or expected again after a failure before it
+        if (sent_.front().Query.Query == query)
+            break;
+        KeepFirstSent();
+    }
+    Sent first = std::move(sent_.front());
+    sent_.pop_front();
+    std::optional<qsizetype> records;
     try {
-        records = TakeSent(columns);
+        records = TakePipelinedRows(connection_, columns);
     } catch (const EDatabaseError&) {
         Drop();
         throw;
     }
+    if (!records) { // not run: expected again once the pipeline is synchronized
+        Expect(std::move(first.Place), std::move(first.Query));
+        Settle();
+        return std::nullopt;
+    }
     Send();
-    if (sent_.empty() && expected_.empty())
+    if (sent_.empty() && expected_.Empty())
         EndPipeline();
     return records;
 }
 
-void PgReadAhead::Settle() {
-    while (!sent_.empty()) {
-        Ready ready{sent_.front(), {}, 0, std::nullopt};
-        try {
-            ready.Records = TakeSent(ready.Columns);
-        } catch (const EDatabaseError& error) {
-            ready.Failure = error.Message();
-            ready.Columns.clear();
+void PgReadAhead::KeepFirstSent() {
+    Sent first = std::move(sent_.front());
+    sent_.pop_front();
+    Ready ready{first.Query.Query, {}, 0, std::nullopt};
+    try {
+        const std::optional<qsizetype> records = TakePipelinedRows(connection_, ready.Columns);
+        if (!records) {
+            Expect(std::move(first.Place), std::move(first.Query));
+            return;
         }
-        ready_.push_back(std::move(ready));
+        ready.Records = *records;
+    } catch (const EDatabaseError& error) {
+        ready.Failure = error.Message();
+        ready.Columns.clear();
     }
+    const bool failed = ready.Failure.has_value();
+    ready_.push_back(std::move(ready));
+    if (!failed)
+        return;
+    // The queries after a failure up to the synchronization do not run: each is expected
+    // again, to run once the failed transaction has ended.
+    while (!sent_.empty())
+        KeepFirstSent();
+    EndPipeline();
+}
+
+void PgReadAhead::Settle() {
+    while (!sent_.empty())
+        KeepFirstSent();
     EndPipeline();
 }
 
 void PgReadAhead::Drop() {
     Settle();
     ready_.clear();
-    expected_.clear();
+    expected_.Clear();
+}
+
+void PgReadAhead::ForgetStatement(const QByteArray& name) {
+    expected_.EraseIf([&](const Expected& expected) { return expected.Name == name; });
+}
+
+void PgReadAhead::Forget(const PgBoundQuery& query) {
+    if (const auto at = expected_.Find(query); at != expected_.End())
+        expected_.Take(at);
 }
 
 void PgReadAhead::EndPipeline() {
     if (!pipeline_)
         return;
-    // Queries after a failure up to the synchronization were not run (PGRES_PIPELINE_ABORTED).
-    if (synchronized_ || PQpipelineSync(connection_)) {
+    if (PQpipelineSync(connection_)) {
         for (;;) {
             PGresult* result = PQgetResult(connection_);
             if (!result) {
@@ -132,7 +184,6 @@ void PgReadAhead::EndPipeline() {
     }
     PQexitPipelineMode(connection_);
     pipeline_ = false;
-    synchronized_ = false;
 }
 
 } // namespace zr

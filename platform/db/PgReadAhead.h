@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ExpectedReads.h"
 #include "PgBoundQuery.h"
+#include "ReadPlace.h"
 #include "ResultColumn.h"
 
 #include <QByteArray>
@@ -15,11 +17,12 @@ namespace zr {
 
 // Bound queries sent to the server before their reads, through libpq's pipeline: the server
 // runs the next ones while the client prints the last, and none waits for an exchange of its
-// own. At most sixteen are on their way at a time, sent eight or more in one write, in the
-// order they are expected to be read, with one synchronization after the last;
-// each result is taken by its own read only. Nothing else may run on the connection while
-// queries are on their way: Settle takes their results out of the pipeline first and keeps
-// them for their reads; the queries expected after them wait to be started again.
+// own. The queries expected are sent in the order of their places, those to be read first
+// first, up to 32 on their way at a time and 64 ahead with the results taken before their
+// reads, a few in one write. A read takes its query's result wherever it is: the results on
+// their way before it are kept for their own reads. Nothing else may run on the connection
+// while queries are on their way: Settle takes their results out of the pipeline first and
+// keeps them; the queries not sent yet wait for the next start.
 class PgReadAhead {
 public:
     // A query expected to be read, and the name of its prepared statement.
@@ -33,43 +36,59 @@ public:
     PgReadAhead(const PgReadAhead&) = delete;
     PgReadAhead& operator=(const PgReadAhead&) = delete;
 
-    // Sends the first of the queries, expected after any results kept; not while Sending.
-    void Start(std::vector<Expected> queries);
-    // Whether the next result ahead, or the next query expected, is that of this query.
-    bool IsNext(const PgBoundQuery& query) const;
+    // Expects the query to be read at the place, in place of any expected there before.
+    void Expect(TReadPlace place, Expected query);
+    // Whether the query's result is ahead: taken, on its way or expected.
+    bool Has(const PgBoundQuery& query) const;
     // Whether queries are on their way (the connection is in pipeline mode).
     bool Sending() const { return pipeline_; }
-    bool HasReady() const { return !ready_.empty(); }
-    // The queries expected and not sent, no longer expected.
-    std::vector<PgBoundQuery> TakeUnsent();
-    // Takes the next result into columns and sends the next query; returns its record count.
-    // Raises EDatabaseError with the server's message, after which everything ahead is dropped.
-    qsizetype Take(std::vector<ResultColumn>& columns);
-    // Takes the results on their way out of the pipeline, kept for their reads.
+    // Enters pipeline mode and sends what is expected, as far as there is room.
+    void Start();
+    // Sends what is expected while there is room; nothing unless Sending.
+    void Send();
+    // Takes the query's result into columns (Has must hold), sending it first where it is
+    // only expected; returns its record count. None where it cannot be sent (not Sending), and
+    // where it did not run because a query before it failed: the pipeline has ended then and
+    // it is expected again, to run once the failed transaction has ended. Raises
+    // EDatabaseError with the server's message, after which everything ahead is dropped.
+    std::optional<qsizetype> Take(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
+    // Takes the results on their way out of the pipeline, kept for their reads, and ends it.
     void Settle();
     // Settles, and forgets every result and query ahead.
     void Drop();
+    // Forgets the queries expected that run the named statement (no longer prepared), and the
+    // query's own expectation.
+    void ForgetStatement(const QByteArray& name);
+    void Forget(const PgBoundQuery& query);
 
 private:
+    struct Sent {
+        TReadPlace Place;
+        Expected Query;
+    };
     struct Ready {
         PgBoundQuery Query;
         std::vector<ResultColumn> Columns;
         qsizetype Records = 0;
         std::optional<QString> Failure;
     };
-    // Sends expected queries once half of those on their way are read.
-    void Send();
-    // Takes the first query's results on its way.
-    qsizetype TakeSent(std::vector<ResultColumn>& columns);
-    // Synchronizes with the server (after the last query sent) and leaves pipeline mode.
+    // Sends the first expected query, with its flush request, to libpq's buffer; whether it
+    // went.
+    bool SendFirst();
+    // Writes what libpq holds to the server.
+    void Write();
+    // Takes the first result on its way into the results kept; after a failure, the queries
+    // after it on their way are expected again and the pipeline ends.
+    void KeepFirstSent();
+    // Synchronizes with the server and leaves pipeline mode; nothing may be on its way.
     void EndPipeline();
 
     pg_conn* connection_;
-    std::deque<Expected> expected_; // not sent yet
-    std::deque<PgBoundQuery> sent_; // on their way, the first to be read first
-    std::deque<Ready> ready_;       // taken from the pipeline before their reads
+    TExpectedReads<Expected> expected_; // not sent yet
+    std::deque<Sent> sent_;             // on their way, the first sent first
+    std::deque<Ready> ready_;           // taken from the pipeline before their reads
+    std::size_t unwritten_ = 0;         // sent to libpq's buffer, the last of those on their way
     bool pipeline_ = false;
-    bool synchronized_ = false; // the synchronization has been sent
 };
 
 } // namespace zr

@@ -143,26 +143,42 @@ qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
-    // Those not sent when another statement ran are sent now.
-    if (readAhead_.IsNext(*query) && !readAhead_.Sending() && !readAhead_.HasReady())
-        SendAhead(readAhead_.TakeUnsent());
-    if (!readAhead_.IsNext(*query)) {
-        DropAhead();
-        return ReadKept(*query, columns);
+    if (readAhead_.Has(*query)) {
+        // Again once, where a failure ahead ended the pipeline before the query ran.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!readAhead_.Sending())
+                StartAhead();
+            try {
+                if (const std::optional<qsizetype> records = readAhead_.Take(*query, columns))
+                    return *records;
+            } catch (const EDatabaseError&) {
+                if (inHeldTransaction_)
+                    RollBackHeld();
+                throw;
+            }
+        }
+        readAhead_.Forget(*query);
     }
-    try {
-        return readAhead_.Take(columns);
-    } catch (const EDatabaseError&) {
-        if (inHeldTransaction_)
-            RollBackHeld();
-        throw;
-    }
+    SettleAhead();
+    return ReadKept(*query, columns);
 }
 
-void PgReader::Expect(const std::vector<TBoundStatement>& statements) {
-    DropAhead();
-    if (!readsAhead_ || statements.size() < 2)
+void PgReader::Expect(const TReadPlace& parent, int first,
+                      const std::vector<TBoundStatement>& statements) {
+    if (!readsAhead_ || statements.empty())
         return;
+    // A transaction not ours, which a failure to prepare would end.
+    if (!readAhead_.Sending() && !InHeldTransactionOrIdle())
+        return;
+    // A few codes at most, up to the first that does not prepare: that one's failure comes at
+    // its read, as it would have.
+    constexpr std::size_t MostCodes = 4;
+    struct Code {
+        QByteArray Code;
+        std::vector<unsigned> Types;
+        QByteArray Name;
+    };
+    std::vector<Code> codes;
     std::vector<PgBoundQuery> queries;
     for (const TBoundStatement& statement : statements) {
         std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
@@ -170,47 +186,66 @@ void PgReader::Expect(const std::vector<TBoundStatement>& statements) {
             break;
         queries.push_back(std::move(*query));
     }
-    SendAhead(std::move(queries));
+    int record = first;
+    for (PgBoundQuery& query : queries) {
+        auto code = std::find_if(codes.begin(), codes.end(), [&](const Code& prepared) {
+            return prepared.Code == query.Code && prepared.Types == query.Types;
+        });
+        if (code == codes.end()) {
+            if (codes.size() == MostCodes)
+                break;
+            std::optional<QByteArray> name = PreparedName(query);
+            if (!name)
+                break;
+            codes.push_back({query.Code, query.Types, std::move(*name)});
+            code = codes.end() - 1;
+        }
+        readAhead_.Expect(PlaceBelow(parent, record++), {std::move(query), code->Name});
+    }
+    if (readAhead_.Sending())
+        readAhead_.Send();
+    else
+        StartAhead();
 }
 
-void PgReader::SendAhead(std::vector<PgBoundQuery> queries) {
-    // A few codes at most, each prepared now, outside the pipeline, up to the first that does
-    // not prepare: that one's failure comes at its read, as it would have.
-    constexpr std::size_t MostCodes = 4;
-    std::vector<PgReadAhead::Expected> expected;
-    std::vector<PgReadAhead::Expected> codes;
+std::optional<QByteArray> PgReader::PreparedName(const PgBoundQuery& query) {
     try {
-        if (!InHeldTransaction() && PQtransactionStatus(connection_) != PQTRANS_IDLE)
-            return; // a transaction not ours, which a failure to prepare would end
-        for (PgBoundQuery& query : queries) {
-            auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& prepared) {
-                return prepared.Query.Code == query.Code && prepared.Query.Types == query.Types;
-            });
-            if (code == codes.end()) {
-                if (codes.size() == MostCodes)
-                    break;
-                codes.push_back({query, statements_.Take(query.Code, query.Types)});
-                code = codes.end() - 1;
-            }
-            expected.push_back({std::move(query), code->Name});
-        }
+        if (!statements_.Holds(query.Code, query.Types))
+            SettleAhead(); // the statement is prepared outside the pipeline
+        return Prepared(query);
     } catch (const EDatabaseError&) {
         if (inHeldTransaction_)
             RollBackHeld(); // the failed preparation ended it
+        return std::nullopt;
     }
+}
+
+QByteArray PgReader::Prepared(const PgBoundQuery& query) {
+    std::optional<QByteArray> deallocated;
+    QByteArray name = statements_.Take(query.Code, query.Types, deallocated);
+    if (deallocated)
+        readAhead_.ForgetStatement(*deallocated);
+    return name;
+}
+
+void PgReader::StartAhead() {
+    RollBackFailedHeld();
+    if (InHeldTransactionOrIdle())
+        readAhead_.Start();
+}
+
+bool PgReader::InHeldTransactionOrIdle() {
     try {
-        InHeldTransaction();
+        return InHeldTransaction() || PQtransactionStatus(connection_) == PQTRANS_IDLE;
     } catch (const EDatabaseError&) {
-        return; // the reads run as usual and show the failure
+        return false; // the reads run as usual and show the failure
     }
-    readAhead_.Start(std::move(expected));
 }
 
 qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns) {
     const bool held = InHeldTransaction();
     try {
-        return ReadPrepared(connection_, statements_.Take(query.Code, query.Types), query.Values,
-                            columns);
+        return ReadPrepared(connection_, Prepared(query), query.Values, columns);
     } catch (const EDatabaseError&) {
         if (held)
             RollBackHeld();

@@ -8,6 +8,7 @@
 #include "ResultColumn.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct pg_conn;
@@ -51,15 +52,16 @@ public:
     // else runs as the statement's text through Read. Raises EDatabaseError as Read does.
     qsizetype Read(const QString& statement, const TBoundStatement& bound,
                    std::vector<ResultColumn>& columns);
-    // The bound forms to be read next, in their order (the child statements of a report's
-    // deepest level for the records of its parent): they are prepared now and sent ahead, each
-    // run in the held transaction and its result kept for its own read. Any other statement
-    // read meanwhile runs after those on their way, and those not sent yet are sent at the
-    // next expected read; a bound read of another form drops what is ahead. Nothing is sent
-    // ahead unless the reader reads ahead, nor inside a transaction not its own, and only
-    // those up to the first that is no single query or whose statement does not prepare (its
-    // failure comes at its read).
-    void Expect(const std::vector<TBoundStatement>& statements);
+    // The bound forms to be read at the places below the parent's, one for each record
+    // (the child statements of a report's level for the records of its parent): they are
+    // prepared now and sent ahead in the order of their places, each run in the held
+    // transaction and its result kept for its own read, wherever that comes. A statement read
+    // that is not ahead runs after those on their way, and those not sent yet are sent at the
+    // next read of one ahead. Nothing is sent ahead unless the reader reads ahead, nor inside
+    // a transaction not its own, and only those up to the first that is no single query or
+    // whose statement does not prepare (its failure comes at its read).
+    void Expect(const TReadPlace& parent, int first,
+                const std::vector<TBoundStatement>& statements);
     // From Hold to Release the queries share one transaction, begun by the first of them.
     void Hold();
     void Release();
@@ -82,8 +84,17 @@ private:
     void SettleAhead();
     void DropAhead();
     void RollBackFailedHeld();
-    // Prepares the queries' statements and sends the queries ahead, as far as they prepare.
-    void SendAhead(std::vector<PgBoundQuery> queries);
+    // Starts sending what is expected, in the held transaction or in none.
+    void StartAhead();
+    // Whether queries may go ahead: in the held transaction (begun now where reads are held)
+    // or in none; not where the transaction does not begin.
+    bool InHeldTransactionOrIdle();
+    // The name of the query's prepared statement (prepared now, outside the pipeline, where
+    // it is not kept); none, the held transaction rolled back, where it does not prepare.
+    std::optional<QByteArray> PreparedName(const PgBoundQuery& query);
+    // The name of the query's prepared statement, prepared now where it is not kept; a
+    // statement deallocated to make room is no longer expected ahead. Raises EDatabaseError.
+    QByteArray Prepared(const PgBoundQuery& query);
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <libpq-fe.h>
+#include <optional>
 #include <vector>
 
 namespace zr {
@@ -20,5 +21,8 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
 // libpq holds one row at a time besides the columns; returns their count. Raises EDatabaseError
 // with the server's message, once the query's results are all taken.
 qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns);
+// As TakeRows, for a query in a pipeline: none where the query did not run because a query
+// before it in the pipeline failed.
+std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns);
 
 } // namespace zr

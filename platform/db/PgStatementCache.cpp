@@ -5,7 +5,12 @@
 
 namespace zr {
 
-QByteArray PgStatementCache::Take(const QByteArray& code, const std::vector<unsigned>& types) {
+bool PgStatementCache::Holds(const QByteArray& code, const std::vector<unsigned>& types) {
+    return kept_.Use(std::pair(code, types)) != nullptr;
+}
+
+QByteArray PgStatementCache::Take(const QByteArray& code, const std::vector<unsigned>& types,
+                                  std::optional<QByteArray>& deallocated) {
     std::pair key(code, types);
     if (const QByteArray* kept = kept_.Use(key))
         return *kept;
@@ -16,8 +21,9 @@ QByteArray PgStatementCache::Take(const QByteArray& code, const std::vector<unsi
         throw EDatabaseError(PgServerMessage(connection_, result.get()));
     // Not undone by a rollback; a failure (in a failed transaction) leaves the statement to the
     // end of the session.
-    if (std::optional<QByteArray> pushedOut = kept_.Keep(std::move(key), name))
-        PQclear(PQexec(connection_, "DEALLOCATE " + *pushedOut));
+    deallocated = kept_.Keep(std::move(key), name);
+    if (deallocated)
+        PQclear(PQexec(connection_, "DEALLOCATE " + *deallocated));
     return name;
 }
 

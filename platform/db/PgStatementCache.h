@@ -3,6 +3,7 @@
 #include "RecentlyUsed.h"
 
 #include <QByteArray>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,13 @@ public:
     PgStatementCache(const PgStatementCache&) = delete;
     PgStatementCache& operator=(const PgStatementCache&) = delete;
 
-    // The name of the statement prepared for the code, prepared now unless kept. Raises
-    // EDatabaseError with the server's message for a code it does not prepare.
-    QByteArray Take(const QByteArray& code, const std::vector<unsigned>& types);
+    // The name of the statement prepared for the code, prepared now unless kept; the name of
+    // a statement deallocated to make room goes to deallocated. Raises EDatabaseError with
+    // the server's message for a code it does not prepare.
+    QByteArray Take(const QByteArray& code, const std::vector<unsigned>& types,
+                    std::optional<QByteArray>& deallocated);
+    // Whether a statement is kept for the code: Take needs no exchange then.
+    bool Holds(const QByteArray& code, const std::vector<unsigned>& types);
 
 private:
     pg_conn* connection_;

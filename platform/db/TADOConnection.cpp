@@ -195,6 +195,8 @@ void TADOConnection::EndReading() {
         impl_->readHold.Release();
         if (impl_->postgres)
             impl_->postgres->Release();
+        if (impl_->odbcAhead)
+            impl_->odbcAhead->Drop(); // what the run left unread
     }
 }
 

@@ -224,12 +224,13 @@ bool TADOQuery::ReadsAhead() {
     return postgres ? postgres->ReadsAhead() : connection.OdbcAhead() != nullptr;
 }
 
-void TADOQuery::Expect(const std::vector<TBoundStatement>& statements) {
+void TADOQuery::Expect(const TReadPlace& parent, int first,
+                       const std::vector<TBoundStatement>& statements) {
     const TADOConnection& connection = OpenConnection();
     if (PgReader* const postgres = connection.PostgresReader())
-        postgres->Expect(statements);
+        postgres->Expect(parent, first, statements);
     else if (OdbcReadAhead* const ahead = connection.OdbcAhead())
-        ahead->Expect(statements);
+        ahead->Expect(parent, first, statements);
 }
 
 SqlDialect TADOQuery::Dialect() {

@@ -2,6 +2,7 @@
 
 #include "../TStringList.h"
 #include "BoundStatement.h"
+#include "ReadPlace.h"
 #include "SqlDialect.h"
 
 #include <QString>
@@ -80,11 +81,14 @@ public:
     // connection to a PostgreSQL server, read through libpq or through ODBC, that only reads.
     // Opens the connection when needed; raises EDatabaseError as Open does.
     bool ReadsAhead();
-    // The bound statements the query's next opens will run, in their order: where the
-    // connection reads ahead, libpq sends them to the server now (PgReader::Expect), and ODBC
-    // runs them together at the first one's open (OdbcReadAhead), each result kept for the open
-    // of its own statement. Statements other than these run after those sent.
-    void Expect(const std::vector<TBoundStatement>& statements);
+    // Bound statements that opens on the connection will run, one for each record of a parent
+    // at the places below the parent's (ReadPlace.h): where the connection reads ahead, libpq
+    // sends them to the server in the order of their places (PgReader::Expect), and ODBC runs
+    // several together at the first one's open (OdbcReadAhead), each result kept for the open
+    // of its own statement, whenever that comes. Statements other than these run after those
+    // sent.
+    void Expect(const TReadPlace& parent, int first,
+                const std::vector<TBoundStatement>& statements);
     // The SQL dialect its statements are read in. Opens the connection when needed; raises
     // EDatabaseError as Open does.
     SqlDialect Dialect();

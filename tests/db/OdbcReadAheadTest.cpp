@@ -41,11 +41,11 @@ protected:
     TADOQuery query_;
 };
 
-// Each expected read takes its own result, all of them from one text; a read of another
-// statement than the next expected drops what is ahead and runs on its own.
+// Each expected read takes its own result, all of them from one text; a statement not
+// expected runs on its own, and those ahead keep their results.
 TEST_F(OdbcReadAhead, ExpectedReadsComeFromOneText) {
     ASSERT_TRUE(query_.ReadsAhead());
-    query_.Expect({Times("1"), Times("2.5"), Times("-4"), Times("5")});
+    query_.Expect({}, 0, {Times("1"), Times("2.5"), Times("-4"), Times("5")});
     const auto [one, sent] = Open(Times("1"));
     EXPECT_EQ(one, QStringList({"1", "2", "3"}));
     EXPECT_EQ(Open(Times("2.5")), std::pair(QStringList({"2.5", "5", "7.5"}), sent));
@@ -53,7 +53,7 @@ TEST_F(OdbcReadAhead, ExpectedReadsComeFromOneText) {
     const auto [seven, alone] = Open(Times("7"));
     EXPECT_EQ(seven, QStringList({"7", "14", "21"}));
     EXPECT_NE(alone, sent);
-    EXPECT_NE(Open(Times("5")).second, sent);
+    EXPECT_EQ(Open(Times("5")).second, sent);
 }
 
 // A failure among the statements run together comes at its own read, with the server's
@@ -64,7 +64,7 @@ TEST_F(OdbcReadAhead, AFailureComesAtItsOwnRead) {
                                 QStringLiteral("), '' FROM generate_series(1, 3) n")},
                                {QString::fromUtf8(value)}};
     };
-    query_.Expect({divide("3"), divide("0"), divide("2")});
+    query_.Expect({}, 0, {divide("3"), divide("0"), divide("2")});
     EXPECT_EQ(Open(divide("3")).first, QStringList({"2", "2", "2"}));
     try {
         Open(divide("0"));

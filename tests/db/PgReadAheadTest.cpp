@@ -41,6 +41,15 @@ protected:
         query_.Open();
         return query_.Fields(0).AsString();
     }
+    // The read fails with the server's message.
+    void ExpectDivisionByZero(const TBoundStatement& bound) {
+        try {
+            Open(bound);
+            ADD_FAILURE() << "no division by zero";
+        } catch (const EDatabaseError& error) {
+            EXPECT_TRUE(error.Message().contains(u"ERROR: division by zero")) << error.what();
+        }
+    }
     bool Pipelined() const {
         return PQpipelineStatus(connection_.PostgresReader()->Connection()) == PQ_PIPELINE_ON;
     }
@@ -53,7 +62,7 @@ protected:
 TEST_F(PgReadAhead, EachReadTakesItsOwnResult) {
     const TReadingScope reading(&connection_);
     ASSERT_TRUE(query_.ReadsAhead());
-    query_.Expect({Times("1"), Times("2"), Times("2.5"), Times("-4"), Times("5")});
+    query_.Expect({}, 0, {Times("1"), Times("2"), Times("2.5"), Times("-4"), Times("5")});
     EXPECT_TRUE(Pipelined());
     EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
@@ -65,12 +74,30 @@ TEST_F(PgReadAhead, EachReadTakesItsOwnResult) {
     EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_INTRANS);
 }
 
-// A read of another statement than the next expected drops what is ahead and runs as usual.
-TEST_F(PgReadAhead, AnotherReadDropsWhatIsAhead) {
-    query_.Expect({Times("1"), Times("2"), Times("3")});
+// A read out of turn takes its own result: the results before it stay for their reads, and a
+// statement not expected runs on its own between them.
+TEST_F(PgReadAhead, AReadOutOfTurnTakesItsOwnResult) {
+    query_.Expect({}, 0, {Times("1"), Times("2"), Times("3")});
     EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
     EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
+    EXPECT_EQ(Open(Times("7")), QStringList({"7", "14", "21"}));
     EXPECT_FALSE(Pipelined());
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+}
+
+// Statements expected below a place are read before those at the places after it, though
+// sent after them. A failure of one of those sent before them leaves them to run again once
+// its transaction has ended, and comes at its own read.
+TEST_F(PgReadAhead, AFailureSentBeforeAnEarlierReadLeavesItToRunAgain) {
+    const TReadingScope reading(&connection_);
+    const TBoundStatement failing{{QStringLiteral("SELECT 1 / "), QString()}, {"0"}};
+    query_.Expect({}, 0, {Times("1"), failing, Times("2")});
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    query_.Expect({0}, 0, {Times("10"), Times("11")});
+    EXPECT_TRUE(Pipelined());
+    EXPECT_EQ(Open(Times("10")), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(Open(Times("11")), QStringList({"11", "22", "33"}));
+    ExpectDivisionByZero(failing);
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
 }
 
@@ -84,14 +111,9 @@ TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
     };
     PGconn* pg = connection_.PostgresReader()->Connection();
     const TReadingScope reading(&connection_);
-    query_.Expect({divide("3"), divide("0"), divide("2")});
+    query_.Expect({}, 0, {divide("3"), divide("0"), divide("2")});
     EXPECT_EQ(Open(divide("3")), QStringList({"2", "2", "2"}));
-    try {
-        Open(divide("0"));
-        ADD_FAILURE() << "no division by zero";
-    } catch (const EDatabaseError& error) {
-        EXPECT_TRUE(error.Message().contains(u"ERROR: division by zero")) << error.what();
-    }
+    ExpectDivisionByZero(divide("0"));
     EXPECT_FALSE(Pipelined());
     EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_IDLE);
     EXPECT_EQ(Open(divide("2")), QStringList({"3", "3", "3"}));
@@ -102,19 +124,14 @@ TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
 TEST_F(PgReadAhead, AFailureAheadWaitsForItsRead) {
     const TReadingScope reading(&connection_);
     const TBoundStatement failing{{QStringLiteral("SELECT 1 / "), QString()}, {"0"}};
-    query_.Expect({Times("1"), failing, Times("2")});
+    query_.Expect({}, 0, {Times("1"), failing, Times("2")});
     EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
     EXPECT_EQ(OpenText(QStringLiteral("SELECT 'page'")), u"page");
-    try {
-        Open(failing);
-        ADD_FAILURE() << "no division by zero";
-    } catch (const EDatabaseError& error) {
-        EXPECT_TRUE(error.Message().contains(u"ERROR: division by zero")) << error.what();
-    }
+    ExpectDivisionByZero(failing);
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
     // Expected again before their reads, the failed ones are dropped.
-    query_.Expect({Times("1"), failing});
-    query_.Expect({Times("3"), Times("4")});
+    query_.Expect({}, 0, {Times("1"), failing});
+    query_.Expect({}, 0, {Times("3"), Times("4")});
     EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
     EXPECT_EQ(Open(Times("4")), QStringList({"4", "8", "12"}));
 }
@@ -129,7 +146,7 @@ TEST(PgReadAheadAccess, OnlyAConnectionThatOnlyReadsReadsAhead) {
     TADOQuery query;
     query.SetConnection(&connection);
     EXPECT_FALSE(query.ReadsAhead());
-    query.Expect({Times("1"), Times("2")});
+    query.Expect({}, 0, {Times("1"), Times("2")});
     EXPECT_EQ(PQpipelineStatus(connection.PostgresReader()->Connection()), PQ_PIPELINE_OFF);
 }
 

@@ -218,57 +218,137 @@ const ChildBackend childBackends[] = {
 INSTANTIATE_TEST_SUITE_P(Backends, BoundChildStatement, ::testing::ValuesIn(childBackends),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// On a connection that only reads, the deepest level's statements for a parent's records are
-// sent to the server ahead of their reads, with the statement of the level above for the
-// parent's next record; the pages read as those of the statements run as their text, with the
-// page sections that run between them.
-TEST(ChildStatementsReadAhead, PagesReadAsThoseOfTheText) {
-    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
-    if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_PG_CONNECT is not set: no server here";
-    const struct {
-        const char* Name;
-        const char* Rows[3]; // of levels 1 to 3; null for none
-    } reports[] = {
-        {"two levels",
-         {"SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END, n FROM generate_series(1, 12) n "
-          "ORDER BY 2",
-          "SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m ORDER BY m", nullptr}},
-        {"three levels",
-         {"SELECT n, n * 2 FROM generate_series(1, 6) n ORDER BY 1",
-          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
-          "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"}},
-    };
-    for (const auto& report : reports) {
-        SCOPED_TRACE(report.Name);
+// A grouped report of up to four levels on a server's connection that only reads: each level's
+// statements for its parent's records are sent ahead of their reads, and the next record's
+// level below is opened while a record prints, with its own children sent after it.
+class ChildStatementsReadAhead : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        connect_ = qEnvironmentVariable(GetParam());
+        if (connect_.isEmpty())
+            GTEST_SKIP() << GetParam() << " is not set: no server here";
+    }
+
+    // Runs the report of the levels' row statements, and of their totals statements where
+    // given, bound or as their texts; a `?` in a comment keeps a statement from being bound.
+    void Print(RecordedRun& run, const std::vector<const char*>& rows, bool asText,
+               const std::vector<const char*>& totals = {}) {
+        run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+            TStringList* const levels[] = {&job.Row1Section, &job.Row2Section, &job.Row3Section,
+                                           &job.Row4Section};
+            TStringList* const totalsOf[] = {&job.RowTotal1Section, &job.RowTotal2Section,
+                                             &job.RowTotal3Section, &job.RowTotal4Section};
+            for (std::size_t level = 0; level < 4; ++level) {
+                levels[level]->SetText(level < rows.size() ? Section(rows[level], asText, level)
+                                                           : QString());
+                totalsOf[level]->SetText(level < totals.size() && totals[level]
+                                             ? Section(totals[level], asText, level)
+                                             : QString());
+            }
+        });
+    }
+
+    static QString Section(const char* statement, bool asText, std::size_t level) {
+        return QStringLiteral("%1%2\nTEXT,%3,#STARTROW#,10,,0\nTEXT,%4,#STARTROW#,10,,1")
+            .arg(QString::fromUtf8(statement), asText ? " /* ? */" : "")
+            .arg(20 + 10 * level)
+            .arg(100 + 10 * level);
+    }
+
+    // The texts of every page, bound and as their texts.
+    void ExpectTheTextsPages(const std::vector<const char*>& rows,
+                             const std::vector<const char*>& totals, int pageCount) {
         QList<QStringList> pages[2];
         for (const bool asText : {false, true}) {
-            RecordedRun run(connect, TConnectionAccess::ReadOnly);
-            run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
-                TStringList* const levels[] = {&job.Row1Section, &job.Row2Section,
-                                               &job.Row3Section};
-                for (int level = 0; level < 3; ++level)
-                    levels[level]->SetText(report.Rows[level]
-                                               ? QStringLiteral("%1%2\nTEXT,%3,#STARTROW#,10,,0\n"
-                                                                "TEXT,%4,#STARTROW#,10,,1")
-                                                     .arg(QString::fromUtf8(report.Rows[level]),
-                                                          asText ? " /* ? */" : "")
-                                                     .arg(20 + 10 * level)
-                                                     .arg(100 + 10 * level)
-                                               : QString());
-                for (TStringList* section :
-                     {&job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
-                      &job.RowTotal3Section, &job.RowTotal4Section})
-                    section->Clear();
-            });
+            RecordedRun run(connect_, TConnectionAccess::ReadOnly);
+            Print(run, rows, asText, totals);
             EXPECT_TRUE(run.Job().LevelQueries[2]->ReadsAhead());
-            ASSERT_EQ(run.PageCount(), 2); // a page begins among the rows of a record's children
+            EXPECT_EQ(run.PageCount(), pageCount);
             for (int page = 0; page < run.PageCount(); ++page)
                 pages[asText].push_back(run.Texts(page));
         }
         EXPECT_EQ(pages[0], pages[1]);
     }
+
+    QString connect_;
+};
+
+// The pages read as those of the statements run as their text, with the page sections that
+// run between them, and totals statements of their own between the levels' reads.
+TEST_P(ChildStatementsReadAhead, PagesReadAsThoseOfTheText) {
+    const struct {
+        const char* Name;
+        std::vector<const char*> Rows; // of levels 1 to 4
+        std::vector<const char*> Totals;
+        int Pages;
+    } reports[] = {
+        {"two levels",
+         {"SELECT CASE WHEN n % 3 = 0 THEN n + 0.5 ELSE n END, n FROM generate_series(1, 12) n "
+          "ORDER BY 2",
+          "SELECT :DATA0 * 10 + m, :DATA0 / 4 FROM generate_series(1, 5) m ORDER BY m"},
+         {},
+         2},
+        {"three levels",
+         {"SELECT n, n * 2 FROM generate_series(1, 6) n ORDER BY 1",
+          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
+          "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"},
+         {},
+         2},
+        {"four levels, more records than are opened ahead",
+         {"SELECT n, n FROM generate_series(1, 5) n ORDER BY 1",
+          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 4) m ORDER BY 2",
+          "SELECT :DATA0 * 10 + k, k FROM generate_series(1, 3) k ORDER BY 2",
+          "SELECT :DATA0 + j / 10.0, j FROM generate_series(0, :DATA1 % 3) j ORDER BY 2"},
+         {},
+         5},
+        {"three levels with totals statements of their own",
+         {"SELECT n, n * 2 FROM generate_series(1, 4) n ORDER BY 1",
+          "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
+          "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"},
+         {nullptr, "SELECT 'sum', :DATA0 * 100 FROM generate_series(1, 2) m",
+          "SELECT 'sum', :DATA0 + 0.25"},
+         2},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.Name);
+        ExpectTheTextsPages(report.Rows, report.Totals, report.Pages);
+    }
 }
+
+// A level's statement that fails for a record opened ahead fails in the record's own turn,
+// as its text does: the same message at the same line, after the same pages.
+TEST_P(ChildStatementsReadAhead, AFailureAheadComesInItsTurn) {
+    const std::vector<const char*> rows = {
+        "SELECT n, n FROM generate_series(1, 6) n ORDER BY 1",
+        "SELECT :DATA0 * 10 + m, 12 / (:DATA0 - 4) FROM generate_series(1, 3) m ORDER BY 1",
+        "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"};
+    QString failures[2];
+    QList<QStringList> pages[2];
+    for (const bool asText : {false, true}) {
+        RecordedRun run(connect_, TConnectionAccess::ReadOnly);
+        try {
+            Print(run, rows, asText);
+            ADD_FAILURE() << "the run went through";
+        } catch (const EDatabaseError& error) {
+            failures[asText] =
+                error.Message() + u'|' + QString(error.Where()).remove(QStringLiteral(" /* ? */"));
+        }
+        for (int page = 0; page < run.PageCount(); ++page)
+            pages[asText].push_back(run.Texts(page));
+    }
+    EXPECT_TRUE(failures[0].contains(u"division by zero")) << failures[0].toStdString();
+    EXPECT_EQ(failures[0], failures[1]);
+    EXPECT_EQ(pages[0], pages[1]);
+    ASSERT_FALSE(pages[0].isEmpty());
+    EXPECT_TRUE(pages[0].back().contains(u"33")) << "the third record's rows print first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ChildStatementsReadAhead,
+                         ::testing::Values("ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "ZR_PG_CONNECT" ? "PostgreSQL"
+                                                                               : "ODBC";
+                         });
 
 } // namespace
 } // namespace zr::test
