@@ -15,7 +15,10 @@ struct PgBoundQuery {
     std::vector<unsigned> Types;
     std::vector<QByteArray> Values;
 
-    bool operator==(const PgBoundQuery&) const = default;
+    // The values first: the queries of a level differ by them, and share their code.
+    bool operator==(const PgBoundQuery& other) const {
+        return Values == other.Values && Types == other.Types && Code == other.Code;
+    }
 };
 
 // None where the form is not one query that a cursor could read as it is (PgCursorTextLength),

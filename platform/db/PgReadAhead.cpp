@@ -10,7 +10,6 @@ namespace zr {
 
 namespace {
 
-// Written to the server together at least, while it has more than FewestRunning to run.
 constexpr std::size_t OnTheirWay = 32;
 // On their way and taken before their reads.
 constexpr std::size_t MostAhead = 64;
@@ -54,15 +53,14 @@ void PgReadAhead::Write() {
     if (unwritten_ == 0)
         return;
     unwritten_ = 0;
-    if (PQflush(connection_) != 0)
+    // The server writes out the results of those before the flush request as they are made.
+    if (!PQsendFlushRequest(connection_) || PQflush(connection_) != 0)
         expected_.Clear(); // read as usual, where the connection's failure shows
 }
 
 bool PgReadAhead::SendFirst() {
     const auto first = expected_.First();
-    // The server writes out each result as it is made (a flush request after each).
-    if (!SendPrepared(connection_, first->second.Name, first->second.Query.Values) ||
-        !PQsendFlushRequest(connection_))
+    if (!SendPrepared(connection_, first->second.Name, first->second.Query.Values))
         return false;
     auto [place, query] = expected_.Take(first);
     sent_.push_back({std::move(place), std::move(query)});
@@ -91,6 +89,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
             ++unwritten_;
         Write();
     }
+    Write(); // nothing waits for a result still in libpq's buffer
     for (;;) {
         if (sent_.empty())
             return std::nullopt; // not sent, or expected again after a failure before it
@@ -145,6 +144,7 @@ void PgReadAhead::KeepFirstSent() {
 }
 
 void PgReadAhead::Settle() {
+    Write();
     while (!sent_.empty())
         KeepFirstSent();
     EndPipeline();

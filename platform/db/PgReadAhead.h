@@ -19,8 +19,10 @@ namespace zr {
 // runs the next ones while the client prints the last, and none waits for an exchange of its
 // own. The queries expected are sent in the order of their places, those to be read first
 // first, up to 32 on their way at a time and 64 ahead with the results taken before their
-// reads, a few in one write. A read takes its query's result wherever it is: the results on
-// their way before it are kept for their own reads. Nothing else may run on the connection
+// reads, a few in one write with one flush request after them (the server writes their
+// results out as they are made; one request for each would make a write of the server's for
+// each). A read takes its query's result wherever it is: the results on their way before it
+// are kept for their own reads. Nothing else may run on the connection
 // while queries are on their way: Settle takes their results out of the pipeline first and
 // keeps them; the queries not sent yet wait for the next start.
 class PgReadAhead {
@@ -72,10 +74,9 @@ private:
         qsizetype Records = 0;
         std::optional<QString> Failure;
     };
-    // Sends the first expected query, with its flush request, to libpq's buffer; whether it
-    // went.
+    // Sends the first expected query to libpq's buffer; whether it went.
     bool SendFirst();
-    // Writes what libpq holds to the server.
+    // Writes what libpq holds to the server, with a flush request after it.
     void Write();
     // Takes the first result on its way into the results kept; after a failure, the queries
     // after it on their way are expected again and the pipeline ends.
