@@ -156,7 +156,7 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPl
 
 std::optional<TOpenedLevel> TZRPrinterData::OpenAhead(int level, const TLevelStatement& statement,
                                                       const TReadPlace& place) {
-    if (IsDeepest(*this, level) || SectionsOfLevel(*this, level).Rows.Count() == 0)
+    if (IsDeepest(*this, level))
         return std::nullopt;
     std::unique_ptr<TADOQuery>& ahead = AheadQueries[level];
     if (!ahead) {

@@ -87,7 +87,6 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
         const TReadPlace place = expected->first;
         while (pipeline_ && !expected_.Empty() && expected_.First()->first <= place && SendFirst())
             ++unwritten_;
-        Write();
     }
     Write(); // nothing waits for a result still in libpq's buffer
     for (;;) {
