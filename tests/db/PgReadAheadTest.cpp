@@ -101,6 +101,23 @@ TEST_F(PgReadAhead, AFailureSentBeforeAnEarlierReadLeavesItToRunAgain) {
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
 }
 
+// Statements expected and not yet sent whose prepared statement is deallocated to make room
+// for others (sixteen codes are kept) run as usual at their reads, prepared again.
+TEST_F(PgReadAhead, ExpectedStatementsOutlastTheirPreparedStatement) {
+    const TReadingScope reading(&connection_);
+    std::vector<TBoundStatement> expected;
+    for (int i = 1; i <= 100; ++i)
+        expected.push_back(Times(QString::number(i)));
+    query_.Expect({}, 0, expected);
+    for (int code = 1; code <= 16; ++code) {
+        const QString other = QStringLiteral("n + %1").arg(code);
+        EXPECT_EQ(Open(Times("1", other)).first(), QString::number(1 + code));
+    }
+    for (int i = 1; i <= 100; ++i)
+        ASSERT_EQ(Open(expected[i - 1]), QStringList({QString::number(i), QString::number(2 * i),
+                                                      QString::number(3 * i)}));
+}
+
 // A failure ahead comes at its own read, with the server's message, and ends the held
 // transaction; the reads before it take their results, those after it run as usual.
 TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
