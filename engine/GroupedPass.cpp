@@ -119,10 +119,7 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPl
                                 : ExpandFields(sections.Rows[0], parent, dialect);
             return OpenRecords(*query, statement, std::move(bound));
         });
-        if (records > 0 && level < 4) {
-            below = StatementsOfLevel(*this, level + 1, *query, records);
-            ExpectBelow(level + 1, place, below, 0, ExpectedAtOnce(*this, level + 1, below));
-        }
+        below = StatementsBelow(level, *query, records, place);
     }
     if (records == 0) {
         query->Close();
@@ -164,17 +161,21 @@ std::optional<TOpenedLevel> TZRPrinterData::OpenAhead(int level, const TLevelSta
         ahead->SetConnection(LevelQueries[level]->Connection());
     }
     try {
-        TOpenedLevel opened{OpenRecords(*ahead, statement.Text, statement.Bound), {}};
-        if (opened.Records > 0) {
-            opened.Below = StatementsOfLevel(*this, level + 1, *ahead, opened.Records);
-            ExpectBelow(level + 1, place, opened.Below, 0,
-                        ExpectedAtOnce(*this, level + 1, opened.Below));
-        }
-        return opened;
+        const int records = OpenRecords(*ahead, statement.Text, statement.Bound);
+        return TOpenedLevel{records, StatementsBelow(level, *ahead, records, place)};
     } catch (const Exception&) {
         ahead->Close();
         return std::nullopt;
     }
+}
+
+std::vector<TLevelStatement> TZRPrinterData::StatementsBelow(int level, TADOQuery& query,
+                                                             int records, const TReadPlace& place) {
+    if (records == 0 || IsDeepest(*this, level))
+        return {};
+    std::vector<TLevelStatement> below = StatementsOfLevel(*this, level + 1, query, records);
+    ExpectBelow(level + 1, place, below, 0, ExpectedAtOnce(*this, level + 1, below));
+    return below;
 }
 
 void TZRPrinterData::ExpectBelow(int level, const TReadPlace& place,

@@ -107,6 +107,11 @@ public:
     // before print. None where it fails: the statement runs again in its turn.
     std::optional<TOpenedLevel> OpenAhead(int level, const TLevelStatement& statement,
                                           const TReadPlace& place);
+    // The statements of the level below for the query's records (the level's, for a parent's
+    // record at the place), the first of them expected; none on the deepest level, or where
+    // the connection does not read ahead (StatementsOfLevel).
+    std::vector<TLevelStatement> StatementsBelow(int level, TADOQuery& query, int records,
+                                                 const TReadPlace& place);
     // Expects the statements of a level for count records below a place from first, as far
     // as there are statements.
     void ExpectBelow(int level, const TReadPlace& place, const std::vector<TLevelStatement>& below,

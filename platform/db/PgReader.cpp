@@ -179,28 +179,24 @@ void PgReader::Expect(const TReadPlace& parent, int first,
         QByteArray Name;
     };
     std::vector<Code> codes;
-    std::vector<PgBoundQuery> queries;
+    int record = first;
     for (const TBoundStatement& statement : statements) {
         std::optional<PgBoundQuery> query = PgBoundQueryOf(statement);
         if (!query)
             break;
-        queries.push_back(std::move(*query));
-    }
-    int record = first;
-    for (PgBoundQuery& query : queries) {
         auto code = std::find_if(codes.begin(), codes.end(), [&](const Code& prepared) {
-            return prepared.Code == query.Code && prepared.Types == query.Types;
+            return prepared.Code == query->Code && prepared.Types == query->Types;
         });
         if (code == codes.end()) {
             if (codes.size() == MostCodes)
                 break;
-            std::optional<QByteArray> name = PreparedName(query);
+            std::optional<QByteArray> name = PreparedName(*query);
             if (!name)
                 break;
-            codes.push_back({query.Code, query.Types, std::move(*name)});
+            codes.push_back({query->Code, query->Types, std::move(*name)});
             code = codes.end() - 1;
         }
-        readAhead_.Expect(PlaceBelow(parent, record++), {std::move(query), code->Name});
+        readAhead_.Expect(PlaceBelow(parent, record++), {std::move(*query), code->Name});
     }
     if (readAhead_.Sending())
         readAhead_.Send();

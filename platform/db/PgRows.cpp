@@ -64,36 +64,6 @@ void AppendValue(ResultColumn& column, const char* value, int length) {
     }
 }
 
-// The rows of the query sent last; none where it did not run, a query before it in the
-// pipeline having failed.
-std::optional<qsizetype> TakeRowsOrAborted(PGconn* connection, std::vector<ResultColumn>& columns) {
-    PQsetSingleRowMode(connection);
-    PgResultHandle failed;
-    bool described = false;
-    bool aborted = false;
-    qsizetype records = 0;
-    while (PGresult* taken = PQgetResult(connection)) {
-        PgResultHandle result(taken);
-        const ExecStatusType status = PQresultStatus(taken);
-        if (failed || aborted)
-            continue; // the results up to the end are taken, so the connection goes on
-        if (status == PGRES_PIPELINE_ABORTED) {
-            aborted = true;
-        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
-            failed = std::move(result);
-        } else {
-            if (!std::exchange(described, true))
-                AddColumns(taken, columns);
-            records += AppendRows(taken, columns);
-        }
-    }
-    if (failed)
-        throw EDatabaseError(PgServerMessage(connection, failed.get()));
-    if (aborted)
-        return std::nullopt;
-    return records;
-}
-
 } // namespace
 
 void AddColumns(const PGresult* result, std::vector<ResultColumn>& columns) {
@@ -127,14 +97,38 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
 }
 
 qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    const std::optional<qsizetype> records = TakeRowsOrAborted(connection, columns);
+    const std::optional<qsizetype> records = TakePipelinedRows(connection, columns);
     if (!records)
         throw EDatabaseError(PgServerMessage(connection, nullptr));
     return *records;
 }
 
 std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    return TakeRowsOrAborted(connection, columns);
+    PQsetSingleRowMode(connection);
+    PgResultHandle failed;
+    bool described = false;
+    bool aborted = false;
+    qsizetype records = 0;
+    while (PGresult* taken = PQgetResult(connection)) {
+        PgResultHandle result(taken);
+        const ExecStatusType status = PQresultStatus(taken);
+        if (failed || aborted)
+            continue; // the results up to the end are taken, so the connection goes on
+        if (status == PGRES_PIPELINE_ABORTED) {
+            aborted = true;
+        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
+            failed = std::move(result);
+        } else {
+            if (!std::exchange(described, true))
+                AddColumns(taken, columns);
+            records += AppendRows(taken, columns);
+        }
+    }
+    if (failed)
+        throw EDatabaseError(PgServerMessage(connection, failed.get()));
+    if (aborted)
+        return std::nullopt;
+    return records;
 }
 
 } // namespace zr
