@@ -4,15 +4,29 @@
 
 namespace zr {
 
-int OpenRecords(TADOQuery& query, const QString& statement, std::optional<TBoundStatement> bound) {
+namespace {
+
+void SetStatement(TADOQuery& query, const QString& statement,
+                  std::optional<TBoundStatement> bound) {
     query.Close();
     query.SQL().Clear();
     query.SQL().Add(statement);
     query.SetBound(std::move(bound));
+}
+
+} // namespace
+
+int OpenRecords(TADOQuery& query, const QString& statement, std::optional<TBoundStatement> bound) {
+    SetStatement(query, statement, std::move(bound));
     query.Open();
     query.Last();
     query.First();
     return query.RecordCount();
+}
+
+void OpenForwardRecords(TADOQuery& query, const QString& statement) {
+    SetStatement(query, statement, std::nullopt);
+    query.OpenForward();
 }
 
 } // namespace zr

@@ -14,5 +14,7 @@ class TADOQuery;
 // statement (TADOQuery::SetBound) runs in its place where the query's connection binds values.
 int OpenRecords(TADOQuery& query, const QString& statement,
                 std::optional<TBoundStatement> bound = std::nullopt);
+// Runs a statement on a query that goes through its records once (TADOQuery::OpenForward).
+void OpenForwardRecords(TADOQuery& query, const QString& statement);
 
 } // namespace zr

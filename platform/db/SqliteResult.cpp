@@ -5,6 +5,7 @@
 #include "NumberLiterals.h"
 
 #include <QByteArray>
+#include <limits>
 #include <sqlite3.h>
 
 namespace zr {
@@ -104,14 +105,14 @@ std::optional<std::vector<SqliteNumber>> SqliteNumbers(SqliteStatementCache& sta
 
 } // namespace
 
-qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
-                           const TBoundStatement* bound, std::vector<ResultColumn>& columns) {
+SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& text,
+                         const TBoundStatement* bound) {
     std::optional<std::vector<SqliteNumber>> numbers;
     if (bound)
         numbers = SqliteNumbers(statements, bound->Values);
-    const QString key = numbers ? bound->QuestionMarkCode() : text;
-    SqliteStatement statement = statements.Take(key, numbers ? int(numbers->size()) : 0);
-    sqlite3_stmt* const prepared = statement.get();
+    SqliteRun run{numbers ? bound->QuestionMarkCode() : text, {}, SQLITE_DONE};
+    run.Statement = statements.Take(run.Key, numbers ? int(numbers->size()) : 0);
+    sqlite3_stmt* const prepared = run.Statement.get();
     for (int i = 0; numbers && i < int(numbers->size()); ++i) {
         const SqliteNumber& number = (*numbers)[std::size_t(i)];
         if (number.Integer)
@@ -119,18 +120,44 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text
         else
             sqlite3_bind_double(prepared, i + 1, number.Real);
     }
-    int state = sqlite3_step(prepared);
+    run.State = sqlite3_step(prepared);
+    if (run.State != SQLITE_ROW && run.State != SQLITE_DONE)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
+    return run;
+}
+
+std::vector<ResultColumn> SqliteResultColumns(const SqliteRun& run) {
+    sqlite3_stmt* const prepared = run.Statement.get();
     const int count = sqlite3_column_count(prepared);
+    std::vector<ResultColumn> columns;
+    columns.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         columns.emplace_back(QString::fromUtf8(sqlite3_column_name(prepared, i)).remove(u'"'),
-                             ColumnType(prepared, i, state == SQLITE_ROW));
+                             ColumnType(prepared, i, run.State == SQLITE_ROW));
+    return columns;
+}
+
+qsizetype ReadSqliteRecords(SqliteRun& run, std::vector<ResultColumn>& columns, qsizetype most) {
+    sqlite3_stmt* const prepared = run.Statement.get();
+    const int count = int(columns.size());
     qsizetype records = 0;
-    for (; state == SQLITE_ROW; state = sqlite3_step(prepared), ++records)
+    for (; run.State == SQLITE_ROW && records < most; run.State = sqlite3_step(prepared)) {
         for (int i = 0; i < count; ++i)
             AppendValue(columns[std::size_t(i)], prepared, i);
-    if (state != SQLITE_DONE)
+        ++records;
+    }
+    return records;
+}
+
+qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
+                           const TBoundStatement* bound, std::vector<ResultColumn>& columns) {
+    SqliteRun run = StartSqliteRun(statements, text, bound);
+    columns = SqliteResultColumns(run);
+    const qsizetype records =
+        ReadSqliteRecords(run, columns, std::numeric_limits<qsizetype>::max());
+    if (run.State != SQLITE_DONE)
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
-    statements.Keep(key, std::move(statement));
+    statements.Keep(run.Key, std::move(run.Statement));
     return records;
 }
 

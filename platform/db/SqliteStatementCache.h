@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace zr {
 
+class SqliteRowStream;
+
 struct SqliteFinalize {
     void operator()(sqlite3_stmt* statement) const;
 };
@@ -22,6 +24,7 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 class SqliteStatementCache {
 public:
     explicit SqliteStatementCache(sqlite3* db) : db_(db) {}
+    ~SqliteStatementCache() { Settle(); }
     SqliteStatementCache(const SqliteStatementCache&) = delete;
     SqliteStatementCache& operator=(const SqliteStatementCache&) = delete;
 
@@ -33,8 +36,16 @@ public:
     // Keeps a statement that has run, for its text.
     void Keep(const QString& text, SqliteStatement statement);
 
+    // The stream reading on a thread of its own, which has the connection to itself until
+    // it ends (EndReading) or is settled: Settle, and Take first, settle it.
+    void SetReading(SqliteRowStream* stream) { reading_ = stream; }
+    void EndReading(const SqliteRowStream* stream);
+    // Whatever uses the connection but through Take settles it first.
+    void Settle();
+
 private:
     sqlite3* db_;
+    SqliteRowStream* reading_ = nullptr;
     TRecentlyUsed<QString, SqliteStatement> kept_;
 };
 

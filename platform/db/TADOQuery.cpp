@@ -12,6 +12,7 @@
 #include "PgReader.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
+#include "SqliteRowStream.h"
 #include "TADOConnection.h"
 
 #include <QSqlDatabase>
@@ -64,7 +65,10 @@ struct TADOQuery::Impl {
     // The statement last run with values through Qt's driver, kept prepared for its code.
     std::unique_ptr<QSqlQuery> prepared;
     QString preparedCode;
+    // The block of records being gone through when the query reads forward, else the result.
     std::vector<ResultColumn> columns;
+    std::unique_ptr<SqliteRowStream> stream;
+    bool forward = false;
     qsizetype recordCount = 0;
     qsizetype current = 0;
     bool eof = true;
@@ -78,6 +82,11 @@ struct TADOQuery::Impl {
     bool Prepare(const QSqlDatabase& db, const QString& code, const QVariantList& values);
     void Read(const TADOConnection& connection, const QString& text, const TBoundStatement* bound);
     void Complete();
+    void TypeColumns();
+    // The next block of the stream in place of the current one; false at its end.
+    bool NextBlock();
+    // Raises EDatabaseError for a query that reads forward.
+    void RequireKept() const;
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
 };
@@ -191,11 +200,37 @@ void TADOQuery::Impl::Read(const TADOConnection& connection, const QString& text
 
 // Gives each column without a type its values' type, and the buffers back their spare room.
 void TADOQuery::Impl::Complete() {
-    for (ResultColumn& column : columns) {
+    TypeColumns();
+    for (ResultColumn& column : columns)
+        column.Squeeze();
+}
+
+void TADOQuery::Impl::TypeColumns() {
+    for (ResultColumn& column : columns)
         if (column.Type() == TFieldType::ftUnknown)
             column.SetType(TypeOfValues(column));
-        column.Squeeze();
+}
+
+bool TADOQuery::Impl::NextBlock() {
+    std::vector<ResultColumn> block;
+    try {
+        if (!stream->Take(block))
+            return false;
+    } catch (const EDatabaseError& error) {
+        eof = true;
+        throw EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
+                                                        error.Message().simplified()));
     }
+    columns = std::move(block);
+    TypeColumns();
+    recordCount = columns.front().Count();
+    current = 0;
+    return true;
+}
+
+void TADOQuery::Impl::RequireKept() const {
+    if (forward)
+        throw EDatabaseError(QStringLiteral("The query reads its records forward only"));
 }
 
 TADOQuery::TADOQuery() : impl_(std::make_unique<Impl>()) {}
@@ -271,7 +306,38 @@ void TADOQuery::Open() {
     First();
 }
 
+void TADOQuery::OpenForward() {
+    if (impl_->active)
+        return;
+    TADOConnection& connection = OpenConnection();
+    SqliteStatementCache* const sqlite = connection.SqliteStatements();
+    const QString text = impl_->sql.Text();
+    if (!sqlite || SelectsLiteralsAlone(text, connection.Dialect())) {
+        Open();
+        impl_->forward = true;
+        return;
+    }
+    try {
+        impl_->stream = std::make_unique<SqliteRowStream>(*sqlite, text, impl_->BoundForm());
+    } catch (const EDatabaseError& error) {
+        Close();
+        throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +
+                                                       error.Message().simplified()));
+    }
+    impl_->columns = impl_->stream->Columns();
+    impl_->forward = true;
+    impl_->active = true;
+    try {
+        impl_->eof = !impl_->NextBlock();
+    } catch (const EDatabaseError&) {
+        Close();
+        throw;
+    }
+}
+
 void TADOQuery::Close() {
+    impl_->stream.reset();
+    impl_->forward = false;
     impl_->columns.clear();
     impl_->recordCount = 0;
     impl_->current = 0;
@@ -284,11 +350,13 @@ bool TADOQuery::Active() const {
 }
 
 void TADOQuery::First() {
+    impl_->RequireKept();
     impl_->current = 0;
     impl_->eof = impl_->recordCount == 0;
 }
 
 void TADOQuery::Last() {
+    impl_->RequireKept();
     impl_->current = impl_->recordCount == 0 ? 0 : impl_->recordCount - 1;
     impl_->eof = true;
 }
@@ -296,7 +364,7 @@ void TADOQuery::Last() {
 void TADOQuery::Next() {
     if (impl_->current + 1 < impl_->recordCount)
         ++impl_->current;
-    else
+    else if (!impl_->stream || !impl_->NextBlock())
         impl_->eof = true;
 }
 
@@ -305,6 +373,7 @@ bool TADOQuery::Eof() const {
 }
 
 int TADOQuery::RecordCount() const {
+    impl_->RequireKept();
     return int(impl_->recordCount);
 }
 
@@ -336,6 +405,7 @@ TField TADOQuery::Fields(int index) const {
 }
 
 const ResultColumn& TADOQuery::Column(int index) const {
+    impl_->RequireKept();
     if (index < 0 || index >= FieldCount())
         throw FieldIndexError(index, impl_->columns.size());
     return impl_->columns[std::size_t(index)];
