@@ -136,6 +136,7 @@ void TADOConnection::Open() {
 void TADOConnection::Close() {
     if (!impl_->open)
         return;
+    SettleStream();
     impl_->readHold.Release();
     impl_->sqlite.reset();         // SQLite closes only without statements
     impl_->postgres.reset();       // its held transaction ends
@@ -192,6 +193,7 @@ void TADOConnection::BeginReading() {
 
 void TADOConnection::EndReading() {
     if (impl_->readingScopes > 0 && --impl_->readingScopes == 0) {
+        SettleStream();
         impl_->readHold.Release();
         if (impl_->postgres)
             impl_->postgres->Release();
@@ -201,9 +203,16 @@ void TADOConnection::EndReading() {
 }
 
 void TADOConnection::HoldReads() {
+    SettleStream();
     impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
     if (impl_->postgres)
         impl_->postgres->Hold();
+}
+
+// Qt's driver uses the connection next: a statement read on a thread must have ended.
+void TADOConnection::SettleStream() {
+    if (impl_->sqlite)
+        impl_->sqlite->Settle();
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

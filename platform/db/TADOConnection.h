@@ -74,6 +74,7 @@ public:
 
 private:
     void HoldReads();
+    void SettleStream();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
