@@ -1,8 +1,9 @@
 #include "DriverLibrary.h"
 
+#include "../LoadedLibrary.h"
+#include "ClientLibraries.h"
+
 #include <QSqlDriver>
-#include <libpq-fe.h>
-#include <sql.h>
 #include <sqlite3.h>
 
 #if __has_include(<dlfcn.h>)
@@ -50,12 +51,17 @@ bool DriverRunsOurSqlite(const QSqlDriver& driver) {
                               reinterpret_cast<void*>(&sqlite3_libversion));
 }
 
+// Our calls reach the loaded copy of these libraries (ClientLibraries.h).
 bool DriverRunsOurLibpq(const QSqlDriver& driver) {
-    return DriverResolvesAsWe(driver, "PQgetvalue", reinterpret_cast<void*>(&PQgetvalue));
+    return LibpqLoaded() &&
+           DriverResolvesAsWe(driver, "PQgetvalue",
+                              LoadedLibrary::LoadedFunction(LibpqSoname, "PQgetvalue"));
 }
 
 bool DriverRunsOurOdbc(const QSqlDriver& driver) {
-    return DriverResolvesAsWe(driver, "SQLFetch", reinterpret_cast<void*>(&SQLFetch));
+    return OdbcLoaded() &&
+           DriverResolvesAsWe(driver, "SQLFetch",
+                              LoadedLibrary::LoadedFunction(OdbcSoname, "SQLFetch"));
 }
 
 } // namespace zr

@@ -1,6 +1,7 @@
 #include "CupsScheduler.h"
 
 #include "../Exception.h"
+#include "CupsLibrary.h"
 
 #include <atomic>
 #include <cups/cups.h>
@@ -40,6 +41,7 @@ int CupsScheduler::Timeout() {
 }
 
 CupsScheduler::CupsScheduler() {
+    LoadCups();
     const char* server = cupsServer();
     const int port = ippPort();
     address_ = server[0] == '/' ? QString::fromUtf8(server)

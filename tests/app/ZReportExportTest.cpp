@@ -54,6 +54,20 @@ TEST_F(ZReportExport, PdfHoldsEveryPageAndItsTexts) {
     EXPECT_TRUE(pages[1].contains(u"Rad 45"));
 }
 
+// The client libraries of the database servers and of the print scheduler are loaded only when
+// a connection or a printer uses them (each made every start slower): an SQLite export loads
+// none of them.
+TEST_F(ZReportExport, AnSqliteExportLoadsNoServerOrPrinterLibrary) {
+    const ZReportRun run =
+        RunZReport({"export", DataPath("app/rows.ini"), "-o", Out("rows.pdf"), "--locale", "sv_SE"},
+                   {}, {"LD_DEBUG=files"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    ASSERT_TRUE(run.Err.contains(u"file=libQt6Core.so")) << "the dynamic loader names no files";
+    for (const char* library : {"libpq.so", "libodbc.so", "libcups.so"})
+        EXPECT_FALSE(run.Err.contains(QStringLiteral("file=") + QString::fromLatin1(library)))
+            << library;
+}
+
 TEST_F(ZReportExport, LocaleChoosesTheDecimalSeparator) {
     const ZReportRun run = RunZReport(
         {"export", DataPath("app/rows.ini"), "-o", Out("rows.pdf"), "--locale", "en_US"});

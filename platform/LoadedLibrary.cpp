@@ -1,0 +1,51 @@
+#include "LoadedLibrary.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <vector>
+
+namespace zr::LoadedLibrary {
+
+bool Resolve(const char* soname, bool onlyIfLoaded, std::initializer_list<Slot> wanted,
+             QString* failure) {
+    // A library once resolved stays loaded: its functions are called until the program ends.
+    void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL | (onlyIfLoaded ? RTLD_NOLOAD : 0));
+    if (!library) {
+        if (failure)
+            *failure = onlyIfLoaded ? QStringLiteral("%1 is not loaded").arg(soname)
+                                    : QString::fromLocal8Bit(dlerror());
+        return false;
+    }
+    std::vector<void*> addresses;
+    for (const auto& [name, slot] : wanted) {
+        void* address = dlsym(library, name);
+        if (!address) {
+            if (failure)
+                *failure = QStringLiteral("%1 has no function %2").arg(soname, name);
+            dlclose(library);
+            return false;
+        }
+        addresses.push_back(address);
+    }
+    auto address = addresses.begin();
+    for (const auto& [name, slot] : wanted)
+        *slot = *address++;
+    return true;
+}
+
+void* LoadedFunction(const char* soname, const char* function) {
+    void* library = dlopen(soname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    void* address = dlsym(library, function);
+    dlclose(library);
+    return address;
+}
+
+void CalledUnresolved(const char* soname) {
+    std::fprintf(stderr, "zreport: a function of %s was called before it was resolved\n", soname);
+    std::abort();
+}
+
+} // namespace zr::LoadedLibrary
