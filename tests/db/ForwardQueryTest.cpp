@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace zr::test {
@@ -445,6 +446,29 @@ TEST_F(ForwardReadingScope, AScopeBeginsHalfway) {
         OpenQuery(connection_, QStringLiteral("SELECT count(*) FROM t"))->Fields(0).AsString(),
         u"100");
 }
+
+// On every backend a forward query gives the records a kept one gives, and is gone through
+// once.
+class ForwardOnBackends : public BackendTest {};
+
+TEST_P(ForwardOnBackends, TheRecordsOpenGives) {
+    Execute(connection_, QString::fromUtf8(GetParam().CreateTable));
+    Execute(connection_, QStringLiteral("INSERT INTO zr_types (id) VALUES (1)"));
+    Execute(connection_, QStringLiteral("INSERT INTO zr_types VALUES (2, '\u00c5sa', -2.5, "
+                                        "1234.50, '2024-03-05', '2024-03-05 14:30:15', TRUE)"));
+    Execute(connection_, QStringLiteral("INSERT INTO zr_types VALUES (3, '', 0.125, -7, "
+                                        "'1999-12-31', '2024-03-06 00:00:00', FALSE)"));
+    const QString statement = QStringLiteral("SELECT * FROM zr_types ORDER BY id");
+    const auto kept = OpenQuery(connection_, statement);
+    ASSERT_EQ(kept->RecordCount(), 3);
+    const auto forward = OpenForward(connection_, statement);
+    EXPECT_THROW(forward->First(), EDatabaseError);
+    EXPECT_THROW(forward->RecordCount(), EDatabaseError);
+    ExpectTheKeptRecords(*forward, *kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ForwardOnBackends, ::testing::ValuesIn(Backends),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace zr::test
