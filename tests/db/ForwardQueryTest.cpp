@@ -277,8 +277,8 @@ TEST_F(ForwardQuery, AnotherQueryOnTheConnectionHalfway) {
         int Halfway; // records gone through first
     } cases[] = {{"in the first block", 10},
                  {"at the end of the first block", 63},
-                 {"in a later block", 5000},
-                 {"while the thread waits for room", 100}};
+                 {"at the start of the second block", 64},
+                 {"in a later block", 5000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto forward = OpenForward(connection_, statement);
@@ -309,8 +309,7 @@ TEST_F(ForwardQuery, AnotherQueryOnTheConnectionHalfway) {
     }
 }
 
-// Closing the connection, and the end of its reading scope, leave the forward query its
-// remaining records.
+// Closing the connection leaves the forward query its remaining records.
 TEST_F(ForwardQuery, TheConnectionClosedHalfway) {
     for (const int halfway : {0, 30, 64, 5000}) {
         SCOPED_TRACE(halfway);
