@@ -32,13 +32,15 @@ SqliteRowStream::~SqliteRowStream() {
 void SqliteRowStream::Read() {
     for (qsizetype most = FirstBlock;; most = Block) {
         std::vector<ResultColumn> block = columns_;
-        ReadSqliteRecords(run_, block, most);
+        const qsizetype records = ReadSqliteRecords(run_, block, most);
         const bool last = run_.State != SQLITE_ROW;
         std::optional<QString> failure;
         if (last && run_.State != SQLITE_DONE)
             failure = QString::fromUtf8(sqlite3_errmsg(statements_.Database()));
         std::unique_lock lock(mutex_);
-        blocks_.push_back(std::move(block));
+        // A record of the first block that fails to read fails the open, as with Open.
+        if (!failure || most != FirstBlock || records == FirstBlock)
+            blocks_.push_back(std::move(block));
         if (last) {
             failure_ = std::move(failure);
             read_ = true;

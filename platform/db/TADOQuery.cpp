@@ -325,6 +325,7 @@ void TADOQuery::OpenForward() {
                                                        error.Message().simplified()));
     }
     impl_->columns = impl_->stream->Columns();
+    impl_->TypeColumns(); // an empty result's columns are typed as Open types them
     impl_->forward = true;
     impl_->active = true;
     try {

@@ -97,5 +97,55 @@ TEST_F(FailurePlace, AFailureInThePageSectionsOfANewPageNamesThePageSection) {
     }
 }
 
+// The rows are read while they are laid out: a read that fails after thousands of rows names
+// the query's line and the record it was to reach, and the pages laid out before are shown.
+// A record of the first block that fails to read fails the query's open.
+TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
+    connection_.Close();
+    connection_.SetConnectionString("Provider=SQLite;Data Source=" + WriteFile("rader.sqlite", ""));
+    connection_.Open();
+    Execute("CREATE TABLE rad (id INTEGER PRIMARY KEY);"
+            "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 5000) "
+            "INSERT INTO rad SELECT n FROM s");
+    int shownPages = -1;
+    TPreviewPrinter::SetPreviewHook(
+        [&](TPreviewPrinter& preview) { shownPages = preview.PageCount(); });
+    const QString select = "SELECT id, abs(CASE WHEN id = %1 THEN -9223372036854775807 - 1 ELSE "
+                           "id END) FROM rad";
+    const struct {
+        int failing;
+        QString where;
+        int pages; // 44 rows a page
+    } cases[] = {
+        {3000, "  i report.ini, [RowData] rad 9: " + select.arg(3000) + " (post 3000)", 69},
+        {65, "  i report.ini, [RowData] rad 9: " + select.arg(65) + " (post 65)", 2},
+        {10, "  i report.ini, [RowData] rad 9: " + select.arg(10), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        job_.reset();
+        shownPages = -1;
+        try {
+            RunTemplate("[General]\nSTARTROW=40\nMAXROW=260\nROWHEIGHT=5\n[mall]\n\n"
+                        "TEXT,10,10,10,Mall,0\n[RowData]\n" +
+                        select.arg(c.failing) + "\nTEXT,20,#STARTROW#,10,,0\n");
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Query failed: integer overflow");
+            EXPECT_EQ(e.Where(), c.where);
+        }
+        EXPECT_FALSE(rowQuery_.Active());
+        ASSERT_EQ(PageCount(), c.pages);
+        EXPECT_EQ(shownPages, c.pages);
+        const QStringList last = TextStrings(c.pages - 1);
+        EXPECT_EQ(last.first(), "Mall");
+        const int rows = c.failing > 64 ? c.failing - 1 : 0;
+        EXPECT_EQ(last.size(), 1 + (rows - 44 * (c.pages - 1)));
+        if (rows > 0) {
+            EXPECT_EQ(last.last(), QString::number(rows));
+        }
+    }
+}
+
 } // namespace
 } // namespace zr::test
