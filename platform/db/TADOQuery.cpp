@@ -69,6 +69,7 @@ struct TADOQuery::Impl {
     std::vector<ResultColumn> columns;
     std::unique_ptr<SqliteRowStream> stream;
     bool forward = false;
+    bool blockTaken = false; // a block of the stream was taken: its types hold for the rest
     qsizetype recordCount = 0;
     qsizetype current = 0;
     bool eof = true;
@@ -221,8 +222,15 @@ bool TADOQuery::Impl::NextBlock() {
         throw EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
                                                         error.Message().simplified()));
     }
+    // A column without a type takes it from the first block's values, as Open takes it from
+    // the first value, and keeps it.
+    if (blockTaken)
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i].SetType(columns[i].Type());
     columns = std::move(block);
-    TypeColumns();
+    if (!blockTaken)
+        TypeColumns();
+    blockTaken = true;
     recordCount = columns.front().Count();
     current = 0;
     return true;
@@ -339,6 +347,7 @@ void TADOQuery::OpenForward() {
 void TADOQuery::Close() {
     impl_->stream.reset();
     impl_->forward = false;
+    impl_->blockTaken = false;
     impl_->columns.clear();
     impl_->recordCount = 0;
     impl_->current = 0;
