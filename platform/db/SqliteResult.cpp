@@ -161,4 +161,31 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text
     return records;
 }
 
+std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements, const QString& text,
+                                              const TBoundStatement* bound) {
+    auto run = std::make_shared<SqliteRun>(StartSqliteRun(statements, text, bound));
+    std::vector<ResultColumn> columns = SqliteResultColumns(*run);
+    if (run->State != SQLITE_ROW) {
+        statements.Keep(run->Key, std::move(run->Statement));
+        return std::make_unique<RowStream>(std::move(columns));
+    }
+    sqlite3* const db = statements.Database();
+    auto read = [run, db](std::vector<ResultColumn>& block, qsizetype most) {
+        ReadSqliteRecords(*run, block, most);
+        if (run->State != SQLITE_ROW && run->State != SQLITE_DONE)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+        return run->State == SQLITE_ROW;
+    };
+    auto end = [run, &statements](RowStream& stream, bool failed) {
+        statements.EndReading(&stream);
+        if (failed) // a failed statement is not kept, as ReadSqliteResult keeps none
+            run->Statement.reset();
+        else
+            statements.Keep(run->Key, std::move(run->Statement));
+    };
+    auto stream = std::make_unique<RowStream>(std::move(columns), read, end);
+    statements.SetReading(stream.get());
+    return stream;
+}
+
 } // namespace zr

@@ -2,9 +2,11 @@
 
 #include "BoundStatement.h"
 #include "ResultColumn.h"
+#include "RowStream.h"
 #include "SqliteStatementCache.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace zr {
@@ -19,6 +21,13 @@ namespace zr {
 // literal (an integer, or the real SQLite converts the text to).
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& statement,
                            const TBoundStatement* bound, std::vector<ResultColumn>& columns);
+
+// Runs the statement as ReadSqliteResult does, up to its first record, and raises as it does;
+// a thread of its own then reads the records (RowStream), and the statement is kept again
+// when the read ends. The cache settles the stream before anything else runs on it.
+std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements,
+                                              const QString& statement,
+                                              const TBoundStatement* bound);
 
 // The steps of ReadSqliteResult, for a reader that takes the records a few at a time.
 struct SqliteRun {

@@ -1,7 +1,7 @@
 #include "SqliteStatementCache.h"
 
 #include "../Exception.h"
-#include "SqliteRowStream.h"
+#include "RowStream.h"
 
 #include <sqlite3.h>
 
@@ -42,7 +42,7 @@ void SqliteStatementCache::Keep(const QString& text, SqliteStatement statement) 
     kept_.Keep(text, std::move(statement));
 }
 
-void SqliteStatementCache::EndReading(const SqliteRowStream* stream) {
+void SqliteStatementCache::EndReading(const RowStream* stream) {
     if (reading_ == stream)
         reading_ = nullptr;
 }

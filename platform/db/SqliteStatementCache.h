@@ -10,7 +10,7 @@ struct sqlite3_stmt;
 
 namespace zr {
 
-class SqliteRowStream;
+class RowStream;
 
 struct SqliteFinalize {
     void operator()(sqlite3_stmt* statement) const;
@@ -38,14 +38,14 @@ public:
 
     // The stream reading on a thread of its own, which has the connection to itself until
     // it ends (EndReading) or is settled: Settle, and Take first, settle it.
-    void SetReading(SqliteRowStream* stream) { reading_ = stream; }
-    void EndReading(const SqliteRowStream* stream);
+    void SetReading(RowStream* stream) { reading_ = stream; }
+    void EndReading(const RowStream* stream);
     // Whatever uses the connection but through Take settles it first.
     void Settle();
 
 private:
     sqlite3* db_;
-    SqliteRowStream* reading_ = nullptr;
+    RowStream* reading_ = nullptr;
     TRecentlyUsed<QString, SqliteStatement> kept_;
 };
 

@@ -12,7 +12,6 @@
 #include "PgReader.h"
 #include "ResultColumn.h"
 #include "SqliteResult.h"
-#include "SqliteRowStream.h"
 #include "TADOConnection.h"
 
 #include <QSqlDatabase>
@@ -67,7 +66,7 @@ struct TADOQuery::Impl {
     QString preparedCode;
     // The block of records being gone through when the query reads forward, else the result.
     std::vector<ResultColumn> columns;
-    std::unique_ptr<SqliteRowStream> stream;
+    std::unique_ptr<RowStream> stream;
     bool forward = false;
     bool blockTaken = false; // a block of the stream was taken: its types hold for the rest
     qsizetype recordCount = 0;
@@ -326,7 +325,7 @@ void TADOQuery::OpenForward() {
         return;
     }
     try {
-        impl_->stream = std::make_unique<SqliteRowStream>(*sqlite, text, impl_->BoundForm());
+        impl_->stream = StreamSqliteResult(*sqlite, text, impl_->BoundForm());
     } catch (const EDatabaseError& error) {
         Close();
         throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +

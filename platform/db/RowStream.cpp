@@ -1,0 +1,89 @@
+#include "RowStream.h"
+
+#include <utility>
+
+namespace zr {
+
+RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end)
+    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), read_all_(false) {
+    thread_ = std::thread([this] { Read(); });
+}
+
+RowStream::~RowStream() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    Finish();
+}
+
+void RowStream::Read() {
+    for (qsizetype most = FirstBlock;; most = Block) {
+        std::vector<ResultColumn> block = columns_;
+        bool more = false;
+        std::exception_ptr failure;
+        try {
+            more = read_(block, most);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::unique_lock lock(mutex_);
+        const qsizetype records = block.empty() ? 0 : block.front().Count();
+        // A failure within the first block fails the open.
+        if (records > 0 && (!failure || most != FirstBlock || records == FirstBlock))
+            blocks_.push_back(std::move(block));
+        if (failure || !more) {
+            failure_ = failure;
+            read_all_ = true;
+            lock.unlock();
+            changed_.notify_all();
+            return;
+        }
+        lock.unlock();
+        changed_.notify_all();
+        lock.lock();
+        changed_.wait(lock,
+                      [this] { return stopping_ || unbounded_ || blocks_.size() < MostAhead; });
+        if (stopping_)
+            return;
+    }
+}
+
+bool RowStream::Take(std::vector<ResultColumn>& block) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !blocks_.empty() || read_all_; });
+    if (!blocks_.empty()) {
+        block = std::move(blocks_.front());
+        blocks_.pop_front();
+        lock.unlock();
+        changed_.notify_all(); // room for the thread
+        return true;
+    }
+    lock.unlock();
+    Finish();
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    return false;
+}
+
+void RowStream::Settle() {
+    {
+        const std::lock_guard lock(mutex_);
+        unbounded_ = true;
+    }
+    changed_.notify_all();
+    Finish();
+}
+
+void RowStream::Finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (end_)
+        end_(*this, failure_ != nullptr);
+}
+
+} // namespace zr
