@@ -5,6 +5,7 @@
 #include "PgCursorText.h"
 #include "PgResults.h"
 #include "PgRows.h"
+#include "RowStream.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,6 +45,8 @@ qsizetype ReadPrepared(PGconn* connection, const QByteArray& name,
         throw EDatabaseError(PgServerMessage(connection, nullptr));
     return TakeRows(connection, columns);
 }
+
+} // namespace
 
 // How a cursor's transaction begins and ends.
 enum class CursorTransaction {
@@ -103,43 +106,108 @@ private:
     bool requested_ = false;
 };
 
-} // namespace
+PgReader::~PgReader() {
+    Release();
+}
 
-qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
-                         int batchRows) {
+std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRows,
+                                          std::vector<ResultColumn>& columns, qsizetype& records) {
+    SettleStream();
     SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
         EndHeld();
-        return ReadWhole(connection_, statement, columns);
+        records = ReadWhole(connection_, statement, columns);
+        return nullptr;
     }
-    if (Repeats(statement))
-        return ReadKept({statement.first(*queryLength).toUtf8(), {}, {}}, columns);
+    if (Repeats(statement)) {
+        records = ReadKept({statement.first(*queryLength).toUtf8(), {}, {}}, columns);
+        return nullptr;
+    }
     // A transaction open before (not ours) is left as it is, and one in error to report so.
-    if (!HeldStillOpen() && PQtransactionStatus(connection_) != PQTRANS_IDLE)
-        return ReadWhole(connection_, statement, columns);
+    if (!HeldStillOpen() && PQtransactionStatus(connection_) != PQTRANS_IDLE) {
+        records = ReadWhole(connection_, statement, columns);
+        return nullptr;
+    }
     const CursorTransaction transaction = inHeldTransaction_ ? CursorTransaction::HeldOpen
                                           : held_            ? CursorTransaction::Held
                                                              : CursorTransaction::Own;
-    PgCursor cursor(connection_, QStringView(statement).first(*queryLength), batchRows,
-                    transaction);
+    auto cursor = std::make_unique<PgCursor>(
+        connection_, QStringView(statement).first(*queryLength), batchRows, transaction);
     inHeldTransaction_ = held_ && PQtransactionStatus(connection_) == PQTRANS_INTRANS;
-    AddColumns(cursor.Batch(), columns);
+    AddColumns(cursor->Batch(), columns);
+    return cursor;
+}
+
+qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
+                         int batchRows) {
     qsizetype records = 0;
+    const std::unique_ptr<PgCursor> cursor = Start(statement, batchRows, columns, records);
+    if (!cursor)
+        return records;
     for (;;) {
-        const PGresult* batch = cursor.Batch();
+        const PGresult* batch = cursor->Batch();
         const bool more = PQntuples(batch) == batchRows;
         if (more)
-            cursor.RequestNext();
+            cursor->RequestNext();
         records += AppendRows(batch, columns);
         if (!more)
             return records;
-        cursor.TakeNext();
+        cursor->TakeNext();
     }
+}
+
+namespace {
+
+// The columns of a result without their values.
+std::vector<ResultColumn> WithoutValues(const std::vector<ResultColumn>& columns) {
+    std::vector<ResultColumn> empty;
+    for (const ResultColumn& column : columns)
+        empty.emplace_back(column.Name(), column.Type());
+    return empty;
+}
+
+} // namespace
+
+std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int batchRows) {
+    std::vector<ResultColumn> columns;
+    qsizetype records = 0;
+    // Shared by the stream's reading and its end, which closes the cursor.
+    auto cursor =
+        std::make_shared<std::unique_ptr<PgCursor>>(Start(statement, batchRows, columns, records));
+    if (!*cursor) {
+        std::vector<ResultColumn> header = WithoutValues(columns);
+        return std::make_unique<RowStream>(std::move(header), std::move(columns));
+    }
+    auto read = [cursor, batchRows](std::vector<ResultColumn>& block, qsizetype) {
+        PgCursor& rows = **cursor;
+        const PGresult* batch = rows.Batch();
+        const bool more = PQntuples(batch) == batchRows;
+        if (more)
+            rows.RequestNext(); // the server makes the next batch while this one is read
+        AppendRows(batch, block);
+        if (more)
+            rows.TakeNext();
+        return more;
+    };
+    auto end = [this, cursor](RowStream& stream, bool) {
+        if (reading_ == &stream)
+            reading_ = nullptr;
+        cursor->reset(); // its own transaction ends, or a failed one is rolled back
+    };
+    auto stream = std::make_unique<RowStream>(std::move(columns), read, end);
+    reading_ = stream.get();
+    return stream;
+}
+
+void PgReader::SettleStream() {
+    if (reading_)
+        reading_->Settle(); // ends it
 }
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
+    SettleStream();
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
@@ -167,6 +235,7 @@ void PgReader::Expect(const TReadPlace& parent, int first,
                       const std::vector<TBoundStatement>& statements) {
     if (!readsAhead_ || statements.empty())
         return;
+    SettleStream();
     // A transaction not ours, which a failure to prepare would end.
     if (!readAhead_.Sending() && !InHeldTransactionOrIdle())
         return;
@@ -298,6 +367,7 @@ void PgReader::Hold() {
 }
 
 void PgReader::Release() {
+    SettleStream();
     DropAhead();
     EndHeld();
     held_ = false;

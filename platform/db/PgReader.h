@@ -8,12 +8,16 @@
 #include "ResultColumn.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct pg_conn;
 
 namespace zr {
+
+class PgCursor;
+class RowStream;
 
 // The rows a PostgreSQL cursor hands over in one round trip.
 inline constexpr int PgBatchRows = 10000;
@@ -36,7 +40,7 @@ public:
     PgReader(pg_conn* connection, bool readsAhead)
         : connection_(connection), statements_(connection), readAhead_(connection),
           readsAhead_(readsAhead) {}
-    ~PgReader() { Release(); }
+    ~PgReader();
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
 
@@ -45,6 +49,15 @@ public:
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
+    // Runs the statement as Read does, for a reader that goes through its records once: a
+    // query that a cursor reads has its batches read on a thread of their own (RowStream),
+    // one block a batch, while the blocks before are gone through; anything else is read
+    // whole, as one block. Whatever else runs on the reader first settles the stream. Raises
+    // EDatabaseError as Read does where the statement fails before its first batch is in.
+    std::unique_ptr<RowStream> ReadForward(const QString& statement, int batchRows = PgBatchRows);
+    // Reads the rest of a stream that is reading, so that the connection is free (for Qt's
+    // driver, say).
+    void SettleStream();
     // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
     // cursor could read: prepared once for its code with the types the server gives its
     // values' literals (PostgresLiteralType), then executed with the values bound, its rows
@@ -67,6 +80,11 @@ public:
     void Release();
 
 private:
+    // Starts the statement as Read runs it: a query that a cursor reads gets its cursor, with
+    // the first batch in and the columns added; anything else is read whole into the columns,
+    // its record count in records, and gets none.
+    std::unique_ptr<PgCursor> Start(const QString& statement, int batchRows,
+                                    std::vector<ResultColumn>& columns, qsizetype& records);
     // Ends the held transaction when one is open.
     void EndHeld();
     // Whether the held transaction is still open: the server or a statement may have ended it.
@@ -105,6 +123,7 @@ private:
     TRecentlyUsed<QString, bool> recentTexts_;
     bool held_ = false;
     bool inHeldTransaction_ = false;
+    RowStream* reading_ = nullptr; // the stream whose thread has the connection
 };
 
 } // namespace zr

@@ -9,6 +9,12 @@ RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end)
     thread_ = std::thread([this] { Read(); });
 }
 
+RowStream::RowStream(std::vector<ResultColumn> columns, std::vector<ResultColumn> records)
+    : columns_(std::move(columns)) {
+    if (!records.empty() && records.front().Count() > 0)
+        blocks_.push_back(std::move(records));
+}
+
 RowStream::~RowStream() {
     {
         const std::lock_guard lock(mutex_);

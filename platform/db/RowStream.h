@@ -33,8 +33,9 @@ public:
     // Starts the thread. A failure within the first block, before FirstBlock records, is
     // raised by the first Take with no records given, as a query's failure at its open.
     RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end);
-    // A stream of no records: the query read all it had before a thread was needed.
-    explicit RowStream(std::vector<ResultColumn> columns) : columns_(std::move(columns)) {}
+    // A stream of the records read already, in one block (none: an empty block), where the
+    // query read all it had before a thread was needed.
+    explicit RowStream(std::vector<ResultColumn> columns, std::vector<ResultColumn> records = {});
     // Stops reading and ends.
     ~RowStream();
     RowStream(const RowStream&) = delete;

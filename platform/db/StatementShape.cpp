@@ -26,6 +26,7 @@ TStatementShape DescribeStatement(TADOConnection& connection, const QString& sta
         }
         return shape;
     }
+    connection.SettleStream();
     const QSqlDatabase db = QSqlDatabase::database(connection.DatabaseName(), false);
     shape.DriverName = db.driverName();
     QSqlQuery query(db);

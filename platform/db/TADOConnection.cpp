@@ -209,10 +209,11 @@ void TADOConnection::HoldReads() {
         impl_->postgres->Hold();
 }
 
-// Qt's driver uses the connection next: a statement read on a thread must have ended.
 void TADOConnection::SettleStream() {
     if (impl_->sqlite)
         impl_->sqlite->Settle();
+    if (impl_->postgres)
+        impl_->postgres->SettleStream();
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

@@ -313,23 +313,39 @@ void TADOQuery::Open() {
     First();
 }
 
+namespace {
+
+// A stream of the statement's records where the connection's client library reads them
+// (SQLite's, and libpq's for a statement that is not bound); else null.
+std::unique_ptr<RowStream> StreamThroughClientLibrary(const TADOConnection& connection,
+                                                      const QString& text,
+                                                      const TBoundStatement* bound) {
+    if (SqliteStatementCache* const sqlite = connection.SqliteStatements())
+        return StreamSqliteResult(*sqlite, text, bound);
+    if (PgReader* const postgres = connection.PostgresReader(); postgres && !bound)
+        return postgres->ReadForward(text);
+    return nullptr;
+}
+
+} // namespace
+
 void TADOQuery::OpenForward() {
     if (impl_->active)
         return;
     TADOConnection& connection = OpenConnection();
-    SqliteStatementCache* const sqlite = connection.SqliteStatements();
     const QString text = impl_->sql.Text();
-    if (!sqlite || SelectsLiteralsAlone(text, connection.Dialect())) {
-        Open();
-        impl_->forward = true;
-        return;
-    }
     try {
-        impl_->stream = StreamSqliteResult(*sqlite, text, impl_->BoundForm());
+        if (!SelectsLiteralsAlone(text, connection.Dialect()))
+            impl_->stream = StreamThroughClientLibrary(connection, text, impl_->BoundForm());
     } catch (const EDatabaseError& error) {
         Close();
         throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +
                                                        error.Message().simplified()));
+    }
+    if (!impl_->stream) {
+        Open();
+        impl_->forward = true;
+        return;
     }
     impl_->columns = impl_->stream->Columns();
     impl_->TypeColumns(); // an empty result's columns are typed as Open types them
