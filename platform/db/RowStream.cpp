@@ -5,7 +5,7 @@
 namespace zr {
 
 RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end)
-    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), read_all_(false) {
+    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), readAll_(false) {
     thread_ = std::thread([this] { Read(); });
 }
 
@@ -41,7 +41,7 @@ void RowStream::Read() {
             blocks_.push_back(std::move(block));
         if (failure || !more) {
             failure_ = failure;
-            read_all_ = true;
+            readAll_ = true;
             lock.unlock();
             changed_.notify_all();
             return;
@@ -58,7 +58,7 @@ void RowStream::Read() {
 
 bool RowStream::Take(std::vector<ResultColumn>& block) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !blocks_.empty() || read_all_; });
+    changed_.wait(lock, [this] { return !blocks_.empty() || readAll_; });
     if (!blocks_.empty()) {
         block = std::move(blocks_.front());
         blocks_.pop_front();

@@ -61,7 +61,7 @@ private:
     std::deque<std::vector<ResultColumn>> blocks_;
     bool stopping_ = false;
     bool unbounded_ = false; // settling: read on without waiting for the reader
-    bool read_all_ = true;   // the thread has read its last record (none to read: true)
+    bool readAll_ = true;    // the thread has read its last record (none to read: true)
     std::exception_ptr failure_;
     bool finished_ = false; // ended: the connection is no longer used
     std::thread thread_;

@@ -55,6 +55,12 @@ TFieldType TypeOfValues(const ResultColumn& column) {
     return TFieldType::ftString;
 }
 
+// A driver's failure to run or read a statement, as the query reports it.
+EDatabaseError QueryFailure(const TADOConnection& connection, const EDatabaseError& error) {
+    return EDatabaseError(
+        connection.WithoutSecrets(QStringLiteral("Query failed: ") + error.Message().simplified()));
+}
+
 } // namespace
 
 struct TADOQuery::Impl {
@@ -218,8 +224,7 @@ bool TADOQuery::Impl::NextBlock() {
             return false;
     } catch (const EDatabaseError& error) {
         eof = true;
-        throw EDatabaseError(connection->WithoutSecrets(QStringLiteral("Query failed: ") +
-                                                        error.Message().simplified()));
+        throw QueryFailure(*connection, error);
     }
     // A column without a type takes it from the first block's values, as Open takes it from
     // the first value, and keeps it.
@@ -302,8 +307,7 @@ void TADOQuery::Open() {
             impl_->Read(connection, text, bound);
         } catch (const EDatabaseError& error) {
             Close();
-            throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +
-                                                           error.Message().simplified()));
+            throw QueryFailure(connection, error);
         }
         impl_->Complete();
         if (!bound)
@@ -339,8 +343,7 @@ void TADOQuery::OpenForward() {
             impl_->stream = StreamThroughClientLibrary(connection, text, impl_->BoundForm());
     } catch (const EDatabaseError& error) {
         Close();
-        throw EDatabaseError(connection.WithoutSecrets(QStringLiteral("Query failed: ") +
-                                                       error.Message().simplified()));
+        throw QueryFailure(connection, error);
     }
     if (!impl_->stream) {
         Open();
