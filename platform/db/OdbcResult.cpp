@@ -8,6 +8,7 @@
 #include <QTime>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -223,56 +224,81 @@ void BindBlock(SQLHSTMT statement, std::vector<OdbcColumn>& odbc, SQLULEN rows) 
     }
 }
 
-// The rows of a statement that has run, in blocks.
-qsizetype ReadRows(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns,
-                   int batchRows) {
-    SQLSMALLINT count = 0;
-    Check(SQLNumResultCols(handle, &count), handle);
-    if (count == 0)
-        return 0;
+// The rows of a statement that has run, a block a fetch; its columns described and bound at
+// the start. It stays where it is made: the driver writes the rows fetched into it.
+class OdbcBlocks {
+public:
+    // Adds the statement's columns to columns (none where it has no result).
+    OdbcBlocks(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns, int batchRows)
+        : handle_(handle) {
+        SQLSMALLINT count = 0;
+        Check(SQLNumResultCols(handle, &count), handle);
+        if (count == 0)
+            return;
+        SQLUINTEGER extensions = 0;
+        SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
+        const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
+                                 (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
+            odbc_.push_back(DescribeColumn(handle, i, rereadsRows, columns));
+        // Values after a column read by SQLGetData are read so too, and such a result comes a
+        // row at a time.
+        const auto firstUnbound =
+            std::find_if(odbc_.begin(), odbc_.end(), [](const OdbcColumn& c) { return !c.Bound; });
+        std::for_each(firstUnbound, odbc_.end(), [](OdbcColumn& c) { c.Bound = false; });
+        mostRows_ = firstUnbound == odbc_.end() ? SQLULEN(batchRows) : 1;
+        Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0), handle);
+        // Most results of a grouped report hold a few records: the first block is small.
+        rows_ = std::min<SQLULEN>(FirstBlockRows, mostRows_);
+        BindBlock(handle, odbc_, rows_);
+    }
+    OdbcBlocks(const OdbcBlocks&) = delete;
+    OdbcBlocks& operator=(const OdbcBlocks&) = delete;
 
-    SQLUINTEGER extensions = 0;
-    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
-    const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
-                             (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
-    std::vector<OdbcColumn> odbc;
-    for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
-        odbc.push_back(DescribeColumn(handle, i, rereadsRows, columns));
-    // Values after a column read by SQLGetData are read so too, and such a result comes a row
-    // at a time.
-    const auto firstUnbound =
-        std::find_if(odbc.begin(), odbc.end(), [](const OdbcColumn& c) { return !c.Bound; });
-    std::for_each(firstUnbound, odbc.end(), [](OdbcColumn& c) { c.Bound = false; });
-    const SQLULEN mostRows = firstUnbound == odbc.end() ? SQLULEN(batchRows) : 1;
-    SQLULEN fetched = 0;
-    Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), handle);
-    // Most results of a grouped report hold a few records: the first block is small.
-    SQLULEN rows = std::min<SQLULEN>(FirstBlockRows, mostRows);
-    BindBlock(handle, odbc, rows);
-    qsizetype records = 0;
-    for (;;) {
-        const SQLRETURN result = SQLFetch(handle);
+    // Appends the next block's rows to columns made as the constructor made them and returns
+    // their count; none at the end.
+    std::optional<qsizetype> Next(std::vector<ResultColumn>& columns) {
+        if (odbc_.empty())
+            return std::nullopt;
+        const SQLRETURN result = SQLFetch(handle_);
         if (result == SQL_NO_DATA)
-            return records;
-        Check(result, handle);
-        for (std::size_t row = 0; row < fetched; ++row) {
-            for (std::size_t i = 0; i < odbc.size(); ++i) {
-                const OdbcColumn& column = odbc[i];
+            return std::nullopt;
+        Check(result, handle_);
+        for (std::size_t row = 0; row < fetched_; ++row) {
+            for (std::size_t i = 0; i < odbc_.size(); ++i) {
+                const OdbcColumn& column = odbc_[i];
                 if (column.Bound && !(column.MayOverrun && Overruns(column, column.Lengths[row]))) {
                     AppendBound(columns[i], column, row);
                     continue;
                 }
                 if (column.Bound) // the row of the block the value is read again from
-                    Check(
-                        SQLSetPos(handle, SQLSETPOSIROW(row + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
-                        handle);
-                AppendUnbound(columns[i], column, handle, SQLUSMALLINT(i + 1));
+                    Check(SQLSetPos(handle_, SQLSETPOSIROW(row + 1), SQL_POSITION,
+                                    SQL_LOCK_NO_CHANGE),
+                          handle_);
+                AppendUnbound(columns[i], column, handle_, SQLUSMALLINT(i + 1));
             }
         }
-        records += qsizetype(fetched);
-        if (fetched == rows && rows < mostRows)
-            BindBlock(handle, odbc, rows = mostRows);
+        const auto records = qsizetype(fetched_);
+        if (fetched_ == rows_ && rows_ < mostRows_)
+            BindBlock(handle_, odbc_, rows_ = mostRows_);
+        return records;
     }
+
+private:
+    SQLHSTMT handle_;
+    std::vector<OdbcColumn> odbc_;
+    SQLULEN mostRows_ = 1, rows_ = 1;
+    SQLULEN fetched_ = 0;
+};
+
+// The rows of a statement that has run, in blocks.
+qsizetype ReadRows(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns,
+                   int batchRows) {
+    OdbcBlocks blocks(handle, connection, columns, batchRows);
+    qsizetype records = 0;
+    while (const std::optional<qsizetype> block = blocks.Next(columns))
+        records += *block;
+    return records;
 }
 
 OdbcStatement NewStatement(void* connection) {
@@ -307,6 +333,30 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
     SQLHSTMT handle = statement.get();
     Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
     return ReadRows(handle, connection, columns, batchRows);
+}
+
+std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& text,
+                                            RowStream::End end, int batchRows) {
+    // Shared by the stream's reading and its end, which frees the statement.
+    struct Reading {
+        OdbcStatement Statement;
+        std::unique_ptr<OdbcBlocks> Blocks;
+    };
+    auto reading = std::make_shared<Reading>();
+    reading->Statement = NewStatement(connection);
+    SQLHSTMT handle = reading->Statement.get();
+    Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+    std::vector<ResultColumn> columns;
+    reading->Blocks = std::make_unique<OdbcBlocks>(handle, connection, columns, batchRows);
+    auto read = [reading](std::vector<ResultColumn>& block, qsizetype) {
+        return reading->Blocks->Next(block).has_value();
+    };
+    auto ended = [reading, end = std::move(end)](RowStream& stream, bool failed) {
+        reading->Blocks.reset();
+        reading->Statement.reset();
+        end(stream, failed);
+    };
+    return std::make_unique<RowStream>(std::move(columns), read, ended);
 }
 
 std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {

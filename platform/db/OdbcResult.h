@@ -3,8 +3,10 @@
 #include "BoundStatement.h"
 #include "OdbcStatementCache.h"
 #include "ResultColumn.h"
+#include "RowStream.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace zr {
@@ -21,6 +23,12 @@ inline constexpr int OdbcBatchRows = 1024;
 // Raises EDatabaseError with the driver's diagnostics (the server's message).
 qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
+
+// Runs the statement as ReadOdbcResult does, and raises as it does where it fails to run; a
+// thread of its own then reads its rows a block a fetch (RowStream). At the stream's end the
+// statement is freed, and then end runs. Until then nothing else may use the connection.
+std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& statement,
+                                            RowStream::End end, int batchRows = OdbcBatchRows);
 
 // A statement's result as ReadOdbcResult keeps it.
 struct OdbcKeptResult {

@@ -10,6 +10,7 @@
 #include "OdbcReadAhead.h"
 #include "OdbcStatementCache.h"
 #include "PgReader.h"
+#include "RowStream.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
@@ -50,6 +51,7 @@ struct TADOConnection::Impl {
     void* odbc = nullptr;
     std::unique_ptr<OdbcStatementCache> odbcStatements;
     std::unique_ptr<OdbcReadAhead> odbcAhead;
+    RowStream* odbcStream = nullptr;
     LiteralResults literals;
     SqliteReadHold readHold;
     int readingScopes = 0;
@@ -214,6 +216,12 @@ void TADOConnection::SettleStream() {
         impl_->sqlite->Settle();
     if (impl_->postgres)
         impl_->postgres->SettleStream();
+    if (impl_->odbcStream)
+        impl_->odbcStream->Settle(); // ends it
+}
+
+void TADOConnection::SetOdbcStream(RowStream* stream) {
+    impl_->odbcStream = stream;
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

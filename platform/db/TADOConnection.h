@@ -12,6 +12,7 @@ class LiteralResults;
 class OdbcReadAhead;
 class OdbcStatementCache;
 class PgReader;
+class RowStream;
 class SqliteStatementCache;
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
@@ -73,8 +74,10 @@ public:
     QString WithoutSecrets(const QString& message) const;
 
     // Reads the rest of a query's records that a thread reads (TADOQuery::OpenForward), so
-    // that Qt's driver may use the connection.
+    // that our code or Qt's driver may use the connection.
     void SettleStream();
+    // The stream whose thread reads on the ODBC connection, until it ends (null).
+    void SetOdbcStream(RowStream* stream);
 
 private:
     void HoldReads();

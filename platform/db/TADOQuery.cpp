@@ -86,7 +86,7 @@ struct TADOQuery::Impl {
         return bound && sql.Count() == 1 && sql[0] == bound->Text() ? &*bound : nullptr;
     }
     bool Prepare(const QSqlDatabase& db, const QString& code, const QVariantList& values);
-    void Read(const TADOConnection& connection, const QString& text, const TBoundStatement* bound);
+    void Read(TADOConnection& connection, const QString& text, const TBoundStatement* bound);
     void Complete();
     void TypeColumns();
     // The next block of the stream in place of the current one; false at its end.
@@ -175,9 +175,10 @@ qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QStri
 
 // Reads the statement, or its bound form, into the columns. Raises EDatabaseError with the
 // driver's message.
-void TADOQuery::Impl::Read(const TADOConnection& connection, const QString& text,
+void TADOQuery::Impl::Read(TADOConnection& connection, const QString& text,
                            const TBoundStatement* bound) {
     if (ReadsThroughClientLibrary(connection)) {
+        connection.SettleStream(); // another statement's records a thread reads
         recordCount = ReadThroughClientLibrary(connection, text, bound, columns);
         return;
     }
@@ -273,7 +274,8 @@ bool TADOQuery::ReadsAhead() {
 
 void TADOQuery::Expect(const TReadPlace& parent, int first,
                        const std::vector<TBoundStatement>& statements) {
-    const TADOConnection& connection = OpenConnection();
+    TADOConnection& connection = OpenConnection();
+    connection.SettleStream();
     if (PgReader* const postgres = connection.PostgresReader())
         postgres->Expect(parent, first, statements);
     else if (OdbcReadAhead* const ahead = connection.OdbcAhead())
@@ -320,14 +322,23 @@ void TADOQuery::Open() {
 namespace {
 
 // A stream of the statement's records where the connection's client library reads them
-// (SQLite's, and libpq's for a statement that is not bound); else null.
-std::unique_ptr<RowStream> StreamThroughClientLibrary(const TADOConnection& connection,
+// (SQLite's, and libpq's and ODBC's for a statement that is not bound); else null.
+std::unique_ptr<RowStream> StreamThroughClientLibrary(TADOConnection& connection,
                                                       const QString& text,
                                                       const TBoundStatement* bound) {
     if (SqliteStatementCache* const sqlite = connection.SqliteStatements())
         return StreamSqliteResult(*sqlite, text, bound);
-    if (PgReader* const postgres = connection.PostgresReader(); postgres && !bound)
+    if (bound)
+        return nullptr;
+    if (PgReader* const postgres = connection.PostgresReader())
         return postgres->ReadForward(text);
+    if (void* const odbc = connection.OdbcConnection()) {
+        connection.SettleStream();
+        auto stream = StreamOdbcResult(
+            odbc, text, [&connection](RowStream&, bool) { connection.SetOdbcStream(nullptr); });
+        connection.SetOdbcStream(stream.get());
+        return stream;
+    }
     return nullptr;
 }
 

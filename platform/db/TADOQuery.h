@@ -97,8 +97,8 @@ public:
     // Raises EDatabaseError with the driver's message.
     void Open();
     // Opens as Open does, for a reader that goes through the records once, from the first,
-    // with Next: on SQLite read through its own interface, and on PostgreSQL read through
-    // libpq, the records are read on a thread of their own while the ones before are gone
+    // with Next: where the connection reads through its client library (SQLite's, libpq,
+    // ODBC), the records are read on a thread of their own while the ones before are gone
     // through (RowStream), and only a block of them is kept at a time. A read that fails after
     // the first block raises EDatabaseError at the Next that was to reach its record, the
     // records before it given. First, Last, RecordCount and Column raise EDatabaseError on
