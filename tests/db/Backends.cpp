@@ -21,13 +21,32 @@ void BackendTest::SetUp() {
     connection_.SetDefaultAccess(TConnectionAccess::ReadWrite);
 }
 
-void PgServerTest::SetUp() {
-    const QString connect = qEnvironmentVariable("ZR_PG_CONNECT");
+namespace {
+
+// Opens the connection of the variable's string, read through the server's client library;
+// skips the test where the variable is not set.
+void OpenServerConnection(TADOConnection& connection, const char* variable,
+                          bool (*readsDirectly)(const TADOConnection&)) {
+    const QString connect = qEnvironmentVariable(variable);
     if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_PG_CONNECT is not set: run under tools/services/run-with-services";
-    connection_.SetConnectionString(connect);
-    connection_.Open();
-    ASSERT_NE(connection_.PostgresReader(), nullptr);
+        GTEST_SKIP() << variable << " is not set: run under tools/services/run-with-services";
+    connection.SetConnectionString(connect);
+    connection.Open();
+    ASSERT_TRUE(readsDirectly(connection)) << variable;
+}
+
+} // namespace
+
+void PgServerTest::SetUp() {
+    OpenServerConnection(connection_, "ZR_PG_CONNECT", [](const TADOConnection& connection) {
+        return connection.PostgresReader() != nullptr;
+    });
+}
+
+void OdbcServerTest::SetUp() {
+    OpenServerConnection(connection_, "ZR_ODBC_CONNECT", [](const TADOConnection& connection) {
+        return connection.OdbcConnection() != nullptr;
+    });
 }
 
 void Execute(TADOConnection& connection, const QString& statement) {

@@ -60,9 +60,16 @@ protected:
 };
 
 // A test on the PostgreSQL server that tools/services starts, its connection open and read
-// through libpq; skipped when the server is not running here (a derived SetUp returns when
-// IsSkipped()).
+// through libpq (PgServerTest) or through ODBC on the driver's handle (OdbcServerTest);
+// skipped when the server is not running here (a derived SetUp returns when IsSkipped()).
 class PgServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    TADOConnection connection_;
+};
+
+class OdbcServerTest : public ::testing::Test {
 protected:
     void SetUp() override;
 

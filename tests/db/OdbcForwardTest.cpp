@@ -9,17 +9,8 @@ namespace zr::test {
 namespace {
 
 // A query read forward through ODBC on its own connection handle, block by block.
-class OdbcForward : public ::testing::Test {
+class OdbcForward : public OdbcServerTest {
 protected:
-    void SetUp() override {
-        const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
-        if (connect.isEmpty())
-            GTEST_SKIP() << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
-        connection_.SetConnectionString(connect);
-        connection_.Open();
-        ASSERT_NE(connection_.OdbcConnection(), nullptr);
-    }
-
     std::unique_ptr<TADOQuery> Forward(const char* sql) {
         auto query = std::make_unique<TADOQuery>();
         query->SetConnection(&connection_);
@@ -42,8 +33,6 @@ protected:
             numbers << QString::number(n);
         return numbers;
     }
-
-    TADOConnection connection_;
 };
 
 // Across the small first fetch and the blocks after it, with another query halfway, which
@@ -52,7 +41,8 @@ TEST_F(OdbcForward, GivesEveryRecordWithAnotherQueryHalfway) {
     const auto forward = Forward("SELECT n FROM generate_series(1, 3000) n");
     EXPECT_THROW(forward->RecordCount(), EDatabaseError);
     EXPECT_EQ(Take(*forward, 1500), Numbers(1, 1500));
-    EXPECT_EQ(Take(*OpenQuery(connection_, QStringLiteral("SELECT 'mitt i'"))), QStringList{"mitt i"});
+    EXPECT_EQ(Take(*OpenQuery(connection_, QStringLiteral("SELECT 'mitt i'"))),
+              QStringList{"mitt i"});
     EXPECT_EQ(Take(*forward), Numbers(1501, 3000));
     EXPECT_TRUE(forward->Eof());
 }
@@ -61,8 +51,7 @@ TEST_F(OdbcForward, GivesEveryRecordWithAnotherQueryHalfway) {
 // as it does with Open; the connection reads on after it, and after a forward query closed
 // halfway.
 TEST_F(OdbcForward, AFailureFailsTheOpen) {
-    EXPECT_THROW(Forward("SELECT 10 / (n - 2000) FROM generate_series(1, 3000) n"),
-                 EDatabaseError);
+    EXPECT_THROW(Forward("SELECT 10 / (n - 2000) FROM generate_series(1, 3000) n"), EDatabaseError);
     const auto closed = Forward("SELECT n FROM generate_series(1, 3000) n");
     EXPECT_EQ(Take(*closed, 10), Numbers(1, 10));
     closed->Close();
