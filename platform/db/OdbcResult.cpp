@@ -336,7 +336,7 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
 }
 
 std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& text,
-                                            RowStream::End end, int batchRows) {
+                                            RowStreamSlot& slot, int batchRows) {
     // Shared by the stream's reading and its end, which frees the statement.
     struct Reading {
         OdbcStatement Statement;
@@ -351,12 +351,11 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
     auto read = [reading](std::vector<ResultColumn>& block, qsizetype) {
         return reading->Blocks->Next(block).has_value();
     };
-    auto ended = [reading, end = std::move(end)](RowStream& stream, bool failed) {
+    auto end = [reading](bool) {
         reading->Blocks.reset();
         reading->Statement.reset();
-        end(stream, failed);
     };
-    return std::make_unique<RowStream>(std::move(columns), read, ended);
+    return std::make_unique<RowStream>(std::move(columns), read, end, slot);
 }
 
 std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {

@@ -25,10 +25,10 @@ qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
 
 // Runs the statement as ReadOdbcResult does, and raises as it does where it fails to run; a
-// thread of its own then reads its rows a block a fetch (RowStream). At the stream's end the
-// statement is freed, and then end runs. Until then nothing else may use the connection.
+// thread of its own then reads its rows a block a fetch (RowStream), holding the slot of the
+// connection until it ends and frees the statement.
 std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& statement,
-                                            RowStream::End end, int batchRows = OdbcBatchRows);
+                                            RowStreamSlot& slot, int batchRows = OdbcBatchRows);
 
 // A statement's result as ReadOdbcResult keeps it.
 struct OdbcKeptResult {

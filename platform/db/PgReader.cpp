@@ -157,28 +157,14 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
     }
 }
 
-namespace {
-
-// The columns of a result without their values.
-std::vector<ResultColumn> WithoutValues(const std::vector<ResultColumn>& columns) {
-    std::vector<ResultColumn> empty;
-    for (const ResultColumn& column : columns)
-        empty.emplace_back(column.Name(), column.Type());
-    return empty;
-}
-
-} // namespace
-
 std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int batchRows) {
     std::vector<ResultColumn> columns;
     qsizetype records = 0;
     // Shared by the stream's reading and its end, which closes the cursor.
     auto cursor =
         std::make_shared<std::unique_ptr<PgCursor>>(Start(statement, batchRows, columns, records));
-    if (!*cursor) {
-        std::vector<ResultColumn> header = WithoutValues(columns);
-        return std::make_unique<RowStream>(std::move(header), std::move(columns));
-    }
+    if (!*cursor)
+        return std::make_unique<RowStream>(std::move(columns));
     auto read = [cursor, batchRows](std::vector<ResultColumn>& block, qsizetype) {
         PgCursor& rows = **cursor;
         const PGresult* batch = rows.Batch();
@@ -190,19 +176,13 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
             rows.TakeNext();
         return more;
     };
-    auto end = [this, cursor](RowStream& stream, bool) {
-        if (reading_ == &stream)
-            reading_ = nullptr;
-        cursor->reset(); // its own transaction ends, or a failed one is rolled back
-    };
-    auto stream = std::make_unique<RowStream>(std::move(columns), read, end);
-    reading_ = stream.get();
-    return stream;
+    // The cursor's own transaction ends, or a failed one is rolled back.
+    auto end = [cursor](bool) { cursor->reset(); };
+    return std::make_unique<RowStream>(std::move(columns), read, end, stream_);
 }
 
 void PgReader::SettleStream() {
-    if (reading_)
-        reading_->Settle(); // ends it
+    stream_.Settle();
 }
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,

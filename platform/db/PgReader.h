@@ -6,6 +6,7 @@
 #include "PgStatementCache.h"
 #include "RecentlyUsed.h"
 #include "ResultColumn.h"
+#include "RowStream.h"
 
 #include <QString>
 #include <memory>
@@ -17,7 +18,6 @@ struct pg_conn;
 namespace zr {
 
 class PgCursor;
-class RowStream;
 
 // The rows a PostgreSQL cursor hands over in one round trip.
 inline constexpr int PgBatchRows = 10000;
@@ -123,7 +123,7 @@ private:
     TRecentlyUsed<QString, bool> recentTexts_;
     bool held_ = false;
     bool inHeldTransaction_ = false;
-    RowStream* reading_ = nullptr; // the stream whose thread has the connection
+    RowStreamSlot stream_; // of the stream whose thread has the connection
 };
 
 } // namespace zr

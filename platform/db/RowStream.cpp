@@ -4,15 +4,24 @@
 
 namespace zr {
 
-RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end)
-    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), readAll_(false) {
+void RowStreamSlot::Settle() {
+    if (stream_)
+        stream_->Settle(); // ends it, which frees the slot
+}
+
+RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end,
+                     RowStreamSlot& slot)
+    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), slot_(&slot),
+      readAll_(false) {
+    slot.stream_ = this;
     thread_ = std::thread([this] { Read(); });
 }
 
-RowStream::RowStream(std::vector<ResultColumn> columns, std::vector<ResultColumn> records)
-    : columns_(std::move(columns)) {
-    if (!records.empty() && records.front().Count() > 0)
-        blocks_.push_back(std::move(records));
+RowStream::RowStream(std::vector<ResultColumn> result) {
+    for (const ResultColumn& column : result)
+        columns_.emplace_back(column.Name(), column.Type());
+    if (!result.empty() && result.front().Count() > 0)
+        blocks_.push_back(std::move(result));
 }
 
 RowStream::~RowStream() {
@@ -88,8 +97,10 @@ void RowStream::Finish() {
     finished_ = true;
     if (thread_.joinable())
         thread_.join();
+    if (slot_ && slot_->stream_ == this)
+        slot_->stream_ = nullptr;
     if (end_)
-        end_(*this, failure_ != nullptr);
+        end_(failure_ != nullptr);
 }
 
 } // namespace zr

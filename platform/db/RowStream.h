@@ -12,6 +12,25 @@
 
 namespace zr {
 
+class RowStream;
+
+// Where the stream that has a connection to itself is known, so that whatever else would use
+// the connection settles it first. A stream given the slot holds it from its start to its end.
+class RowStreamSlot {
+public:
+    RowStreamSlot() = default;
+    RowStreamSlot(const RowStreamSlot&) = delete;
+    RowStreamSlot& operator=(const RowStreamSlot&) = delete;
+    ~RowStreamSlot() { Settle(); }
+
+    // Reads the rest of the records of the stream that holds the slot, if one does; it ends.
+    void Settle();
+
+private:
+    friend class RowStream;
+    RowStream* stream_ = nullptr;
+};
+
 // Reads one query's records on a thread of its own, in blocks, while its reader goes through
 // the blocks read before; at most MostAhead blocks wait, so the memory stays flat however many
 // records there are. Until the read ends, only that thread uses the connection: whatever else
@@ -26,16 +45,16 @@ public:
     // not come in blocks of their own; whether more are to come. Raises EDatabaseError where
     // a record fails to read, the records before it appended.
     using ReadBlock = std::function<bool(std::vector<ResultColumn>& block, qsizetype most)>;
-    // Gives the connection back once the thread has ended, on the reader's thread; failed
-    // tells whether the read ended in a failure.
-    using End = std::function<void(RowStream& stream, bool failed)>;
+    // Gives the connection back once the thread has ended, on the reader's thread, after the
+    // slot is free again; failed tells whether the read ended in a failure.
+    using End = std::function<void(bool failed)>;
 
-    // Starts the thread. A failure within the first block, before FirstBlock records, is
-    // raised by the first Take with no records given, as a query's failure at its open.
-    RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end);
-    // A stream of the records read already, in one block (none: an empty block), where the
-    // query read all it had before a thread was needed.
-    explicit RowStream(std::vector<ResultColumn> columns, std::vector<ResultColumn> records = {});
+    // Takes the slot of the connection and starts the thread. A failure within the first
+    // block, before FirstBlock records, is raised by the first Take with no records given, as
+    // a query's failure at its open.
+    RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end, RowStreamSlot& slot);
+    // A stream of a result read already, given as one block (none where it has no records).
+    explicit RowStream(std::vector<ResultColumn> result);
     // Stops reading and ends.
     ~RowStream();
     RowStream(const RowStream&) = delete;
@@ -56,6 +75,7 @@ private:
     std::vector<ResultColumn> columns_;
     ReadBlock read_;
     End end_;
+    RowStreamSlot* slot_ = nullptr;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<ResultColumn>> blocks_;

@@ -176,16 +176,13 @@ std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements, 
             throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
         return run->State == SQLITE_ROW;
     };
-    auto end = [run, &statements](RowStream& stream, bool failed) {
-        statements.EndReading(&stream);
+    auto end = [run, &statements](bool failed) {
         if (failed) // a failed statement is not kept, as ReadSqliteResult keeps none
             run->Statement.reset();
         else
             statements.Keep(run->Key, std::move(run->Statement));
     };
-    auto stream = std::make_unique<RowStream>(std::move(columns), read, end);
-    statements.SetReading(stream.get());
-    return stream;
+    return std::make_unique<RowStream>(std::move(columns), read, end, statements.Stream());
 }
 
 } // namespace zr

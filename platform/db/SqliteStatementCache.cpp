@@ -1,7 +1,6 @@
 #include "SqliteStatementCache.h"
 
 #include "../Exception.h"
-#include "RowStream.h"
 
 #include <sqlite3.h>
 
@@ -32,7 +31,7 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteStatement SqliteStatementCache::Take(const QString& text, int parameters) {
-    Settle();
+    stream_.Settle();
     std::optional<SqliteStatement> kept = kept_.Take(text);
     return kept ? std::move(*kept) : Prepare(db_, text, parameters);
 }
@@ -40,16 +39,6 @@ SqliteStatement SqliteStatementCache::Take(const QString& text, int parameters) 
 void SqliteStatementCache::Keep(const QString& text, SqliteStatement statement) {
     sqlite3_reset(statement.get());
     kept_.Keep(text, std::move(statement));
-}
-
-void SqliteStatementCache::EndReading(const RowStream* stream) {
-    if (reading_ == stream)
-        reading_ = nullptr;
-}
-
-void SqliteStatementCache::Settle() {
-    if (reading_)
-        reading_->Settle(); // ends it
 }
 
 } // namespace zr

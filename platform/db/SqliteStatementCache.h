@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecentlyUsed.h"
+#include "RowStream.h"
 
 #include <QString>
 #include <memory>
@@ -9,8 +10,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zr {
-
-class RowStream;
 
 struct SqliteFinalize {
     void operator()(sqlite3_stmt* statement) const;
@@ -24,7 +23,6 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 class SqliteStatementCache {
 public:
     explicit SqliteStatementCache(sqlite3* db) : db_(db) {}
-    ~SqliteStatementCache() { Settle(); }
     SqliteStatementCache(const SqliteStatementCache&) = delete;
     SqliteStatementCache& operator=(const SqliteStatementCache&) = delete;
 
@@ -36,17 +34,15 @@ public:
     // Keeps a statement that has run, for its text.
     void Keep(const QString& text, SqliteStatement statement);
 
-    // The stream reading on a thread of its own, which has the connection to itself until
-    // it ends (EndReading) or is settled: Settle, and Take first, settle it.
-    void SetReading(RowStream* stream) { reading_ = stream; }
-    void EndReading(const RowStream* stream);
-    // Whatever uses the connection but through Take settles it first.
-    void Settle();
+    // The slot of the stream reading on a thread of its own (StreamSqliteResult), which has
+    // the connection to itself until it ends: Take settles it first, and so must whatever
+    // else uses the connection.
+    RowStreamSlot& Stream() { return stream_; }
 
 private:
     sqlite3* db_;
-    RowStream* reading_ = nullptr;
     TRecentlyUsed<QString, SqliteStatement> kept_;
+    RowStreamSlot stream_; // settled first as the cache goes: the stream keeps its statement
 };
 
 } // namespace zr

@@ -51,7 +51,7 @@ struct TADOConnection::Impl {
     void* odbc = nullptr;
     std::unique_ptr<OdbcStatementCache> odbcStatements;
     std::unique_ptr<OdbcReadAhead> odbcAhead;
-    RowStream* odbcStream = nullptr;
+    RowStreamSlot odbcStream;
     LiteralResults literals;
     SqliteReadHold readHold;
     int readingScopes = 0;
@@ -213,15 +213,14 @@ void TADOConnection::HoldReads() {
 
 void TADOConnection::SettleStream() {
     if (impl_->sqlite)
-        impl_->sqlite->Settle();
+        impl_->sqlite->Stream().Settle();
     if (impl_->postgres)
         impl_->postgres->SettleStream();
-    if (impl_->odbcStream)
-        impl_->odbcStream->Settle(); // ends it
+    impl_->odbcStream.Settle();
 }
 
-void TADOConnection::SetOdbcStream(RowStream* stream) {
-    impl_->odbcStream = stream;
+RowStreamSlot& TADOConnection::OdbcStream() {
+    return impl_->odbcStream;
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

@@ -12,7 +12,7 @@ class LiteralResults;
 class OdbcReadAhead;
 class OdbcStatementCache;
 class PgReader;
-class RowStream;
+class RowStreamSlot;
 class SqliteStatementCache;
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
@@ -76,8 +76,8 @@ public:
     // Reads the rest of a query's records that a thread reads (TADOQuery::OpenForward), so
     // that our code or Qt's driver may use the connection.
     void SettleStream();
-    // The stream whose thread reads on the ODBC connection, until it ends (null).
-    void SetOdbcStream(RowStream* stream);
+    // The slot of the stream whose thread reads on the ODBC connection (StreamOdbcResult).
+    RowStreamSlot& OdbcStream();
 
 private:
     void HoldReads();

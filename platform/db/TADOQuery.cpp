@@ -334,10 +334,7 @@ std::unique_ptr<RowStream> StreamThroughClientLibrary(TADOConnection& connection
         return postgres->ReadForward(text);
     if (void* const odbc = connection.OdbcConnection()) {
         connection.SettleStream();
-        auto stream = StreamOdbcResult(
-            odbc, text, [&connection](RowStream&, bool) { connection.SetOdbcStream(nullptr); });
-        connection.SetOdbcStream(stream.get());
-        return stream;
+        return StreamOdbcResult(odbc, text, connection.OdbcStream());
     }
     return nullptr;
 }
