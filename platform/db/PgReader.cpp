@@ -60,7 +60,7 @@ enum class CursorTransaction {
 class PgCursor {
 public:
     PgCursor(PGconn* connection, QStringView query, int batchRows, CursorTransaction transaction)
-        : connection_(connection), transaction_(transaction),
+        : connection_(connection), transaction_(transaction), batchRows_(batchRows),
           fetch_("FETCH FORWARD " + QByteArray::number(batchRows) + " FROM zr_rows") {
         // An earlier query's cursor in the transaction goes first; the first batch comes in
         // the same exchange. The query's last line may be a comment: the ";" after it stands
@@ -87,7 +87,21 @@ public:
             throw EDatabaseError(PgServerMessage(connection_, batch_.get()));
         return batch_.get();
     }
-    // Asks for the next batch, which the server makes while the last one is read.
+    // Appends the rows of the batch last fetched to the columns, the next batch asked for
+    // first (the server makes it while these rows are read) and then taken; whether there was
+    // a next one. Raises EDatabaseError when the last fetch failed.
+    bool ReadBatch(std::vector<ResultColumn>& columns, qsizetype& records) {
+        const PGresult* batch = Batch();
+        const bool more = PQntuples(batch) == batchRows_;
+        if (more)
+            RequestNext();
+        records += AppendRows(batch, columns);
+        if (more)
+            TakeNext();
+        return more;
+    }
+
+private:
     void RequestNext() { requested_ = PQsendQuery(connection_, fetch_.constData()) == 1; }
     // The batch asked for becomes the last one fetched.
     void TakeNext() {
@@ -98,9 +112,9 @@ public:
         requested_ = false;
     }
 
-private:
     PGconn* connection_;
     CursorTransaction transaction_;
+    int batchRows_;
     QByteArray fetch_;
     PgResultHandle batch_;
     bool requested_ = false;
@@ -143,18 +157,10 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
                          int batchRows) {
     qsizetype records = 0;
     const std::unique_ptr<PgCursor> cursor = Start(statement, batchRows, columns, records);
-    if (!cursor)
-        return records;
-    for (;;) {
-        const PGresult* batch = cursor->Batch();
-        const bool more = PQntuples(batch) == batchRows;
-        if (more)
-            cursor->RequestNext();
-        records += AppendRows(batch, columns);
-        if (!more)
-            return records;
-        cursor->TakeNext();
-    }
+    bool more = cursor != nullptr;
+    while (more)
+        more = cursor->ReadBatch(columns, records);
+    return records;
 }
 
 std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int batchRows) {
@@ -165,16 +171,9 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
         std::make_shared<std::unique_ptr<PgCursor>>(Start(statement, batchRows, columns, records));
     if (!*cursor)
         return std::make_unique<RowStream>(std::move(columns));
-    auto read = [cursor, batchRows](std::vector<ResultColumn>& block, qsizetype) {
-        PgCursor& rows = **cursor;
-        const PGresult* batch = rows.Batch();
-        const bool more = PQntuples(batch) == batchRows;
-        if (more)
-            rows.RequestNext(); // the server makes the next batch while this one is read
-        AppendRows(batch, block);
-        if (more)
-            rows.TakeNext();
-        return more;
+    auto read = [cursor](std::vector<ResultColumn>& block, qsizetype) {
+        qsizetype records = 0;
+        return (*cursor)->ReadBatch(block, records);
     };
     // The cursor's own transaction ends, or a failed one is rolled back.
     auto end = [cursor](bool) { cursor->reset(); };

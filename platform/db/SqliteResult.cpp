@@ -103,8 +103,15 @@ std::optional<std::vector<SqliteNumber>> SqliteNumbers(SqliteStatementCache& sta
     return numbers;
 }
 
-} // namespace
+// A statement run a few records at a time.
+struct SqliteRun {
+    QString Key; // the text the statement is kept for
+    SqliteStatement Statement;
+    int State; // of the last step: SQLITE_ROW while a record is there to read
+};
 
+// Takes the statement, binds the bound form's values and steps to the first record. Raises
+// as ReadSqliteResult.
 SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& text,
                          const TBoundStatement* bound) {
     std::optional<std::vector<SqliteNumber>> numbers;
@@ -126,6 +133,7 @@ SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& text,
     return run;
 }
 
+// The run's columns, named and typed, without values.
 std::vector<ResultColumn> SqliteResultColumns(const SqliteRun& run) {
     sqlite3_stmt* const prepared = run.Statement.get();
     const int count = sqlite3_column_count(prepared);
@@ -137,6 +145,8 @@ std::vector<ResultColumn> SqliteResultColumns(const SqliteRun& run) {
     return columns;
 }
 
+// Appends at most `most` records to the columns and returns how many; the run's State then
+// tells SQLITE_ROW (more to read), SQLITE_DONE or the failure.
 qsizetype ReadSqliteRecords(SqliteRun& run, std::vector<ResultColumn>& columns, qsizetype most) {
     sqlite3_stmt* const prepared = run.Statement.get();
     const int count = int(columns.size());
@@ -148,6 +158,8 @@ qsizetype ReadSqliteRecords(SqliteRun& run, std::vector<ResultColumn>& columns, 
     }
     return records;
 }
+
+} // namespace
 
 qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text,
                            const TBoundStatement* bound, std::vector<ResultColumn>& columns) {

@@ -29,20 +29,4 @@ std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements,
                                               const QString& statement,
                                               const TBoundStatement* bound);
 
-// The steps of ReadSqliteResult, for a reader that takes the records a few at a time.
-struct SqliteRun {
-    QString Key; // the text the statement is kept for
-    SqliteStatement Statement;
-    int State; // of the last step: SQLITE_ROW while a record is there to read
-};
-// Takes the statement, binds the bound form's values and steps to the first record. Raises
-// as ReadSqliteResult.
-SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& statement,
-                         const TBoundStatement* bound);
-// The run's columns, named and typed, without values.
-std::vector<ResultColumn> SqliteResultColumns(const SqliteRun& run);
-// Appends at most `most` records to the columns and returns how many; the run's State then
-// tells SQLITE_ROW (more to read), SQLITE_DONE or the failure.
-qsizetype ReadSqliteRecords(SqliteRun& run, std::vector<ResultColumn>& columns, qsizetype most);
-
 } // namespace zr
