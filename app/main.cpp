@@ -4,6 +4,7 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../platform/db/ServerNotices.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
+        zr::SetServerNoticesShown(line.Verbose);
         // Only the window commands need a display.
         const bool window = line.Which == zr::Command::MainWindow ||
                             line.Which == zr::Command::Preview ||

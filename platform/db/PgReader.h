@@ -4,6 +4,7 @@
 #include "PgBoundQuery.h"
 #include "PgReadAhead.h"
 #include "PgStatementCache.h"
+#include "PgTransaction.h"
 #include "RecentlyUsed.h"
 #include "ResultColumn.h"
 #include "RowStream.h"
@@ -23,13 +24,13 @@ class PgCursor;
 inline constexpr int PgBatchRows = 10000;
 
 // Runs statements through libpq on a connection and keeps each whole result in columns. A
-// query that a cursor can read (PgCursorTextLength) is read in batches of batchRows rows,
-// inside a transaction of its own when none is open: while held (a report run) one
-// transaction serves all its queries, one exchange each; else each query begins and commits
-// its own. Any other statement runs in one exchange, outside a held transaction (its first
-// query's result, as Qt's driver reads it). Values go from the protocol's texts into the
-// columns by the columns' types, as Qt's driver reads them. A query whose text comes again
-// among the last sixteen read (a page section on every page), and the bound form of a query,
+// query that a cursor can read (PgCursorTextLength) is read in batches of batchRows rows
+// (PgCursor), inside a transaction of its own when none is open (PgTransaction): while held (a
+// report run) one transaction serves all its queries, one exchange each after the first; else
+// each query begins and commits its own. Any other statement runs in one exchange, outside a held
+// transaction (its first query's result, as Qt's driver reads it). Values go from the protocol's
+// texts into the columns by the columns' types, as Qt's driver reads them. A query whose text comes
+// again among the last sixteen read (a page section on every page), and the bound form of a query,
 // run on a statement prepared once for their code (PgStatementCache), in the transaction a
 // cursor would have, their rows taken one at a time. On a connection that only reads, the
 // bound queries expected next may be sent before their reads (PgReadAhead).
@@ -39,7 +40,7 @@ public:
     // reads, so that running a query early changes nothing on the server).
     PgReader(pg_conn* connection, bool readsAhead)
         : connection_(connection), statements_(connection), readAhead_(connection),
-          readsAhead_(readsAhead) {}
+          readsAhead_(readsAhead), transaction_(connection) {}
     ~PgReader();
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
@@ -85,15 +86,6 @@ private:
     // its record count in records, and gets none.
     std::unique_ptr<PgCursor> Start(const QString& statement, int batchRows,
                                     std::vector<ResultColumn>& columns, qsizetype& records);
-    // Ends the held transaction when one is open.
-    void EndHeld();
-    // Whether the held transaction is still open: the server or a statement may have ended it.
-    bool HeldStillOpen();
-    // Whether the held transaction is open; begins it when reads are held and no transaction
-    // is. Raises EDatabaseError when it does not begin.
-    bool InHeldTransaction();
-    // Rolls the held transaction back after a failure in it.
-    void RollBackHeld();
     // Runs the statement prepared for the query's code with its values bound, in the held
     // transaction when reads are held; a failure rolls the held transaction back.
     qsizetype ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
@@ -101,7 +93,6 @@ private:
     // query ahead failed in it, so that the statements after run as they would have.
     void SettleAhead();
     void DropAhead();
-    void RollBackFailedHeld();
     // Starts sending what is expected, in the held transaction or in none.
     void StartAhead();
     // Whether queries may go ahead: in the held transaction (begun now where reads are held)
@@ -121,8 +112,7 @@ private:
     PgReadAhead readAhead_;
     bool readsAhead_;
     TRecentlyUsed<QString, bool> recentTexts_;
-    bool held_ = false;
-    bool inHeldTransaction_ = false;
+    PgTransaction transaction_;
     RowStreamSlot stream_; // of the stream whose thread has the connection
 };
 

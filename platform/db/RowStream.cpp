@@ -17,7 +17,8 @@ RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end,
     thread_ = std::thread([this] { Read(); });
 }
 
-RowStream::RowStream(std::vector<ResultColumn> result) {
+RowStream::RowStream(std::vector<ResultColumn> result, std::exception_ptr failure)
+    : failure_(std::move(failure)) {
     for (const ResultColumn& column : result)
         columns_.emplace_back(column.Name(), column.Type());
     if (!result.empty() && result.front().Count() > 0)
@@ -45,8 +46,7 @@ void RowStream::Read() {
         }
         std::unique_lock lock(mutex_);
         const qsizetype records = block.empty() ? 0 : block.front().Count();
-        // A failure within the first block fails the open.
-        if (records > 0 && (!failure || most != FirstBlock || records == FirstBlock))
+        if (records > 0)
             blocks_.push_back(std::move(block));
         if (failure || !more) {
             failure_ = failure;

@@ -49,12 +49,13 @@ public:
     // slot is free again; failed tells whether the read ended in a failure.
     using End = std::function<void(bool failed)>;
 
-    // Takes the slot of the connection and starts the thread. A failure within the first
-    // block, before FirstBlock records, is raised by the first Take with no records given, as
-    // a query's failure at its open.
+    // Takes the slot of the connection and starts the thread. A failure before the first
+    // record is raised by the first Take, as a query's failure at its open; a later one once
+    // the records before it are taken.
     RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end, RowStreamSlot& slot);
-    // A stream of a result read already, given as one block (none where it has no records).
-    explicit RowStream(std::vector<ResultColumn> result);
+    // A stream of a result read already, given as one block (none where it has no records),
+    // and the failure, when given, that the read ended in, raised once the block is taken.
+    explicit RowStream(std::vector<ResultColumn> result, std::exception_ptr failure = nullptr);
     // Stops reading and ends.
     ~RowStream();
     RowStream(const RowStream&) = delete;

@@ -11,6 +11,7 @@
 #include "OdbcStatementCache.h"
 #include "PgReader.h"
 #include "RowStream.h"
+#include "ServerNotices.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
@@ -123,8 +124,11 @@ void TADOConnection::Open() {
     // Without the client library's own interface, TADOQuery reads through Qt's.
     if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
         impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
-    if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
-        impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
+    if (pg_conn* handle = PostgresHandle(db)) {
+        RouteServerNotices(handle);
+        if (DirectReads())
+            impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
+    }
     impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
     if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL) {
         impl_->odbcStatements = std::make_unique<OdbcStatementCache>(impl_->odbc);

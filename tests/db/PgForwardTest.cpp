@@ -57,21 +57,35 @@ TEST_F(PgForward, GivesTheRecordsReadGives) {
     }
 }
 
-// A batch that fails comes after the records of the batches before it; a statement that fails
-// before its first batch is in fails at once. The reader runs on as usual after either.
-TEST_F(PgForward, AFailedBatchComesAfterTheBatchesBefore) {
-    const auto stream = Stream("SELECT 10 / (n - 8) FROM generate_series(1, 10) n");
-    EXPECT_EQ(Take(*stream, 2).size(), 6);
-    std::vector<ResultColumn> block;
-    try {
-        stream->Take(block);
-        FAIL() << "the third batch divides by zero";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.Message().contains(u"division by zero")) << e.Message().toStdString();
+// A batch that fails on a value comes after the rows before the failing one, those of its own
+// batch too (the first batch's included), so that the failure comes at its own record; a
+// statement that fails at its first row fails at once. The reader runs on as usual after.
+TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
+    const struct {
+        const char* sql;
+        QStringList given;
+    } cases[] = {
+        {"SELECT 10 / (n - 8) FROM generate_series(1, 10) n",
+         {"-1", "-1", "-2", "-2", "-3", "-5", "-10"}},
+        {"SELECT 10 / (n - 2) FROM generate_series(1, 10) n", {"-10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto stream = Stream(c.sql);
+        QStringList given;
+        std::vector<ResultColumn> block;
+        try {
+            while (stream->Take(block))
+                for (qsizetype row = 0; row < block[0].Count(); ++row)
+                    given << CellText(block[0], row, CurrentFormatSettings());
+            ADD_FAILURE() << "no failure";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(u"division by zero")) << e.Message().toStdString();
+        }
+        EXPECT_EQ(given, c.given);
+        EXPECT_FALSE(stream->Take(block));
+        EXPECT_EQ(Read("SELECT 7"), QStringList{"7"});
     }
-    EXPECT_FALSE(stream->Take(block));
-    EXPECT_EQ(Read("SELECT 7"), QStringList{"7"});
-
     EXPECT_THROW(Stream("SELECT 1 / 0"), EDatabaseError);
     EXPECT_EQ(Read("SELECT 8"), QStringList{"8"});
 }
