@@ -1,6 +1,7 @@
 #include "OdbcReadAhead.h"
 
 #include "../Exception.h"
+#include "NumberLiterals.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr std::size_t MostTogether = 32;
 constexpr std::size_t MostAhead = 64;
-
-QByteArray TypeName(unsigned oid) {
-    switch (oid) {
-    case 23:
-        return "int4";
-    case 20:
-        return "int8";
-    default:
-        return "numeric";
-    }
-}
 
 QByteArray Joined(const std::vector<QByteArray>& items) {
     QByteArray joined;
@@ -92,7 +82,7 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             name = "zr_ahead_" + QByteArray::number(++named_);
             std::vector<QByteArray> types;
             for (const unsigned oid : bound.Types)
-                types.push_back(TypeName(oid));
+                types.push_back(PostgresLiteralTypeName(oid));
             statements.push_back("PREPARE " + *name + " (" + Joined(types) + ") AS " + bound.Code);
             preparedNow.emplace_back(std::move(key), *name);
         }

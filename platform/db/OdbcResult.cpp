@@ -312,19 +312,6 @@ SQLWCHAR* Utf16(const QString& text) {
     return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
 }
 
-// The type PostgreSQL gives a literal, by name.
-QString PostgresTypeName(const QString& literal) {
-    switch (PostgresLiteralType(literal)) {
-    case PgLiteralType::Int4:
-        return QStringLiteral("int4");
-    case PgLiteralType::Int8:
-        return QStringLiteral("int8");
-    case PgLiteralType::Numeric:
-        break;
-    }
-    return QStringLiteral("numeric");
-}
-
 } // namespace
 
 qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
@@ -389,7 +376,7 @@ qsizetype ReadOdbcResult(OdbcStatementCache& statements, const QString& text,
         if (!literal)
             return ReadOdbcResult(statements.Connection(), text, columns, batchRows);
         literals.push_back(literal->toLatin1());
-        types.push_back(PostgresTypeName(*literal));
+        types.push_back(QLatin1StringView(PostgresLiteralType(*literal).Name));
     }
     const QString code =
         bound.Code([&types](qsizetype i) { return QStringLiteral("CAST(? AS %1)").arg(types[i]); });

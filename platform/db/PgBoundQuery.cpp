@@ -8,18 +8,6 @@ namespace zr {
 
 namespace {
 
-unsigned OidOf(PgLiteralType type) {
-    switch (type) {
-    case PgLiteralType::Int4:
-        return 23;
-    case PgLiteralType::Int8:
-        return 20;
-    case PgLiteralType::Numeric:
-        break;
-    }
-    return 1700;
-}
-
 // The code of the parts as the server runs it, $1, $2... in the places of the values; none
 // where it is not one query that a cursor could read.
 std::optional<QByteArray> ServerCode(const TBoundStatement& bound) {
@@ -49,7 +37,7 @@ std::optional<PgBoundQuery> PgBoundQueryOf(const TBoundStatement& bound) {
         const std::optional<QString> literal = SingleNumberLiteral(value);
         if (!literal)
             return std::nullopt;
-        query.Types.push_back(OidOf(PostgresLiteralType(*literal)));
+        query.Types.push_back(PostgresLiteralType(*literal).Oid);
         query.Values.push_back(literal->toLatin1());
     }
     return query;

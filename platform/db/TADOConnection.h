@@ -33,7 +33,6 @@ public:
     QString ConnectionString() const;
     // Raises EDatabaseError while connected.
     void SetConnectionString(const QString& connectionString);
-    bool LoginPrompt = false;
     // The access when the string has no ReadOnly item: ReadOnly (report runs, the default) or
     // ReadWrite (a SQL console). Raises EDatabaseError while connected.
     void SetDefaultAccess(TConnectionAccess access);

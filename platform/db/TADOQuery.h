@@ -4,6 +4,7 @@
 #include "BoundStatement.h"
 #include "ReadPlace.h"
 #include "SqlDialect.h"
+#include "TFieldType.h"
 
 #include <QString>
 #include <cstddef>
@@ -14,23 +15,6 @@
 namespace zr {
 
 class TADOConnection;
-
-enum class TFieldType {
-    ftUnknown,
-    ftString,
-    ftWideString,
-    ftSmallint,
-    ftInteger,
-    ftLargeint,
-    ftBoolean,
-    ftFloat,
-    ftBCD,
-    ftDate,
-    ftTime,
-    ftDateTime,
-    ftBlob,
-    ftMemo
-};
 
 class TADOQuery;
 class ResultColumn;

@@ -101,6 +101,24 @@ TEST_F(PgReadAhead, AFailureSentBeforeAnEarlierReadLeavesItToRunAgain) {
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
 }
 
+// The statements sent after one that fails do not run (the server aborts them): they are sent
+// ahead again once its transaction has ended, before their reads, and give their own results.
+TEST_F(PgReadAhead, StatementsAbortedAfterAFailureAreSentAgain) {
+    const TReadingScope reading(&connection_);
+    const TBoundStatement failing{{QStringLiteral("SELECT 1 / "), QString()}, {"0"}};
+    query_.Expect({}, 0, {Times("1"), failing, Times("2"), Times("3")});
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    query_.Expect({0}, 0, {Times("10"), Times("11"), Times("12")});
+    // Read before the failure though sent after it: aborted, sent again.
+    EXPECT_EQ(Open(Times("10")), QStringList({"10", "20", "30"}));
+    EXPECT_TRUE(Pipelined());
+    EXPECT_EQ(Open(Times("11")), QStringList({"11", "22", "33"}));
+    EXPECT_EQ(Open(Times("12")), QStringList({"12", "24", "36"}));
+    ExpectDivisionByZero(failing);
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+    EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
+}
+
 // Statements expected and not yet sent whose prepared statement is deallocated to make room
 // for others (sixteen codes are kept) run as usual at their reads, prepared again.
 TEST_F(PgReadAhead, ExpectedStatementsOutlastTheirPreparedStatement) {
