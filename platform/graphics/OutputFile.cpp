@@ -5,6 +5,7 @@
 #include "../WriteAll.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zr {
@@ -14,6 +15,7 @@ std::unique_ptr<QSaveFile> OutputFile::Open(const QString& path) {
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         Fail(path, file->errorString());
+    KeepGroup(*file, LinkTarget(path));
     return file;
 }
 
@@ -84,6 +86,16 @@ QString OutputFile::LinkTarget(const QString& path) {
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.filePath();
+}
+
+void OutputFile::KeepGroup(const QFileDevice& replacement, const QString& destination) {
+    struct stat existing {};
+    struct stat own {};
+    if (stat(QFile::encodeName(destination).constData(), &existing) != 0 ||
+        fstat(replacement.handle(), &own) != 0 || own.st_gid == existing.st_gid)
+        return;
+    // Refused unless the user belongs to the group: the file then keeps the user's group.
+    [[maybe_unused]] const int refused = fchown(replacement.handle(), uid_t(-1), existing.st_gid);
 }
 
 void OutputFile::Fail(const QString& path, const QString& reason) {
