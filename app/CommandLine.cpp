@@ -77,7 +77,7 @@ const QCommandLineOption PrettyOption(QStringLiteral("pretty"),
                                                      "compact)."));
 const QCommandLineOption PagesOption(QStringLiteral("pages"),
                                      QStringLiteral("Prints only these pages, e.g. 3-5,9 "
-                                                    "(default all)."),
+                                                    "or 2- (default all)."),
                                      QStringLiteral("LIST"));
 const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                        QStringLiteral("Ends with a summary line on standard "
