@@ -53,7 +53,7 @@ PgReader::~PgReader() {
 
 std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRows,
                                           std::vector<ResultColumn>& columns, qsizetype& records) {
-    SettleStream();
+    Settle();
     SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
@@ -134,13 +134,23 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
     return std::make_unique<RowStream>(std::move(columns), read, end, stream_);
 }
 
-void PgReader::SettleStream() {
+void PgReader::Settle() {
     stream_.Settle();
+}
+
+qsizetype PgReader::ReadResult(const QString& text, const TBoundStatement* bound,
+                               std::vector<ResultColumn>& columns) {
+    return bound ? Read(text, *bound, columns) : Read(text, columns);
+}
+
+std::unique_ptr<RowStream> PgReader::StreamResult(const QString& text,
+                                                  const TBoundStatement* bound) {
+    return bound ? nullptr : ReadForward(text);
 }
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
-    SettleStream();
+    Settle();
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
@@ -167,7 +177,7 @@ void PgReader::Expect(const TReadPlace& parent, int first,
                       const std::vector<TBoundStatement>& statements) {
     if (!readsAhead_ || statements.empty())
         return;
-    SettleStream();
+    Settle();
     // A transaction not ours, which a failure to prepare would end.
     if (!readAhead_.Sending() && !InHeldTransactionOrIdle())
         return;
@@ -266,7 +276,7 @@ void PgReader::Hold() {
 }
 
 void PgReader::Release() {
-    SettleStream();
+    Settle();
     DropAhead();
     transaction_.Release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundStatement.h"
+#include "ConnectionReader.h"
 #include "PgBoundQuery.h"
 #include "PgReadAhead.h"
 #include "PgStatementCache.h"
@@ -34,19 +35,25 @@ inline constexpr int PgBatchRows = 10000;
 // run on a statement prepared once for their code (PgStatementCache), in the transaction a
 // cursor would have, their rows taken one at a time. On a connection that only reads, the
 // bound queries expected next may be sent before their reads (PgReadAhead).
-class PgReader {
+class PgReader : public ConnectionReader {
 public:
     // readsAhead: whether Expect sends queries before their reads (a connection that only
     // reads, so that running a query early changes nothing on the server).
     PgReader(pg_conn* connection, bool readsAhead)
         : connection_(connection), statements_(connection), readAhead_(connection),
           readsAhead_(readsAhead), transaction_(connection) {}
-    ~PgReader();
+    ~PgReader() override;
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
 
     pg_conn* Connection() const { return connection_; }
-    bool ReadsAhead() const { return readsAhead_; }
+    bool ReadsAhead() const override { return readsAhead_; }
+    // The bound form through the bound Read, the text through the other.
+    qsizetype ReadResult(const QString& text, const TBoundStatement* bound,
+                         std::vector<ResultColumn>& columns) override;
+    // A statement that is not bound, through ReadForward; a bound one is read whole.
+    std::unique_ptr<RowStream> StreamResult(const QString& text,
+                                            const TBoundStatement* bound) override;
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
@@ -58,7 +65,7 @@ public:
     std::unique_ptr<RowStream> ReadForward(const QString& statement, int batchRows = PgBatchRows);
     // Reads the rest of a stream that is reading, so that the connection is free (for Qt's
     // driver, say).
-    void SettleStream();
+    void Settle() override;
     // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
     // cursor could read: prepared once for its code with the types the server gives its
     // values' literals (PostgresLiteralType), then executed with the values bound, its rows
@@ -75,10 +82,10 @@ public:
     // a transaction not its own, and only those up to the first that is no single query or
     // whose statement does not prepare (its failure comes at its read).
     void Expect(const TReadPlace& parent, int first,
-                const std::vector<TBoundStatement>& statements);
+                const std::vector<TBoundStatement>& statements) override;
     // From Hold to Release the queries share one transaction, begun by the first of them.
-    void Hold();
-    void Release();
+    void Hold() override;
+    void Release() override;
 
 private:
     // Starts the statement as Read runs it: a query that a cursor reads gets its cursor, with

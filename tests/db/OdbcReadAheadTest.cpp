@@ -92,8 +92,8 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
     connection.SetConnectionString(connect);
     connection.Open();
     const std::vector<OdbcKeptResult> results = ReadOdbcResults(
-        connection.OdbcConnection(), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
-                                                    "SELECT 3 WHERE false\n;\nSELECT 'c'"));
+        OdbcHandleOf(connection), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
+                                                 "SELECT 3 WHERE false\n;\nSELECT 'c'"));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].Records, 2);
     EXPECT_EQ(results[0].Columns.size(), 2u);

@@ -16,7 +16,7 @@ constexpr int Batch = 3;
 class PgForward : public PgServerTest {
 protected:
     std::unique_ptr<RowStream> Stream(const char* sql) {
-        return connection_.PostgresReader()->ReadForward(QString::fromUtf8(sql), Batch);
+        return PostgresReaderOf(connection_)->ReadForward(QString::fromUtf8(sql), Batch);
     }
 
     // The first column's texts of the next blocks, at most `blocks` of them.
@@ -32,7 +32,7 @@ protected:
     QStringList Read(const char* sql) {
         std::vector<ResultColumn> columns;
         const qsizetype records =
-            connection_.PostgresReader()->Read(QString::fromUtf8(sql), columns, Batch);
+            PostgresReaderOf(connection_)->Read(QString::fromUtf8(sql), columns, Batch);
         QStringList texts;
         for (qsizetype row = 0; row < records; ++row)
             texts << CellText(columns[0], row, CurrentFormatSettings());
@@ -96,7 +96,7 @@ TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
 TEST_F(PgForward, AnotherReadHalfwayLeavesTheRestToTheStream) {
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
-        PgReader& reader = *connection_.PostgresReader();
+        PgReader& reader = *PostgresReaderOf(connection_);
         if (held)
             reader.Hold();
         const auto stream = Stream(held ? "SELECT n FROM generate_series(1, 10) n"
@@ -114,7 +114,7 @@ TEST_F(PgForward, AnotherReadHalfwayLeavesTheRestToTheStream) {
 // The end of a report's reads, or the connection closing, halfway through a stream: the rest
 // is read first and given.
 TEST_F(PgForward, ReleasedOrClosedHalfway) {
-    PgReader& reader = *connection_.PostgresReader();
+    PgReader& reader = *PostgresReaderOf(connection_);
     reader.Hold();
     auto stream = Stream("SELECT n FROM generate_series(1, 8) n");
     EXPECT_EQ(Take(*stream, 1).size(), 3);

@@ -51,7 +51,7 @@ protected:
         }
     }
     bool Pipelined() const {
-        return PQpipelineStatus(connection_.PostgresReader()->Connection()) == PQ_PIPELINE_ON;
+        return PQpipelineStatus(PostgresReaderOf(connection_)->Connection()) == PQ_PIPELINE_ON;
     }
 
     TADOQuery query_;
@@ -71,7 +71,7 @@ TEST_F(PgReadAhead, EachReadTakesItsOwnResult) {
     EXPECT_EQ(Open(Times("2.5")), QStringList({"2.5", "5", "7.5"}));
     EXPECT_EQ(Open(Times("-4")), QStringList({"-4", "-8", "-12"}));
     EXPECT_EQ(Open(Times("5")), QStringList({"5", "10", "15"}));
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_INTRANS);
+    EXPECT_EQ(PQtransactionStatus(PostgresReaderOf(connection_)->Connection()), PQTRANS_INTRANS);
 }
 
 // A read out of turn takes its own result: the results before it stay for their reads, and a
@@ -144,7 +144,7 @@ TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
                                 QStringLiteral(") FROM generate_series(1, 3) n")},
                                {QString::fromUtf8(value)}};
     };
-    PGconn* pg = connection_.PostgresReader()->Connection();
+    PGconn* pg = PostgresReaderOf(connection_)->Connection();
     const TReadingScope reading(&connection_);
     query_.Expect({}, 0, {divide("3"), divide("0"), divide("2")});
     EXPECT_EQ(Open(divide("3")), QStringList({"2", "2", "2"}));
@@ -182,7 +182,7 @@ TEST(PgReadAheadAccess, OnlyAConnectionThatOnlyReadsReadsAhead) {
     query.SetConnection(&connection);
     EXPECT_FALSE(query.ReadsAhead());
     query.Expect({}, 0, {Times("1"), Times("2")});
-    EXPECT_EQ(PQpipelineStatus(connection.PostgresReader()->Connection()), PQ_PIPELINE_OFF);
+    EXPECT_EQ(PQpipelineStatus(PostgresReaderOf(connection)->Connection()), PQ_PIPELINE_OFF);
 }
 
 } // namespace

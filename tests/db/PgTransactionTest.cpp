@@ -51,7 +51,7 @@ void CountNotice(void*, const char*) {
 TEST_F(PgServerTest, FailuresDrawNoWarning) {
     if (IsSkipped())
         return;
-    PgReader& reader = *connection_.PostgresReader();
+    PgReader& reader = *PostgresReaderOf(connection_);
     PGconn* const pg = reader.Connection();
     PQsetNoticeProcessor(pg, CountNotice, nullptr);
     notices = 0;

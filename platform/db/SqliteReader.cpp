@@ -1,0 +1,50 @@
+#include "SqliteReader.h"
+
+#include "../Exception.h"
+#include "SqliteResult.h"
+
+#include <QSqlDatabase>
+#include <sqlite3.h>
+
+namespace zr {
+
+qsizetype SqliteReader::ReadResult(const QString& text, const TBoundStatement* bound,
+                                   std::vector<ResultColumn>& columns) {
+    Settle();
+    return ReadSqliteResult(statements_, text, bound, columns);
+}
+
+std::unique_ptr<RowStream> SqliteReader::StreamResult(const QString& text,
+                                                      const TBoundStatement* bound) {
+    Settle();
+    return StreamSqliteResult(statements_, text, bound);
+}
+
+void SqliteReader::Hold() {
+    Settle();
+    readHold_.Hold(QSqlDatabase::database(databaseName_, false));
+}
+
+void SqliteReader::Release() {
+    Settle();
+    readHold_.Release();
+}
+
+std::optional<TStatementShape> SqliteReader::Describe(const QString& statement) {
+    TStatementShape shape;
+    shape.DriverName = QStringLiteral("SQLite");
+    try {
+        SqliteStatement prepared = statements_.Take(statement);
+        shape.Columns = sqlite3_column_count(prepared.get());
+        statements_.Keep(statement, std::move(prepared));
+    } catch (const EDatabaseError& error) {
+        shape.Error = error.Message();
+    }
+    return shape;
+}
+
+void SqliteReader::Settle() {
+    statements_.Stream().Settle();
+}
+
+} // namespace zr
