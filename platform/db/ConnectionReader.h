@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundStatement.h"
+#include "ConnectionGuard.h"
 #include "ReadPlace.h"
 #include "ResultColumn.h"
 #include "RowStream.h"
@@ -44,8 +45,11 @@ public:
     // What the database says of the statement prepared without running it; none where this
     // reader leaves that to Qt's driver.
     virtual std::optional<TStatementShape> Describe(const QString&) { return std::nullopt; }
-    // Leaves the connection free for Qt's driver: a stream reading on it reads its rest first.
-    virtual void Settle() {}
+    // The connection taken from the reader's streams, for Qt's driver, say (ConnectionGuard).
+    [[nodiscard]] ConnectionGuard::Taken TakeConnection() { return guard_.Take(); }
+
+protected:
+    ConnectionGuard guard_;
 };
 
 } // namespace zr

@@ -15,7 +15,7 @@ OdbcReader::OdbcReader(void* connection, bool postgresServer, bool readOnly)
 
 qsizetype OdbcReader::ReadResult(const QString& text, const TBoundStatement* bound,
                                  std::vector<ResultColumn>& columns) {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take();
     if (!statements_ || !bound)
         return ReadOdbcResult(connection_, text, columns);
     if (ahead_)
@@ -28,19 +28,19 @@ std::unique_ptr<RowStream> OdbcReader::StreamResult(const QString& text,
                                                     const TBoundStatement* bound) {
     if (bound)
         return nullptr;
-    Settle();
-    return StreamOdbcResult(connection_, text, stream_);
+    const ConnectionGuard::Taken taken = guard_.Take(true);
+    return StreamOdbcResult(connection_, text, guard_);
 }
 
 void OdbcReader::Expect(const TReadPlace& parent, int first,
                         const std::vector<TBoundStatement>& statements) {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take();
     if (ahead_)
         ahead_->Expect(parent, first, statements);
 }
 
 void OdbcReader::Release() {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     if (ahead_)
         ahead_->Drop();
 }

@@ -11,13 +11,14 @@ namespace zr {
 // Reads through ODBC on the connection handle of Qt's driver (an SQLHDBC) with block cursors
 // (OdbcResult.h). Where the server is PostgreSQL, bound forms run on statements kept prepared
 // for their code (OdbcStatementCache), and on a connection that only reads, the bound
-// statements expected are run together ahead of their reads (OdbcReadAhead). A stream holds
-// the connection until it ends.
+// statements expected are run together ahead of their reads (OdbcReadAhead). Other statements
+// run between a stream's blocks where the driver runs several statements at once, else after
+// the stream is read to its end.
 class OdbcReader : public ConnectionReader {
 public:
     OdbcReader(void* connection, bool postgresServer, bool readOnly);
     // The statements go before the driver frees the connection.
-    ~OdbcReader() override { Settle(); }
+    ~OdbcReader() override { guard_.SettleStream(); }
 
     void* Handle() const { return connection_; }
 
@@ -31,13 +32,11 @@ public:
                 const std::vector<TBoundStatement>& statements) override;
     // What the run left unread is dropped.
     void Release() override;
-    void Settle() override { stream_.Settle(); }
 
 private:
     void* connection_;
     std::unique_ptr<OdbcStatementCache> statements_; // where the server is PostgreSQL
     std::unique_ptr<OdbcReadAhead> ahead_;           // there, where the connection only reads
-    RowStreamSlot stream_;
 };
 
 } // namespace zr

@@ -323,7 +323,7 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
 }
 
 std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& text,
-                                            RowStreamSlot& slot, int batchRows) {
+                                            ConnectionGuard& guard, int batchRows) {
     // Shared by the stream's reading and its end, which frees the statement.
     struct Reading {
         OdbcStatement Statement;
@@ -342,7 +342,9 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
         reading->Blocks.reset();
         reading->Statement.reset();
     };
-    return std::make_unique<RowStream>(std::move(columns), read, end, slot);
+    SQLUSMALLINT activities = 1;
+    SQLGetInfo(connection, SQL_MAX_CONCURRENT_ACTIVITIES, &activities, sizeof(activities), nullptr);
+    return std::make_unique<RowStream>(std::move(columns), read, end, guard, activities != 1);
 }
 
 std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {

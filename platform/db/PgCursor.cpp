@@ -5,12 +5,13 @@
 
 namespace zr {
 
-PgCursor::PgCursor(PGconn* connection, QStringView query, int batchRows)
-    : connection_(connection), batchRows_(batchRows),
-      fetch_("FETCH FORWARD " + QByteArray::number(batchRows) + " FROM zr_rows") {
+PgCursor::PgCursor(PGconn* connection, const QByteArray& name, const QByteArray& first,
+                   QStringView query, int batchRows)
+    : connection_(connection), name_(name), batchRows_(batchRows),
+      fetch_("FETCH FORWARD " + QByteArray::number(batchRows) + " FROM " + name) {
     // The query's last line may be a comment: the ";" after it stands on a line of its own.
     const QByteArray open =
-        "CLOSE ALL; DECLARE zr_rows NO SCROLL CURSOR FOR " + query.toUtf8() + "\n; " + fetch_;
+        first + "DECLARE " + name + " NO SCROLL CURSOR FOR " + query.toUtf8() + "\n; " + fetch_;
     batch_.reset(PQexec(connection_, open.constData()));
 }
 

@@ -9,18 +9,20 @@
 
 namespace zr {
 
-// A cursor over a query in the transaction open on the connection, read in batches of
-// batchRows rows; it closes with the transaction, and what is still on its way is taken when
-// it goes.
+// A named cursor over a query in the transaction open on the connection, read in batches of
+// batchRows rows; it closes with the transaction, or with the next cursor's declaration (its
+// reader's), and what is still on its way is taken when it goes.
 class PgCursor {
 public:
-    // Declares the cursor, any earlier one in the transaction closed first, with its first
+    // Declares the cursor, the commands given first (closing earlier cursors), with its first
     // batch in the same exchange; where the query or that batch fails, AddColumnsTo raises.
-    PgCursor(PGconn* connection, QStringView query, int batchRows);
+    PgCursor(PGconn* connection, const QByteArray& name, const QByteArray& first, QStringView query,
+             int batchRows);
     ~PgCursor();
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
 
+    const QByteArray& Name() const { return name_; }
     // The result's columns, added to columns. Raises EDatabaseError with the server's message
     // when the first batch failed.
     void AddColumnsTo(std::vector<ResultColumn>& columns) const;
@@ -40,6 +42,7 @@ private:
     void TakeNext();
 
     PGconn* connection_;
+    QByteArray name_;
     int batchRows_;
     QByteArray fetch_;
     PgResultHandle batch_;

@@ -53,7 +53,6 @@ PgReader::~PgReader() {
 
 std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRows,
                                           std::vector<ResultColumn>& columns, qsizetype& records) {
-    Settle();
     SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
@@ -72,20 +71,33 @@ std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRow
         records = ReadWhole(connection_, statement, columns);
         return nullptr;
     }
-    return std::make_unique<PgCursor>(connection_, QStringView(statement).first(*queryLength),
+    // The cursors ended in this transaction close as this one is declared.
+    QByteArray closing;
+    for (const auto& [name, transaction] : ended_)
+        if (transaction == transaction_.Begun())
+            closing += "CLOSE " + name + "; ";
+    ended_.clear();
+    return std::make_unique<PgCursor>(connection_, "zr_rows_" + QByteArray::number(++cursors_),
+                                      closing, QStringView(statement).first(*queryLength),
                                       batchRows);
+}
+
+void PgReader::End(std::unique_ptr<PgCursor>& cursor) {
+    if (!cursor)
+        return;
+    ended_.emplace_back(cursor->Name(), transaction_.Begun());
+    cursor.reset();
+    transaction_.EndQuery();
 }
 
 qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
                          int batchRows) {
+    const ConnectionGuard::Taken taken = guard_.Take(!PgCursorTextLength(statement));
     qsizetype records = 0;
     std::unique_ptr<PgCursor> cursor = Start(statement, batchRows, columns, records);
     if (!cursor)
         return records;
-    const auto ended = qScopeGuard([&] {
-        cursor.reset();
-        transaction_.EndQuery();
-    });
+    const auto ended = qScopeGuard([&] { End(cursor); });
     cursor->AddColumnsTo(columns);
     while (cursor->ReadBatch(columns, records)) {
     }
@@ -93,6 +105,7 @@ qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& co
 }
 
 std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int batchRows) {
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     std::vector<ResultColumn> columns;
     qsizetype records = 0;
     // Shared by the stream's reading and its end, which closes the cursor.
@@ -105,8 +118,7 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
         (*cursor)->AddColumnsTo(columns);
     } catch (const EDatabaseError&) {
         const bool onAValue = (*cursor)->FailedOnAValue();
-        cursor->reset();
-        transaction_.EndQuery();
+        End(*cursor);
         if (!onAValue || !readsAhead_ ||
             !RowsBeforeFailure(connection_, query, 0, batchRows, columns) || columns.empty())
             throw;
@@ -115,27 +127,24 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
     auto read = [this, cursor, query, batchRows,
                  from = qsizetype(0)](std::vector<ResultColumn>& block, qsizetype) mutable {
         try {
+            if (readAhead_.Sending())
+                SettleAhead(); // a pipeline sent between two blocks
             return (*cursor)->ReadBatch(block, from);
         } catch (const EDatabaseError&) {
             // The rows of the failed batch before its failure, where a run again finds it.
             if ((*cursor)->FailedOnAValue() && readsAhead_) {
-                cursor->reset();
-                transaction_.Recover();
+                End(*cursor);
                 RowsBeforeFailure(connection_, query, from, batchRows, block);
             }
             throw;
         }
     };
     // The cursor's own transaction ends, or a failed one is rolled back.
-    auto end = [this, cursor](bool) {
-        cursor->reset();
-        transaction_.EndQuery();
-    };
-    return std::make_unique<RowStream>(std::move(columns), read, end, stream_);
-}
-
-void PgReader::Settle() {
-    stream_.Settle();
+    auto end = [this, cursor](bool) { End(*cursor); };
+    // Other queries run between the blocks in the held transaction; one of the stream's own
+    // would end with theirs.
+    const bool interleaves = transaction_.State() == PgTransactionState::Held;
+    return std::make_unique<RowStream>(std::move(columns), read, end, guard_, interleaves);
 }
 
 qsizetype PgReader::ReadResult(const QString& text, const TBoundStatement* bound,
@@ -150,7 +159,7 @@ std::unique_ptr<RowStream> PgReader::StreamResult(const QString& text,
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take(!PgCursorTextLength(statement));
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
@@ -177,7 +186,7 @@ void PgReader::Expect(const TReadPlace& parent, int first,
                       const std::vector<TBoundStatement>& statements) {
     if (!readsAhead_ || statements.empty())
         return;
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take();
     // A transaction not ours, which a failure to prepare would end.
     if (!readAhead_.Sending() && !InHeldTransactionOrIdle())
         return;
@@ -272,11 +281,12 @@ void PgReader::DropAhead() {
 }
 
 void PgReader::Hold() {
+    const ConnectionGuard::Taken taken = guard_.Take();
     transaction_.Hold();
 }
 
 void PgReader::Release() {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     DropAhead();
     transaction_.Release();
 }

@@ -60,12 +60,12 @@ public:
     // Runs the statement as Read does, for a reader that goes through its records once: a
     // query that a cursor reads has its batches read on a thread of their own (RowStream),
     // one block a batch, while the blocks before are gone through; anything else is read
-    // whole, as one block. Whatever else runs on the reader first settles the stream. Raises
-    // EDatabaseError as Read does where the statement fails before its first batch is in.
+    // whole, as one block. In the held transaction the queries read meanwhile run between the
+    // batches (a pipeline sent is settled before the next batch); a statement that no cursor
+    // reads, or any read outside the held transaction, first settles the stream. A failure on
+    // a value comes after the rows before it (PgFailingRow.h). Raises EDatabaseError as Read
+    // does where the statement fails at its first row.
     std::unique_ptr<RowStream> ReadForward(const QString& statement, int batchRows = PgBatchRows);
-    // Reads the rest of a stream that is reading, so that the connection is free (for Qt's
-    // driver, say).
-    void Settle() override;
     // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
     // cursor could read: prepared once for its code with the types the server gives its
     // values' literals (PostgresLiteralType), then executed with the values bound, its rows
@@ -113,6 +113,9 @@ private:
     QByteArray Prepared(const PgBoundQuery& query);
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
+    // After a cursor's read: it goes, to be closed in its transaction as the next is declared,
+    // and the query's transaction ends (EndQuery).
+    void End(std::unique_ptr<PgCursor>& cursor);
 
     pg_conn* connection_;
     PgStatementCache statements_;
@@ -120,7 +123,9 @@ private:
     bool readsAhead_;
     TRecentlyUsed<QString, bool> recentTexts_;
     PgTransaction transaction_;
-    RowStreamSlot stream_; // of the stream whose thread has the connection
+    unsigned long long cursors_ = 0; // declared, for their names
+    // The cursors ended, by name, with the transaction (PgTransaction::Begun) they were in.
+    std::vector<std::pair<QByteArray, unsigned>> ended_;
 };
 
 } // namespace zr

@@ -43,6 +43,7 @@ PgTransactionState PgTransaction::Begin(bool own) {
     if (!PgSucceeded(begun.get()))
         throw EDatabaseError(PgServerMessage(connection_, begun.get()));
     Take(holds_ ? PgTransactionStep::BeganHeld : PgTransactionStep::BeganOwn);
+    ++begun_;
     return state_;
 }
 

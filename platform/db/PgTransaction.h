@@ -33,6 +33,8 @@ public:
     explicit PgTransaction(PGconn* connection) : connection_(connection) {}
 
     PgTransactionState State() const { return state_; }
+    // Counts the transactions begun: one of ours is the same while this is.
+    unsigned Begun() const { return begun_; }
     // While held, a query that runs in a transaction runs in the held one.
     void Hold() { holds_ = true; }
     // Ends ours and holds no more.
@@ -56,6 +58,7 @@ private:
     PGconn* connection_;
     PgTransactionState state_ = PgTransactionState::Idle;
     bool holds_ = false;
+    unsigned begun_ = 0;
 };
 
 } // namespace zr

@@ -4,16 +4,12 @@
 
 namespace zr {
 
-void RowStreamSlot::Settle() {
-    if (stream_)
-        stream_->Settle(); // ends it, which frees the slot
-}
-
 RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end,
-                     RowStreamSlot& slot)
-    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), slot_(&slot),
-      readAll_(false) {
-    slot.stream_ = this;
+                     ConnectionGuard& guard, bool interleaves)
+    : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), guard_(&guard),
+      interleaves_(interleaves), readAll_(false) {
+    guard.stream_ = this; // the reader settled any stream before
+
     thread_ = std::thread([this] { Read(); });
 }
 
@@ -40,6 +36,7 @@ void RowStream::Read() {
         bool more = false;
         std::exception_ptr failure;
         try {
+            const ConnectionGuard::Taken taken = guard_->TakeForBlock();
             more = read_(block, most);
         } catch (...) {
             failure = std::current_exception();
@@ -91,14 +88,26 @@ void RowStream::Settle() {
     Finish();
 }
 
+std::size_t RowStream::WaitingBytes() {
+    const std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const std::vector<ResultColumn>& block : blocks_)
+        for (const ResultColumn& column : block)
+            bytes += column.MemoryBytes();
+    return bytes;
+}
+
 void RowStream::Finish() {
     if (finished_)
         return;
     finished_ = true;
     if (thread_.joinable())
         thread_.join();
-    if (slot_ && slot_->stream_ == this)
-        slot_->stream_ = nullptr;
+    if (!guard_)
+        return;
+    if (guard_->stream_ == this)
+        guard_->stream_ = nullptr;
+    const ConnectionGuard::Taken taken = guard_->Take();
     if (end_)
         end_(failure_ != nullptr);
 }

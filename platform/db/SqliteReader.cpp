@@ -10,27 +10,28 @@ namespace zr {
 
 qsizetype SqliteReader::ReadResult(const QString& text, const TBoundStatement* bound,
                                    std::vector<ResultColumn>& columns) {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take();
     return ReadSqliteResult(statements_, text, bound, columns);
 }
 
 std::unique_ptr<RowStream> SqliteReader::StreamResult(const QString& text,
                                                       const TBoundStatement* bound) {
-    Settle();
-    return StreamSqliteResult(statements_, text, bound);
+    const ConnectionGuard::Taken taken = guard_.Take(true);
+    return StreamSqliteResult(statements_, text, bound, guard_);
 }
 
 void SqliteReader::Hold() {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     readHold_.Hold(QSqlDatabase::database(databaseName_, false));
 }
 
 void SqliteReader::Release() {
-    Settle();
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     readHold_.Release();
 }
 
 std::optional<TStatementShape> SqliteReader::Describe(const QString& statement) {
+    const ConnectionGuard::Taken taken = guard_.Take();
     TStatementShape shape;
     shape.DriverName = QStringLiteral("SQLite");
     try {
@@ -41,10 +42,6 @@ std::optional<TStatementShape> SqliteReader::Describe(const QString& statement) 
         shape.Error = error.Message();
     }
     return shape;
-}
-
-void SqliteReader::Settle() {
-    statements_.Stream().Settle();
 }
 
 } // namespace zr

@@ -12,7 +12,7 @@ namespace zr {
 
 // Reads through SQLite's own interface on the handle of Qt's driver (SqliteResult.h), its
 // statements kept by their text (SqliteStatementCache), one read transaction held for a run
-// (SqliteReadHold).
+// (SqliteReadHold). A stream's statement steps between the others' on the connection.
 class SqliteReader : public ConnectionReader {
 public:
     // databaseName: the Qt connection name of the open database.
@@ -29,7 +29,6 @@ public:
     void Release() override;
     // SQLite tells the columns of a statement it prepares.
     std::optional<TStatementShape> Describe(const QString& statement) override;
-    void Settle() override;
 
 private:
     SqliteStatementCache statements_;

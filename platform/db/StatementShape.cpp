@@ -15,7 +15,7 @@ TStatementShape DescribeStatement(TADOConnection& connection, const QString& sta
     connection.Open();
     if (std::optional<TStatementShape> described = connection.Reader().Describe(statement))
         return *described;
-    connection.SettleStream();
+    const ConnectionGuard::Taken taken = connection.Reader().TakeConnection();
     const QSqlDatabase db = QSqlDatabase::database(connection.DatabaseName(), false);
     TStatementShape shape;
     shape.DriverName = db.driverName();

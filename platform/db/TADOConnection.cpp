@@ -157,11 +157,6 @@ void TADOConnection::EndReading() {
         impl_->reader->Release();
 }
 
-void TADOConnection::SettleStream() {
-    if (impl_->reader)
-        impl_->reader->Settle();
-}
-
 QString TADOConnection::WithoutSecrets(const QString& message) const {
     return HideSecrets(message, impl_->secrets);
 }

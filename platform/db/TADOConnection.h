@@ -59,10 +59,6 @@ public:
     // A driver's message with the connection's password taken out.
     QString WithoutSecrets(const QString& message) const;
 
-    // Reads the rest of a query's records that a thread reads (TADOQuery::OpenForward), so
-    // that Qt's driver may use the connection.
-    void SettleStream();
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -258,6 +258,10 @@ int TADOQuery::RecordCount() const {
     return int(impl_->recordCount);
 }
 
+std::size_t TADOQuery::ReadAheadBytes() const {
+    return impl_->stream ? impl_->stream->WaitingBytes() : 0;
+}
+
 std::size_t TADOQuery::ResultBytes() const {
     std::size_t bytes = 0;
     for (const ResultColumn& column : impl_->columns)

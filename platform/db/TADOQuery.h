@@ -99,8 +99,11 @@ public:
     bool Eof() const;
     int RecordCount() const;
     int FieldCount() const;
-    // The memory the kept result takes.
+    // The memory the kept result takes (of a query read forward, the block gone through).
     std::size_t ResultBytes() const;
+    // The memory the records of a query read forward take that are read ahead of the block
+    // gone through; 0 for any other query.
+    std::size_t ReadAheadBytes() const;
     // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
     // The kept values of a field, for views that read any record without moving the cursor.
