@@ -77,14 +77,14 @@ const QCommandLineOption PrettyOption(QStringLiteral("pretty"),
                                                      "compact)."));
 const QCommandLineOption PagesOption(QStringLiteral("pages"),
                                      QStringLiteral("Prints only these pages, e.g. 3-5,9 "
-                                                    "(default all)."),
+                                                    "or 2- (default all)."),
                                      QStringLiteral("LIST"));
 const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                        QStringLiteral("Ends with a summary line on standard "
                                                       "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
-                                     QStringLiteral("export: paper size, e.g. A4, A3, A5, "
-                                                    "Letter, Legal (default A4)."),
+                                     QStringLiteral("export, check: paper size, e.g. A4, "
+                                                    "A3, A5, Letter, Legal (default A4)."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -288,7 +288,7 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Preview:
         return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
     case Command::Check:
-        return {&ConnectOption, &ConnectFileOption, &ParamsOption};
+        return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:
         return {};
     }
