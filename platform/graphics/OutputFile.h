@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QSaveFile>
-#include <memory>
+#include <QFileDevice>
 
 namespace zr {
 
-// An output file written in one piece: the file appears, or replaces an earlier one, only
-// when Commit succeeds. A path that is a symbolic link writes the file it points to. Failures
-// raise Exception naming the file, with the system's reason ("No space left on device").
+// The rules for the files an output writes (PendingFile writes them): what may be written,
+// where a file goes, and where a failed run keeps its pages. A path that is a symbolic link
+// writes the file it points to. Failures raise Exception naming the file, with the system's
+// reason ("No space left on device").
 class OutputFile {
 public:
-    static std::unique_ptr<QSaveFile> Open(const QString& path);
-    static void Commit(QSaveFile& file);
-
-    // "-" names standard output, which OpenDocument opens as it stands.
+    // "-" names standard output, which is written as it stands.
     static bool IsStandardOutput(const QString& path) { return path == u"-"; }
-    // Open, or standard output for "-"; CommitDocument commits the file or flushes the output.
-    static std::unique_ptr<QFileDevice> OpenDocument(const QString& path);
-    static void CommitDocument(QFileDevice& file, const QString& path);
     // Writes all of bytes to file, or raises naming path with the system's reason.
     static void Write(QFileDevice& file, QByteArrayView bytes, const QString& path);
 
@@ -29,6 +23,9 @@ public:
     static void CheckFolder(const QString& path);
     // The file that a write to path writes: path with its symbolic links followed.
     static QString LinkTarget(const QString& path);
+    // Where a run that fails keeps the pages it printed, beside its output, which stays as
+    // it was: NAME.partial.EXT (a set of page files numbers it, NAME.partial-1.png, ...).
+    static QString PartialPath(const QString& path);
 
     // Raises the write error of the file with the reason given.
     [[noreturn]] static void Fail(const QString& path, const QString& reason);
