@@ -5,9 +5,10 @@
 namespace zr {
 
 // The rules for the files an output writes (PendingFile writes them): what may be written,
-// where a file goes, and where a failed run keeps its pages. A path that is a symbolic link
-// writes the file it points to. Failures raise Exception naming the file, with the system's
-// reason ("No space left on device").
+// where a file goes, and where a failed run keeps its pages. A replaced file's mode and, where
+// the user may set it, its group stay. A path that is a symbolic link writes the file it points
+// to. Failures raise Exception naming the file, with the system's reason ("No space left on
+// device").
 class OutputFile {
 public:
     // "-" names standard output, which is written as it stands.
@@ -26,6 +27,9 @@ public:
     // Where a run that fails keeps the pages it printed, beside its output, which stays as
     // it was: NAME.partial.EXT (a set of page files numbers it, NAME.partial-1.png, ...).
     static QString PartialPath(const QString& path);
+    // Gives the open file that is to replace destination the group of destination, where the
+    // user may set it (a member of that group); otherwise it keeps the user's group.
+    static void KeepGroup(const QFileDevice& replacement, const QString& destination);
 
     // Raises the write error of the file with the reason given.
     [[noreturn]] static void Fail(const QString& path, const QString& reason);

@@ -78,8 +78,11 @@ void PendingFile::PlaceAs(const QString& name) {
     Close();
     OutputFile::CheckIsFile(name);
     const QString destination = OutputFile::LinkTarget(name);
-    if (QFileInfo::exists(destination))
+    if (QFileInfo::exists(destination)) {
         QFile::setPermissions(temporary_, QFile::permissions(destination));
+        if (QFile file(temporary_); file.open(QIODevice::ReadOnly))
+            OutputFile::KeepGroup(file, destination);
+    }
     const TemporaryFiles::Hold hold;
     std::error_code error;
     std::filesystem::rename(FileSystemPath(temporary_), FileSystemPath(destination), error);

@@ -22,8 +22,8 @@ public:
     void Write(QByteArrayView bytes);
     // Writes what is buffered, and with toDisk waits until it is on the disk; then closes.
     void Close(bool toDisk = false);
-    // Puts the file in place as name, a symbolic link followed, with the permissions of an
-    // earlier file there; onto another file system by a copy.
+    // Puts the file in place as name, a symbolic link followed, with the mode and group of an
+    // earlier file there (OutputFile::KeepGroup); onto another file system by a copy.
     void PlaceAs(const QString& name);
 
 private:
