@@ -167,6 +167,8 @@ public:
     TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
     TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
+    // The orientation chosen in printer setup, over the template's LANDSCAPE; none: LANDSCAPE.
+    std::optional<TPrinterOrientation> ChosenOrientation;
     bool ShowPreview = true;
     TFont Font;
     int Copies = 0;
