@@ -217,6 +217,15 @@ QString ReadConnectFile(const QString& path) {
     return text.first(lineEnd - text.begin());
 }
 
+// A connection file that other users may read gives its password away; the run goes on.
+std::optional<QString> ConnectFileWarning(const QString& path) {
+    if (!(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        return std::nullopt;
+    return QStringLiteral("warning: --connect-file '%1' can be read by other users; make it "
+                          "private with: chmod 600 '%1'")
+        .arg(path);
+}
+
 // --connect, else --connect-file, else ZREPORT_CONNECT when it is set and not empty.
 std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
     if (parser.isSet(ConnectOption) && parser.isSet(ConnectFileOption))
@@ -345,6 +354,9 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
         line.ConnectionString = *connection;
         line.ConnectionGiven = true;
     }
+    if (parser.isSet(ConnectFileOption))
+        if (std::optional<QString> warning = ConnectFileWarning(parser.value(ConnectFileOption)))
+            line.Warnings << *warning;
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
         line.Copies = ReadNumber(parser.value(CopiesOption), CopiesOption, 1, MaxCopies);
