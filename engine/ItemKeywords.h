@@ -27,6 +27,8 @@ enum class TItem {
     DateTime,
     ZeroRow,
     ZeroCol,
+    Number,
+    Color,
 };
 
 // A keyword of the item lines and what its item reads.

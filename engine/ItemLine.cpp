@@ -2,7 +2,9 @@
 
 #include "FailurePlace.h"
 #include "GraphicItems.h"
+#include "ItemColors.h"
 #include "ItemKeywords.h"
+#include "NumberItems.h"
 #include "PreparedLines.h"
 #include "RowMarkers.h"
 #include "TextItems.h"
@@ -13,15 +15,6 @@
 namespace zr {
 
 namespace {
-
-void RemoveFirstTwoQuotes(QString& line) {
-    for (int removed = 0; removed < 2; ++removed) {
-        const qsizetype at = line.indexOf(u'\'');
-        if (at < 0)
-            return;
-        line.remove(at, 1);
-    }
-}
 
 void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet set,
               const QString& value) {
@@ -61,12 +54,25 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
         return ZeroRowItem(job, line);
     case TItem::ZeroCol:
         return ZeroColItem(job, line);
+    case TItem::Number:
+        return NumberItem(job, line, value);
+    case TItem::Color:
+        return ColorItem(job, line);
     case TItem::None:
         return;
     }
 }
 
 } // namespace
+
+void RemoveFirstTwoQuotes(QString& line) {
+    for (int removed = 0; removed < 2; ++removed) {
+        const qsizetype at = line.indexOf(u'\'');
+        if (at < 0)
+            return;
+        line.remove(at, 1);
+    }
+}
 
 ItemValueFn QueryColumnValue(const TADOQuery& query) {
     return [&query](int k) {
@@ -106,9 +112,14 @@ void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
 
 void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,
                           TKeywordSet set, const ItemValueFn& value, const RowMarkerFn& markers) {
+    // Each record starts in black; what was in force before it (a record whose wrapped text
+    // began a page for these page sections) is put back after it.
+    const TInk outer = InkOf(job);
+    SetInk(job, TInk{});
     for (int k = from; k < section.Count(); ++k)
         AtSectionLine(job, section, k, record,
                       [&] { CarryOutItemLine(job, section[k], k, set, value, markers); });
+    SetInk(job, outer);
 }
 
 } // namespace zr

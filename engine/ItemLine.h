@@ -27,6 +27,9 @@ ItemValueFn QueryColumnValue(const TADOQuery& query);
 // The failure of line k that reads beyond the columns of a query (or of its totals).
 EListError ColumnIndexError(int k, int columns);
 
+// Takes the first two "'" out of an item line, as the passes do before an item reads it.
+void RemoveFirstTwoQuotes(QString& line);
+
 // The steps every pass takes for the line at position k of a section: a line beginning with
 // "SELECT" is skipped; the keyword is the text before the first ","; the row markers run;
 // the first two "'" are removed; a keyword of the pass's set is carried out, an item that

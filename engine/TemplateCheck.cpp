@@ -2,11 +2,15 @@
 
 #include "GraphicItems.h"
 #include "ItemArgs.h"
+#include "ItemColors.h"
 #include "ItemKeywords.h"
+#include "ItemLine.h"
+#include "NumberItems.h"
 #include "TemplateLoader.h"
 #include "ZRPrinterData.h"
 
 #include "../platform/Exception.h"
+#include "../platform/NumberPattern.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/StatementShape.h"
 #include "../platform/db/TADOConnection.h"
@@ -91,10 +95,11 @@ QStringList KeywordNames() {
 }
 
 const QStringList& GeneralKeys() {
-    static const QStringList keys = {QStringLiteral("TITEL"),       QStringLiteral("ROWHEIGHT"),
-                                     QStringLiteral("STARTROW"),    QStringLiteral("MAXROW"),
-                                     QStringLiteral("VERSION"),     QStringLiteral("LANDSCAPE"),
-                                     QStringLiteral("DISPLAYNULLS")};
+    static const QStringList keys = {QStringLiteral("TITEL"),        QStringLiteral("ROWHEIGHT"),
+                                     QStringLiteral("STARTROW"),     QStringLiteral("MAXROW"),
+                                     QStringLiteral("VERSION"),      QStringLiteral("LANDSCAPE"),
+                                     QStringLiteral("DISPLAYNULLS"), QStringLiteral("GROUPDIGITS"),
+                                     QStringLiteral("NEGATIVECOLOR")};
     return keys;
 }
 
@@ -217,10 +222,16 @@ private:
                            const QString& value) {
         if (key == u"TITEL")
             return CheckParams(general, k, value);
-        if (key == u"DISPLAYNULLS") {
+        if (key == u"DISPLAYNULLS" || key == u"GROUPDIGITS") {
             if (value != u"1" && value != u"0")
                 Find(general, k,
-                     QStringLiteral("DISPLAYNULLS '%1' is off: only 1 turns it on").arg(value));
+                     QStringLiteral("%1 '%2' is off: only 1 turns it on").arg(key, value));
+            return;
+        }
+        if (key == u"NEGATIVECOLOR") {
+            if (!Trim(value).isEmpty() && !ReadColor(value))
+                Find(general, k,
+                     QStringLiteral("NEGATIVECOLOR '%1' is no colour: write #RRGGBB").arg(value));
             return;
         }
         int number = 0;
@@ -324,6 +335,7 @@ private:
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
                 CheckBitmap(section.Lines, k);
+            CheckItemArguments(section.Lines, k, item);
         }
         return TakesValue(item);
     }
@@ -373,6 +385,31 @@ private:
             bitmap.LoadFromFile(*file);
         } catch (const Exception& error) {
             Find(lines, k, error.Message());
+        }
+    }
+
+    // The arguments of the items that draw values as figures, colours and codes: a failure
+    // to make them is the mistake the run would meet.
+    void CheckItemArguments(const TStringList& lines, int k, TItem item) {
+        QString line = lines[k];
+        RemoveFirstTwoQuotes(line); // as the pass hands the line over
+        ItemArgs args(line);
+        try {
+            switch (item) {
+            case TItem::Number:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                NumberStyle(args.Piece());
+                TNumberPattern(args.Rest().toString(), CurrentFormatSettings());
+                return;
+            case TItem::Color:
+                ColorArgument(args.Rest());
+                return;
+            default:
+                return;
+            }
+        } catch (const EConvertError& error) {
+            Find(lines, k, QStringLiteral("%1: %2").arg(KeywordOf(item)->Name, error.Message()));
         }
     }
 

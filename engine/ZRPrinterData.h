@@ -150,6 +150,10 @@ public:
     int CurrentRow = 0;
     int RowAdvance = 0;
     bool DisplayNulls = false;
+    bool GroupDigits = false; // DECIMAL items print thousands separators
+    // The colour of numbers that print below zero, as the template writes it ("#RRGGBB");
+    // read when such a number prints. Empty: none.
+    QString NegativeColor;
     TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
         TotalDataSection, SystemdataSection;
     TStringList Row1Section, Row2Section, Row3Section, Row4Section;
