@@ -29,6 +29,7 @@ enum class TItem {
     ZeroCol,
     Number,
     Color,
+    Barcode,
 };
 
 // A keyword of the item lines and what its item reads.

@@ -1,5 +1,6 @@
 #include "ItemLine.h"
 
+#include "BarcodeItem.h"
 #include "FailurePlace.h"
 #include "GraphicItems.h"
 #include "ItemColors.h"
@@ -58,6 +59,8 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
         return NumberItem(job, line, value);
     case TItem::Color:
         return ColorItem(job, line);
+    case TItem::Barcode:
+        return BarcodeItem(job, line, value);
     case TItem::None:
         return;
     }

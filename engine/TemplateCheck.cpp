@@ -14,6 +14,7 @@
 #include "../platform/SysUtils.h"
 #include "../platform/db/StatementShape.h"
 #include "../platform/db/TADOConnection.h"
+#include "../platform/graphics/BarcodeSymbol.h"
 #include "../platform/graphics/TBitmap.h"
 
 #include <QFileInfo>
@@ -404,6 +405,11 @@ private:
                 return;
             case TItem::Color:
                 ColorArgument(args.Rest());
+                return;
+            case TItem::Barcode:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                TBarcodeSymbol::RequireType(args.Piece());
                 return;
             default:
                 return;

@@ -83,4 +83,11 @@ void TMetafileCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap) {
                                         rect.top() + rect.height(), bitmap.Image()});
 }
 
+void TMetafileCanvas::Barcode(const QRect& box, const QString& type, const QString& data,
+                              std::vector<QRectF> bars) {
+    metafile_.Ops.emplace_back(
+        TBarcodeOp{box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), type,
+                   data, std::make_shared<const std::vector<QRectF>>(std::move(bars))});
+}
+
 } // namespace zr

@@ -4,8 +4,10 @@
 #include "../recording/TMetafile.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace zr {
 
@@ -42,6 +44,9 @@ public:
     void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
     void FillRect(const QRect& rect); // paints with the brush colour
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
+    // A barcode in the box with its bars in device pixels (TBarcodeOp).
+    void Barcode(const QRect& box, const QString& type, const QString& data,
+                 std::vector<QRectF> bars);
 
 protected:
     virtual void FontChanged() {}

@@ -212,6 +212,14 @@ void PdfPageContent::DrawOp(const TImageOp& op) {
          << " cm /" << name << " Do Q\n";
 }
 
+void PdfPageContent::DrawOp(const TBarcodeOp& op) {
+    if (!op.Bars)
+        return;
+    SetFillColor(clBlack);
+    for (const QRectF& bar : *op.Bars)
+        FillRect(bar.x(), bar.y(), bar.width(), bar.height());
+}
+
 void PdfPageContent::FillRect(double x, double y, double width, double height) {
     Point(x, y);
     out_ << ' ';

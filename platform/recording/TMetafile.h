@@ -3,6 +3,7 @@
 #include "../Graphics.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <variant>
@@ -56,7 +57,17 @@ struct TImageOp {
     std::shared_ptr<const QImage> Image;
 };
 
-using TMetafileOp = std::variant<TTextOp, TLineOp, TRoundRectOp, TFillOp, TImageOp>;
+// A barcode or 2D code in its box (Type is the symbology's name, Data what it encodes): its
+// bars or modules, black, in device pixels. A linear code's human-readable line follows as
+// text operations.
+struct TBarcodeOp {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    QString Type;
+    QString Data;
+    std::shared_ptr<const std::vector<QRectF>> Bars;
+};
+
+using TMetafileOp = std::variant<TTextOp, TLineOp, TRoundRectOp, TFillOp, TImageOp, TBarcodeOp>;
 
 // One recorded page.
 class TMetafile {
