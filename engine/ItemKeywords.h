@@ -30,6 +30,7 @@ enum class TItem {
     Number,
     Color,
     Barcode,
+    Image,
 };
 
 // A keyword of the item lines and what its item reads.

@@ -3,6 +3,7 @@
 #include "BarcodeItem.h"
 #include "FailurePlace.h"
 #include "GraphicItems.h"
+#include "ImageItem.h"
 #include "ItemColors.h"
 #include "ItemKeywords.h"
 #include "NumberItems.h"
@@ -18,7 +19,9 @@ namespace zr {
 namespace {
 
 void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet set,
-              const QString& value) {
+              const ItemValueFn& values, int k) {
+    // A picture reads its column as bytes, every other item that takes a value as text.
+    const QString value = TakesValue(item) && item != TItem::Image ? values(k) : QString();
     switch (item) {
     case TItem::Logo:
         return LogoItem(job, line);
@@ -61,6 +64,8 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
         return ColorItem(job, line);
     case TItem::Barcode:
         return BarcodeItem(job, line, value);
+    case TItem::Image:
+        return ImageItem(job, line, values.Bytes(k));
     case TItem::None:
         return;
     }
@@ -78,11 +83,13 @@ void RemoveFirstTwoQuotes(QString& line) {
 }
 
 ItemValueFn QueryColumnValue(const TADOQuery& query) {
-    return [&query](int k) {
+    const auto field = [&query](int k) {
         if (k > query.FieldCount())
             throw ColumnIndexError(k, query.FieldCount());
-        return query.Fields(k - 1).AsString();
+        return query.Fields(k - 1);
     };
+    return {[field](int k) { return field(k).AsString(); },
+            [field](int k) { return field(k).AsBytes(); }};
 }
 
 EListError ColumnIndexError(int k, int columns) {
@@ -110,7 +117,7 @@ void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
             RemoveFirstTwoQuotes(unquoted);
             return unquoted;
         });
-    CarryOut(job, kind.Item, line, set, TakesValue(kind.Item) ? value(k) : QString());
+    CarryOut(job, kind.Item, line, set, value, k);
 }
 
 void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,

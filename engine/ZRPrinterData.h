@@ -9,6 +9,7 @@
 #include "MarkedLines.h"
 #include "PageFlow.h"
 #include "PageRules.h"
+#include "PictureCache.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -180,6 +181,8 @@ public:
     TMarkedLines MarkedLines;
     // What the passes worked out from the item lines.
     std::unique_ptr<TPreparedLines> PreparedLines;
+    // The pictures of binary columns, by their bytes.
+    TPictureCache Pictures;
 };
 
 } // namespace zr

@@ -12,6 +12,7 @@
 namespace zr {
 
 class TBitmap;
+class TPicture;
 
 // The canvas that records drawing into a TMetafile, in device pixels of the reference device
 // whose metrics it is given. Text is measured through the shaping service at the font's
@@ -44,6 +45,7 @@ public:
     void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
     void FillRect(const QRect& rect); // paints with the brush colour
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
+    void StretchDraw(const QRect& rect, const TPicture& picture);
     // A barcode in the box with its bars in device pixels (TBarcodeOp).
     void Barcode(const QRect& box, const QString& type, const QString& data,
                  std::vector<QRectF> bars);

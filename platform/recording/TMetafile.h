@@ -51,10 +51,12 @@ struct TFillOp {
     TColor Color = clBlack;
 };
 
-// A bitmap stretched into a rectangle.
+// A bitmap stretched into a rectangle; Encoded is the file a picture of a binary column was
+// decoded from (implicitly shared, as the image is), empty for a bitmap file.
 struct TImageOp {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::shared_ptr<const QImage> Image;
+    QByteArray Encoded;
 };
 
 // A barcode or 2D code in its box (Type is the symbology's name, Data what it encodes): its

@@ -37,7 +37,7 @@ TEST(DocumentJsonTest, DumpsTheRecordingInTheAgreedForm) {
         TLineOp{10, 20, 300, 20, TPen{3}},
         TRoundRectOp{10, 40, 200, 80, 10, 10, TPen{2}, TBrush{TBrushStyle::bsClear}},
         TFillOp{11, 41, 199, 60, clSilver},
-        TImageOp{5, 6, 725, 366, image},
+        TImageOp{5, 6, 725, 366, image, {}},
         TLineOp{10, 30, 300, 30, TPen{1, RGBColor(0xCC, 0, 0)}},
         TBarcodeOp{50, 60, 250, 160, QStringLiteral("qr"), QStringLiteral("1001"),
                    std::make_shared<const std::vector<QRectF>>(
