@@ -103,7 +103,9 @@ TEST_P(ZReportDatabase, AFailureNamesItsOwnRecordAndNothingElse) {
         const ZReportRun run = RunZReport(
             {"export", report, "-o", folder_.filePath("f.pdf"), "--connect", connection_});
         EXPECT_EQ(run.ExitCode, 1);
-        const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+        // Besides the note of the pages printed before the error, where there are some.
+        QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.contains(u".partial."); });
         ASSERT_EQ(lines.size(), 2) << run.Err.toStdString();
         EXPECT_TRUE(lines[0].startsWith(u"Fel i utskrift: Query failed: ERROR: "));
         EXPECT_TRUE(lines[0].contains(c.message)) << lines[0].toStdString();
