@@ -13,11 +13,12 @@ namespace {
 constexpr std::size_t MostTogether = 32;
 constexpr std::size_t MostAhead = 64;
 
-QByteArray Joined(const std::vector<QByteArray>& items) {
+// The items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
+QByteArray Listed(const std::vector<QByteArray>& items) {
     QByteArray joined;
     for (const QByteArray& item : items)
-        joined += (joined.isEmpty() ? "" : ", ") + item;
-    return joined;
+        joined += (joined.isEmpty() ? " (" : ", ") + item;
+    return joined.isEmpty() ? joined : joined + ")";
 }
 
 } // namespace
@@ -83,10 +84,10 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             std::vector<QByteArray> types;
             for (const unsigned oid : bound.Types)
                 types.push_back(PostgresLiteralTypeName(oid));
-            statements.push_back("PREPARE " + *name + " (" + Joined(types) + ") AS " + bound.Code);
+            statements.push_back("PREPARE " + *name + Listed(types) + " AS " + bound.Code);
             preparedNow.emplace_back(std::move(key), *name);
         }
-        executes.push_back("EXECUTE " + *name + " (" + Joined(bound.Values) + ")");
+        executes.push_back("EXECUTE " + *name + Listed(bound.Values));
     }
     const std::size_t commands = statements.size();
     statements.insert(statements.end(), executes.begin(), executes.end());

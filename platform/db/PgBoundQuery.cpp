@@ -21,8 +21,6 @@ std::optional<QByteArray> ServerCode(const TBoundStatement& bound) {
 } // namespace
 
 std::optional<PgBoundQuery> PgBoundQueryOf(const TBoundStatement& bound) {
-    if (bound.Values.isEmpty())
-        return std::nullopt;
     // A level's statements share their parts from record to record: each code is made once.
     thread_local TRecentlyUsed<QStringList, std::optional<QByteArray>> codes;
     const std::optional<QByteArray>* code = codes.Use(bound.Parts);

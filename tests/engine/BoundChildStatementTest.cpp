@@ -372,6 +372,36 @@ TEST_P(ChildStatementsReadAhead, ATotalsFailureAheadComesInItsTurn) {
     EXPECT_TRUE(pages[0].back().contains(u"31.2")) << "the failing record's rows print first";
 }
 
+// A page section's statement for the next page is sent ahead as the page's is read: the pages
+// read as those of a connection that may write, which reads nothing ahead.
+TEST_P(ChildStatementsReadAhead, PageSectionsReadAsThoseReadInTurn) {
+    const std::vector<const char*> rows = {
+        "SELECT n, n FROM generate_series(1, 30) n ORDER BY 1",
+        "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2"};
+    QList<QStringList> pages[2];
+    for (const TConnectionAccess access :
+         {TConnectionAccess::ReadOnly, TConnectionAccess::ReadWrite}) {
+        RecordedRun run(connect_, access);
+        run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+            for (TStringList* other :
+                 {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+                  &job.RowTotal3Section, &job.RowTotal4Section})
+                other->SetText(QString());
+            job.Row1Section.SetText(Section(rows[0], false, 0));
+            job.Row2Section.SetText(Section(rows[1], false, 1));
+            job.MallSection.SetText(
+                "SELECT 'sida', count(*) FROM generate_series(1, 4)\nTEXT,20,20,10,,0\n"
+                "TEXT,60,20,10,,1");
+        });
+        EXPECT_EQ(run.Job().LevelQueries[2]->ReadsAhead(), access == TConnectionAccess::ReadOnly);
+        for (int page = 0; page < run.PageCount(); ++page)
+            pages[access == TConnectionAccess::ReadWrite].push_back(run.Texts(page));
+    }
+    ASSERT_GT(pages[0].size(), 2);
+    EXPECT_TRUE(pages[0][1].contains(u"sida"));
+    EXPECT_EQ(pages[0], pages[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, ChildStatementsReadAhead,
                          ::testing::Values("ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
                          [](const auto& info) {
