@@ -1,5 +1,6 @@
 #include "RowStream.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zr {
@@ -30,19 +31,35 @@ RowStream::~RowStream() {
     Finish();
 }
 
+namespace {
+
+qsizetype RecordsOf(const std::vector<ResultColumn>& block) {
+    return block.empty() ? 0 : block.front().Count();
+}
+
+} // namespace
+
 void RowStream::Read() {
     for (qsizetype most = FirstBlock;; most = Block) {
         std::vector<ResultColumn> block = columns_;
         bool more = false;
         std::exception_ptr failure;
         try {
-            const ConnectionGuard::Taken taken = guard_->TakeForBlock();
-            more = read_(block, most);
+            // The guard taken for a slice of the block at a time, where the records do not
+            // come in blocks of their own (the read gives the slice asked for): another user
+            // waits for a slice at most.
+            for (bool sliced = true; sliced;) {
+                const ConnectionGuard::Taken taken = guard_->TakeForBlock();
+                const qsizetype before = RecordsOf(block);
+                const qsizetype slice = std::min(Slice, most - before);
+                more = read_(block, slice);
+                sliced = more && RecordsOf(block) == before + slice && before + slice < most;
+            }
         } catch (...) {
             failure = std::current_exception();
         }
         std::unique_lock lock(mutex_);
-        const qsizetype records = block.empty() ? 0 : block.front().Count();
+        const qsizetype records = RecordsOf(block);
         if (records > 0)
             blocks_.push_back(std::move(block));
         if (failure || !more) {

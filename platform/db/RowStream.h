@@ -23,6 +23,7 @@ class RowStream {
 public:
     static constexpr qsizetype FirstBlock = 64; // the reader waits for the first block only
     static constexpr qsizetype Block = 1024;
+    static constexpr qsizetype Slice = 128; // read with the connection's guard taken
     static constexpr std::size_t MostAhead = 32;
     // Appends records to a block made from the columns, at most `most` where the records do
     // not come in blocks of their own; whether more are to come. Raises EDatabaseError where
