@@ -3,7 +3,9 @@
 #include "../engine/TemplateCheck.h"
 #include "../platform/Exception.h"
 #include "../platform/db/TADOConnection.h"
+#include "BatchPlan.h"
 #include "CommandLine.h"
+#include "EachCheck.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -35,7 +37,9 @@ int RunCheck(const CommandLine& line) {
             return 1;
         }
     }
-    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get());
+    const TCheckResult result =
+        line.Batch.Given() ? CheckEach(line, connection.get())
+                           : CheckTemplate(line.TemplatePath, line.ParamText, connection.get());
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
     for (const QString& note : result.Notes)

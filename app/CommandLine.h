@@ -2,6 +2,7 @@
 
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/PageSelection.h"
+#include "BatchOptions.h"
 
 #include <QPageSize>
 #include <QString>
@@ -42,8 +43,10 @@ struct CommandLine {
     bool Progress = false; // --progress given (the default depends on standard error)
     // print, printers: the wait for each answer of the CUPS scheduler, in seconds
     int Timeout = CupsScheduler::defaultTimeout;
-    int WaitSeconds = 0;  // print --wait: how long the job is followed; 0 when it is not
-    bool Verbose = false; // --verbose given (the default depends on standard error)
+    int WaitSeconds = 0;   // print --wait: how long the job is followed; 0 when it is not
+    bool Verbose = false;  // --verbose given (the default depends on standard error)
+    BatchOptions Batch;    // --each and what goes with it
+    QStringList Arguments; // as given, the program name first
 
     // The arguments with the program name first. Raises UsageError naming the bad argument.
     static CommandLine Parse(const QStringList& givenArguments);

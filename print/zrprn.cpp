@@ -82,7 +82,10 @@ void FreeDataAccess() {
     ReportConnection.reset();
 }
 
-void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+namespace {
+
+void PrintWithParams(const QString& templatePath,
+                     const std::function<void(TZRPrinterData&)>& setParams, int copies,
                      bool showPreview, const ProgressHook& progress) {
     if (copies < 1)
         return;
@@ -112,10 +115,29 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     if (!file.isFile())
         throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
-    job->SetParamText(paramText);
+    setParams(*job);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
+}
+
+} // namespace
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    PrintWithParams(
+        templatePath, [&](TZRPrinterData& job) { job.SetParamText(paramText); }, copies,
+        showPreview, progress);
+}
+
+void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+                    bool showPreview) {
+    PrintWithParams(templatePath,
+                    [&](TZRPrinterData& job) {
+                        for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
+                            job.SetParam(i + 1, params[i]);
+                    },
+                    copies, showPreview, {});
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {
