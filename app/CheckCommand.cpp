@@ -39,9 +39,12 @@ int RunCheck(const CommandLine& line) {
     }
     const TCheckResult result =
         line.Batch.Given() ? CheckEach(line, connection.get())
-                           : CheckTemplate(line.TemplatePath, line.ParamText, connection.get());
+                           : CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
+                                           line.Paper.size(QPageSize::Millimeter));
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
+    for (const QString& warning : result.Warnings) // no mistakes: the exit status stays
+        PrintLine(stdout, warning);
     for (const QString& note : result.Notes)
         PrintLine(stderr, QStringLiteral("note: ") + note);
     return result.Findings.isEmpty() ? 0 : 1;

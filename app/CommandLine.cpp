@@ -78,14 +78,14 @@ const QCommandLineOption PrettyOption(QStringLiteral("pretty"),
                                                      "compact)."));
 const QCommandLineOption PagesOption(QStringLiteral("pages"),
                                      QStringLiteral("Prints only these pages, e.g. 3-5,9 "
-                                                    "(default all)."),
+                                                    "or 2- (default all)."),
                                      QStringLiteral("LIST"));
 const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                        QStringLiteral("Ends with a summary line on standard "
                                                       "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
-                                     QStringLiteral("export: paper size, e.g. A4, A3, A5, "
-                                                    "Letter, Legal (default A4)."),
+                                     QStringLiteral("export, check: paper size, e.g. A4, "
+                                                    "A3, A5, Letter, Legal (default A4)."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -219,6 +219,15 @@ QString ReadConnectFile(const QString& path) {
     return text.first(lineEnd - text.begin());
 }
 
+// A connection file that other users may read gives its password away; the run goes on.
+std::optional<QString> ConnectFileWarning(const QString& path) {
+    if (!(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        return std::nullopt;
+    return QStringLiteral("warning: --connect-file '%1' can be read by other users; make it "
+                          "private with: chmod 600 '%1'")
+        .arg(path);
+}
+
 // --connect, else --connect-file, else ZREPORT_CONNECT when it is set and not empty.
 std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
     if (parser.isSet(ConnectOption) && parser.isSet(ConnectFileOption))
@@ -281,7 +290,7 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Preview:
         return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
     case Command::Check:
-        return {&ConnectOption, &ConnectFileOption, &ParamsOption};
+        return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:
         return {};
     }
@@ -348,6 +357,9 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
         line.ConnectionString = *connection;
         line.ConnectionGiven = true;
     }
+    if (parser.isSet(ConnectFileOption))
+        if (std::optional<QString> warning = ConnectFileWarning(parser.value(ConnectFileOption)))
+            line.Warnings << *warning;
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
         line.Copies = ReadNumber(parser.value(CopiesOption), CopiesOption, 1, MaxCopies);

@@ -45,6 +45,7 @@ struct CommandLine {
     int Timeout = CupsScheduler::defaultTimeout;
     int WaitSeconds = 0;   // print --wait: how long the job is followed; 0 when it is not
     bool Verbose = false;  // --verbose given (the default depends on standard error)
+    QStringList Warnings;  // about what was given, for standard error; the run goes on
     BatchOptions Batch;    // --each and what goes with it
     QStringList Arguments; // as given, the program name first
 

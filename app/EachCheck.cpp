@@ -39,7 +39,7 @@ std::optional<int> ColumnsOfRows(const CommandLine& line, TADOConnection* connec
     }
     try {
         if (!BatchPlan::Ordered(*connection, batch.EachStatement))
-            result.Notes << BatchPlan::UnorderedWarning();
+            result.Warnings << Tr("--each: warning: %1").arg(BatchPlan::UnorderedWarning());
         const TStatementShape shape = DescribeStatement(*connection, batch.EachStatement);
         if (!shape.Error.isEmpty()) {
             result.Findings << Tr("--each: the statement does not prepare: %1").arg(shape.Error);
@@ -72,8 +72,10 @@ TCheckResult CheckEach(const CommandLine& line, TADOConnection* connection) {
     QString params;
     for (int i = 0; i < given; ++i)
         params += QStringLiteral("0;");
-    TCheckResult result = CheckTemplate(line.TemplatePath, params, connection);
+    TCheckResult result = CheckTemplate(line.TemplatePath, params, connection,
+                                        line.Paper.size(QPageSize::Millimeter));
     result.Findings = rows.Findings + result.Findings;
+    result.Warnings = rows.Warnings + result.Warnings;
     result.Notes = rows.Notes + result.Notes;
     return result;
 }

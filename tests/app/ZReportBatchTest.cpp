@@ -245,8 +245,8 @@ TEST_F(ZReportBatch, CheckFitsTheStatementsColumnsToTheParameters) {
         << tooFew.Out.toStdString();
     const ZReportRun fits = RunZReport(check + QStringList{"SELECT 1, Name FROM Customer"});
     EXPECT_EQ(fits.ExitCode, 0) << fits.Out.toStdString();
-    EXPECT_TRUE(fits.Err.contains("note: the --each statement has no ORDER BY"))
-        << fits.Err.toStdString();
+    EXPECT_TRUE(fits.Out.contains("--each: warning: the --each statement has no ORDER BY"))
+        << fits.Out.toStdString();
     const ZReportRun broken = RunZReport(check + QStringList{"SELECT FROM nowhere"});
     EXPECT_EQ(broken.ExitCode, 1);
     EXPECT_TRUE(broken.Out.contains("--each: the statement does not prepare"))
