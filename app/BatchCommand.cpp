@@ -39,6 +39,9 @@ std::optional<BatchPlan> MakePlan(const CommandLine& line) {
         BatchPlan plan = BatchPlan::Make(line);
         for (const QString& warning : plan.Warnings)
             Complain(warning);
+        if (plan.Runs.isEmpty())
+            Complain(plan.RowCount == 0 ? Tr("no rows: nothing to run")
+                                        : Tr("no rows in this shard: nothing to run"));
         return plan;
     } catch (const Exception& error) {
         Complain(error.Message());
@@ -117,7 +120,7 @@ int RunBatchExport(const CommandLine& line) {
             run.Outcome = BatchRun::Status::Skipped;
             log.Ended(run);
         }
-    else
+    else if (!plan->Runs.isEmpty()) // no rows write no document, not even an empty one
         written = ExportCombined(line, plan->Runs, log);
     const int status = log.Finish();
     return written ? status : 1;

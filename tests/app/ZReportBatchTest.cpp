@@ -234,6 +234,13 @@ TEST_F(ZReportBatch, ADocumentOfAllRunsNumbersEachRunsPagesOnItsOwn) {
                                     "Sida 2 av 3", "Sida 3 av 3"}));
     EXPECT_LT(text.indexOf("Kund A"), text.indexOf("Kund B"));
     EXPECT_LT(text.indexOf("Kund B"), text.indexOf("Kund C"));
+
+    // No rows write no document, not even an empty one.
+    const ZReportRun none =
+        Batch("batch.ini", {"--each-file", WriteRows(""), "-o", Out("none.pdf")});
+    EXPECT_EQ(none.ExitCode, 0) << none.Err.toStdString();
+    EXPECT_EQ(none.Err, "zreport: no rows: nothing to run\n");
+    EXPECT_EQ(Outputs(), QStringList{"all.pdf"});
 }
 
 TEST_F(ZReportBatch, CheckFitsTheStatementsColumnsToTheParameters) {
