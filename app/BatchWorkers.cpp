@@ -32,6 +32,13 @@ public:
             Start();
         if (open_ > 0)
             loop_.exec();
+        // Runs that no worker could take, as none would start.
+        for (; next_ < runs_.size(); ++next_) {
+            BatchRun run = runs_[next_];
+            run.Outcome = BatchRun::Status::Failed;
+            run.Error = Tr("no worker process starts: %1").arg(startError_);
+            ended_(run);
+        }
     }
 
 private:
@@ -51,8 +58,12 @@ private:
         QObject::connect(
             w->Process.get(), &QProcess::finished,
             [this, w](int code, QProcess::ExitStatus status) { Died(*w, code, status); });
-        ++open_;
         w->Process->start(QCoreApplication::applicationFilePath(), arguments_);
+        if (!w->Process->waitForStarted()) {
+            startError_ = w->Process->errorString();
+            return;
+        }
+        ++open_;
         HandOut(*w);
     }
 
@@ -93,6 +104,7 @@ private:
 
     // A worker that ends with a run in hand has failed it; another takes its place.
     void Died(Worker& worker, int code, QProcess::ExitStatus status) {
+        Read(worker); // what it answered before it ended
         --open_;
         if (worker.Current >= 0) {
             BatchRun run = runs_[worker.Current];
@@ -113,6 +125,7 @@ private:
     QList<BatchRun> runs_;
     BatchWorkers::Ended ended_;
     QStringList arguments_;
+    QString startError_;
     std::vector<std::unique_ptr<Worker>> workers_;
     qsizetype next_ = 0;
     int open_ = 0;

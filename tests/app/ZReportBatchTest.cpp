@@ -94,6 +94,27 @@ TEST_F(ZReportBatch, EachCustomersFileHoldsItsPagesAndNoOthers) {
     EXPECT_EQ(numbers.size(), 13);
 }
 
+// A run after others, in the same process, prints what a fresh export of its row prints.
+TEST_F(ZReportBatch, EachRunIsAFreshExportOfItsRow) {
+    const QString rows = WriteRows("3,C\n1,A\n2,B\n");
+    for (const char* format : {"pdf", "json"})
+        for (const char* jobs : {"1", "2"}) {
+            SCOPED_TRACE(std::string(format) + " -j " + jobs);
+            const QString extension = QString::fromUtf8(format);
+            const ZReportRun run = Batch(
+                "batch.ini", {"--each-file", rows, "-o", Out("{2}." + extension), "-j", jobs});
+            ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+            for (const QString& params : QStringList{"1;A", "2;B", "3;C"}) {
+                const QString fresh = Out("fresh." + extension);
+                ASSERT_EQ(Batch("batch.ini", {"--params", params, "-o", fresh}).ExitCode, 0);
+                QFile batch(Out(params.right(1) + "." + extension));
+                QFile alone(fresh);
+                ASSERT_TRUE(batch.open(QIODevice::ReadOnly) && alone.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(batch.readAll() == alone.readAll()) << params.toStdString();
+            }
+        }
+}
+
 TEST_F(ZReportBatch, ShardsTogetherRunEveryRowOnce) {
     QList<int> numbers;
     for (const char* shard : {"0/3", "1/3", "2/3"}) {
@@ -217,6 +238,45 @@ TEST_F(ZReportBatch, SkipExistingResumesAKilledBatchWithoutRedoingOrLosingARun) 
         skipped += existed ? 1 : 0;
     }
     EXPECT_EQ(skipped, before.size());
+}
+
+// A worker process killed in the middle of a batch fails the run it had; another worker takes
+// its place and the batch goes on.
+TEST_F(ZReportBatch, AKilledWorkerFailsOnlyItsRun) {
+    constexpr int rows = 200;
+    const QString manifest = folder_.filePath("runs.jsonl");
+    QProcess batch;
+    batch.start(BuildDir() + "/app/zreport",
+                {"export", DataPath("app/batch.ini"), "--connect", SqliteConnection(database_),
+                 "--each",
+                 QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                                "WHERE x < %1) SELECT 1, x FROM n ORDER BY x")
+                     .arg(rows),
+                 "-o", Out("{2}.pdf"), "-j", "2", "--manifest", manifest});
+    ASSERT_TRUE(batch.waitForStarted());
+    QElapsedTimer timer;
+    timer.start();
+    while (Outputs().size() < 10 && timer.elapsed() < 60000)
+        QThread::msleep(5);
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(batch.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const QList<QByteArray> workers = children.readAll().trimmed().split(' ');
+    ASSERT_EQ(workers.size(), 2);
+    ASSERT_EQ(RunProgram("kill", {"-KILL", QString::fromLatin1(workers[0])}), "");
+    ASSERT_TRUE(batch.waitForFinished(120000));
+    EXPECT_EQ(batch.exitCode(), 1);
+    EXPECT_TRUE(batch.readAllStandardError().contains("the worker process crashed"));
+    int failed = 0;
+    const QList<QJsonObject> lines = Manifest(manifest);
+    EXPECT_EQ(lines.size(), rows);
+    for (const QJsonObject& line : lines) {
+        const bool done = line["status"].toString() == "done";
+        failed += done ? 0 : 1;
+        if (done) {
+            EXPECT_EQ(PdfPageCount(line["output"].toString()), 1);
+        }
+    }
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(ZReportBatch, ADocumentOfAllRunsNumbersEachRunsPagesOnItsOwn) {
