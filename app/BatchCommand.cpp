@@ -2,8 +2,10 @@
 
 #include "../platform/Exception.h"
 #include "../platform/graphics/CupsQueueTarget.h"
+#include "../platform/graphics/OutputFile.h"
 #include "../platform/graphics/PageFileSet.h"
 #include "../platform/graphics/TPrinter.h"
+#include "../print/zrprn.h"
 #include "BatchLog.h"
 #include "BatchPlan.h"
 #include "BatchRunner.h"
@@ -34,7 +36,26 @@ bool OutputExists(const QString& path) {
     return false;
 }
 
+// Refuses before any run, as a single export says it, what would fail every run: a missing
+// template, and an output folder that the pattern names without a placeholder and that
+// cannot be written to.
+bool CheckOnce(const CommandLine& line) {
+    try {
+        if (!QFileInfo(line.TemplatePath).isFile())
+            throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+        if (line.Which == Command::Export &&
+            OutputPattern(QFileInfo(line.OutputPath).path()).Combined())
+            OutputFile::CheckFolder(line.OutputPath);
+        return true;
+    } catch (const Exception& error) {
+        ShowMessage(FailureText(error.Message(), {}));
+        return false;
+    }
+}
+
 std::optional<BatchPlan> MakePlan(const CommandLine& line) {
+    if (!CheckOnce(line))
+        return std::nullopt;
     try {
         BatchPlan plan = BatchPlan::Make(line);
         for (const QString& warning : plan.Warnings)

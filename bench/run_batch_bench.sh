@@ -8,7 +8,8 @@
 # committing a file costs on its own (bench_file_commit).
 #     bench/run_batch_bench.sh [BUILD_DIR] [CUSTOMERS]   # build/release and 5000 by default
 # ZR_BENCH_SHARED names the folder of make_db.py (../shared/bench), ZR_BENCH_WORK the folder
-# for the database and the outputs (/tmp/zr-batch-bench).
+# for the database and the outputs (/tmp/zr-batch-bench), ZR_BENCH_OUT another folder for the
+# outputs (/dev/shm leaves the disk out of the figures).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
@@ -16,7 +17,8 @@ customers=${2:-5000}
 shared=${ZR_BENCH_SHARED:-$root/../shared/bench}
 work=${ZR_BENCH_WORK:-/tmp/zr-batch-bench}
 runs=${ZR_BENCH_RUNS:-3}
-mkdir -p "$work"
+out=${ZR_BENCH_OUT:-$work}/zr-batch-out
+mkdir -p "$work" "$out"
 cmake --build "$build" --target zreport bench_file_commit >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
@@ -40,23 +42,24 @@ fastest() { # the smallest of the numbers given
   printf '%s\n' "$@" | sort -g | head -1
 }
 
-echo "grouped workload, $customers customers, nproc $cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "grouped workload, $customers customers, nproc $cores, outputs in $out" \
+  "($(df --output=fstype "$out" | tail -1)), load $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((i = 0; i < runs; i++)); do
-  measure single "$build/app/zreport" export "$root/bench/grouped.ini" -o "$work/all.pdf" \
+  measure single "$build/app/zreport" export "$root/bench/grouped.ini" -o "$out/all.pdf" \
     --connect "$connect" --locale en_US
   for jobs in 1 "$workers"; do
-    rm -rf "$work/each-$jobs" && mkdir -p "$work/each-$jobs"
+    rm -rf "$out/each-$jobs" && mkdir -p "$out/each-$jobs"
     measure "j$jobs" "$build/app/zreport" export "$root/bench/invoice.ini" --each "$each" \
-      -o "$work/each-$jobs/{1}.pdf" -j "$jobs" --connect "$connect" --locale en_US
+      -o "$out/each-$jobs/{1}.pdf" -j "$jobs" --connect "$connect" --locale en_US
   done
   measure combined "$build/app/zreport" export "$root/bench/invoice.ini" --each "$each" \
-    -o "$work/combined.pdf" --connect "$connect" --locale en_US
+    -o "$out/combined.pdf" --connect "$connect" --locale en_US
 done
 
-files=$(find "$work/each-1" -name '*.pdf' | wc -l)
+files=$(find "$out/each-1" -name '*.pdf' | wc -l)
 [ "$files" -eq "$customers" ] || { echo "-j 1 wrote $files files of $customers" >&2; exit 1; }
-pages_single=$(pdfinfo "$work/all.pdf" | awk '/^Pages:/ { print $2 }')
-pages_combined=$(pdfinfo "$work/combined.pdf" | awk '/^Pages:/ { print $2 }')
+pages_single=$(pdfinfo "$out/all.pdf" | awk '/^Pages:/ { print $2 }')
+pages_combined=$(pdfinfo "$out/combined.pdf" | awk '/^Pages:/ { print $2 }')
 
 # shellcheck disable=SC2086 # the times are lists of numbers
 {
@@ -69,6 +72,7 @@ pages_combined=$(pdfinfo "$work/combined.pdf" | awk '/^Pages:/ { print $2 }')
   echo "-j $workers:               ${times[j$workers]} s; $(awk "BEGIN { printf \"%.2f\", $one / $many }") x -j 1 (goal at least $(awk "BEGIN { printf \"%.2f\", 0.75 * $workers }"))"
   echo "one document:       ${times[combined]} s ($pages_combined pages); $(awk "BEGIN { printf \"%.2f\", $combined / $single }") x the single report (goal at most 1.3)"
 }
-mkdir -p "$work/commit"
-"$build/bench/bench_file_commit" "$work/commit" "$customers" \
-  "$(($(du -sb "$work/each-1" | cut -f1) / customers))"
+size=$(($(du -sb "$out/each-1" | cut -f1) / customers))
+rm -rf "$out/each-"* "$out/commit" && mkdir -p "$out/commit"
+"$build/bench/bench_file_commit" "$out/commit" "$customers" "$size"
+rm -rf "$out"

@@ -166,6 +166,13 @@ TEST_F(ZReportBatch, AClashIsRefusedBeforeAnyFileIsWritten) {
                                  "\"; run 3 (1, anna) writes \"" + Out("anna.pdf") + "\""))
         << run.Err.toStdString();
     EXPECT_EQ(Outputs(), QStringList());
+
+    // A folder that every run would miss is said once, before the runs.
+    const ZReportRun missing = Batch(
+        "batch.ini", {"--each-file", WriteRows("1,Anna\n1,Bo\n"), "-o", Out("missing/{2}.pdf")});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Err, "Fel i utskrift: Cannot write \"" + Out("missing/{2}.pdf") +
+                               "\": the folder \"" + Out("missing") + "\" does not exist\n");
 }
 
 TEST_F(ZReportBatch, AFailingRunLeavesTheOthersDoneAndSaysWhich) {
