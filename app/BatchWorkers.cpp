@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -25,27 +26,30 @@ public:
         : runs_(runs), ended_(ended) {
         arguments_ = line.Arguments.mid(1);
         arguments_ << QStringLiteral("--batch-worker");
+        for (qsizetype i = 0; i < runs_.size(); ++i)
+            waiting_.push_back(i);
     }
 
     void Run(int count) {
-        for (int i = 0; i < count && next_ < runs_.size(); ++i)
+        for (int i = 0; i < count && !waiting_.empty(); ++i)
             Start();
         if (open_ > 0)
             loop_.exec();
         // Runs that no worker could take, as none would start.
-        for (; next_ < runs_.size(); ++next_) {
-            BatchRun run = runs_[next_];
-            run.Outcome = BatchRun::Status::Failed;
-            run.Error = Tr("no worker process starts: %1").arg(startError_);
-            ended_(run);
-        }
+        for (const qsizetype index : waiting_)
+            Fail(index, Tr("no worker process starts: %1").arg(startError_));
     }
 
 private:
+    // Runs a worker holds at most: the one it runs and the next, so that it never waits for
+    // this process between two runs.
+    static constexpr size_t Depth = 2;
+
     struct Worker {
         std::unique_ptr<QProcess> Process;
-        qsizetype Current = -1; // the run it has, an index into runs_
-        QByteArray Pending;     // output not yet a whole line
+        std::deque<qsizetype> Runs; // handed to it, in order; the first is running
+        QByteArray Pending;         // output not yet a whole line
+        bool Closed = false;        // its input has ended
     };
 
     void Start() {
@@ -67,16 +71,19 @@ private:
         HandOut(*w);
     }
 
-    // The next run to the worker, or the end of its input when there is none.
+    // Runs to the worker up to Depth, and the end of its input once none are left.
     void HandOut(Worker& worker) {
-        if (next_ >= runs_.size()) {
-            worker.Current = -1;
-            worker.Process->closeWriteChannel();
-            return;
+        while (worker.Runs.size() < Depth && !waiting_.empty()) {
+            const qsizetype index = waiting_.front();
+            waiting_.pop_front();
+            worker.Runs.push_back(index);
+            worker.Process->write(
+                QJsonDocument(runs_[index].ToJson()).toJson(QJsonDocument::Compact) + '\n');
         }
-        worker.Current = next_++;
-        worker.Process->write(
-            QJsonDocument(runs_[worker.Current].ToJson()).toJson(QJsonDocument::Compact) + '\n');
+        if (waiting_.empty() && !worker.Closed) {
+            worker.Closed = true;
+            worker.Process->closeWriteChannel();
+        }
     }
 
     void Read(Worker& worker) {
@@ -84,11 +91,13 @@ private:
         for (qsizetype end; (end = worker.Pending.indexOf('\n')) >= 0;) {
             const QByteArray line = worker.Pending.first(end);
             worker.Pending.remove(0, end + 1);
-            if (worker.Current < 0)
+            if (worker.Runs.empty())
                 continue;
+            const qsizetype index = worker.Runs.front();
+            worker.Runs.pop_front();
             BatchRun run = BatchRun::FromJson(QJsonDocument::fromJson(line).object());
-            const BatchRun& sent = runs_[worker.Current];
-            // What the parent knows of the run stays its own; the worker adds the outcome.
+            const BatchRun& sent = runs_[index];
+            // What this process knows of the run stays its own; the worker adds the outcome.
             run.Number = sent.Number;
             run.Values = sent.Values;
             run.Output = sent.Output;
@@ -102,32 +111,38 @@ private:
         }
     }
 
-    // A worker that ends with a run in hand has failed it; another takes its place.
+    // A worker that ends with runs in hand has failed the one it ran; the others wait for
+    // another worker, which takes its place.
     void Died(Worker& worker, int code, QProcess::ExitStatus status) {
         Read(worker); // what it answered before it ended
         --open_;
-        if (worker.Current >= 0) {
-            BatchRun run = runs_[worker.Current];
-            run.Outcome = BatchRun::Status::Failed;
-            run.Error =
-                status == QProcess::CrashExit
-                    ? Tr("the worker process crashed: %1").arg(worker.Process->errorString())
-                    : Tr("the worker process ended with exit status %1").arg(code);
-            worker.Current = -1;
-            ended_(run);
-            if (next_ < runs_.size())
-                Start();
+        if (!worker.Runs.empty()) {
+            Fail(worker.Runs.front(),
+                 status == QProcess::CrashExit
+                     ? Tr("the worker process crashed: %1").arg(worker.Process->errorString())
+                     : Tr("the worker process ended with exit status %1").arg(code));
+            waiting_.insert(waiting_.begin(), worker.Runs.begin() + 1, worker.Runs.end());
+            worker.Runs.clear();
         }
+        if (!waiting_.empty())
+            Start();
         if (open_ == 0)
             loop_.quit();
+    }
+
+    void Fail(qsizetype index, const QString& error) {
+        BatchRun run = runs_[index];
+        run.Outcome = BatchRun::Status::Failed;
+        run.Error = error;
+        ended_(run);
     }
 
     QList<BatchRun> runs_;
     BatchWorkers::Ended ended_;
     QStringList arguments_;
     QString startError_;
+    std::deque<qsizetype> waiting_; // runs not handed out, in row order
     std::vector<std::unique_ptr<Worker>> workers_;
-    qsizetype next_ = 0;
     int open_ = 0;
     QEventLoop loop_;
 };

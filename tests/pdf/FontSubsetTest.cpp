@@ -1,5 +1,5 @@
-#include "platform/pdf/FontFace.h"
 #include "platform/pdf/FontSubset.h"
+#include "platform/pdf/FontFace.h"
 #include "platform/pdf/TextShaper.h"
 
 #include <gtest/gtest.h>
