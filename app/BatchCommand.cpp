@@ -13,6 +13,7 @@
 #include "BatchWorkers.h"
 #include "CommandLine.h"
 #include "Complain.h"
+#include "PartialPagesText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -70,13 +71,13 @@ std::optional<BatchPlan> MakePlan(const CommandLine& line) {
     }
 }
 
-// Every run into the one document of the pattern, one after another in row order. A failed
-// run leaves an earlier document as it was. Returns whether the document could be written.
+// Every run into the one document of the pattern, one after another in row order. When a
+// run fails, the output stays as it was and the document goes beside it as the partial one.
+// Returns whether the document could be written.
 bool ExportCombined(const CommandLine& line, const QList<BatchRun>& runs, BatchLog& log) {
     BatchRunner runner(line);
-    BatchTarget* document = nullptr;
     try {
-        document = &runner.OpenDocument(line.OutputPath);
+        runner.OpenDocument(line.OutputPath);
     } catch (const Exception& error) {
         for (BatchRun run : runs) {
             run.Outcome = BatchRun::Status::Failed;
@@ -89,13 +90,16 @@ bool ExportCombined(const CommandLine& line, const QList<BatchRun>& runs, BatchL
         runner.Print(run);
         log.Ended(run);
     }
-    if (log.Failures() > 0) {
+    try {
+        if (log.Failures() == 0) {
+            runner.FinishDocument();
+            return true;
+        }
+        const QStringList partial = runner.KeepPartial();
         Complain(Tr("\"%1\" is not written, as runs failed; an earlier file stays as it was")
                      .arg(line.OutputPath));
-        return true;
-    }
-    try {
-        runner.FinishDocument(*document);
+        if (!partial.isEmpty())
+            Complain(PartialPagesText(partial));
         return true;
     } catch (const Exception& error) {
         Complain(error.Message());

@@ -4,6 +4,7 @@
 #include "../platform/Exception.h"
 #include "CommandLine.h"
 #include "Complain.h"
+#include "PartialPagesText.h"
 #include "ProgressLine.h"
 #include "RunSummary.h"
 
@@ -92,6 +93,8 @@ int BatchLog::Finish() {
         Complain(Tr("%1 of %2 runs failed:").arg(failed_.size()).arg(total_));
         for (const BatchRun& run : failed_) {
             QString error = run.Error;
+            if (!run.Partial.isEmpty())
+                error += u'\n' + PartialPagesText(run.Partial);
             error.replace(u'\n', QStringLiteral("\n    "));
             std::fprintf(stderr, "  %s\n    %s\n",
                          Tr("run %1 (%2), %3:")

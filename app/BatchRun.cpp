@@ -27,6 +27,8 @@ QJsonObject BatchRun::ToJson() const {
                        {QStringLiteral("seconds"), Seconds}};
     if (!Error.isEmpty())
         object.insert(QStringLiteral("error"), Error);
+    if (!Partial.isEmpty())
+        object.insert(QStringLiteral("partial"), QJsonArray::fromStringList(Partial));
     return object;
 }
 
@@ -42,6 +44,8 @@ BatchRun BatchRun::FromJson(const QJsonObject& object) {
         if (StatusName(s) == status)
             run.Outcome = s;
     run.Error = object.value(QStringLiteral("error")).toString();
+    for (const QJsonValue& name : object.value(QStringLiteral("partial")).toArray())
+        run.Partial << name.toString();
     run.Seconds = object.value(QStringLiteral("seconds")).toDouble();
     return run;
 }

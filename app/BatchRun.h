@@ -17,7 +17,8 @@ struct BatchRun {
 
     Status Outcome = Status::Pending;
     int Pages = 0;
-    QString Error; // Failed: the message as the user sees it
+    QString Error;       // Failed: the message as the user sees it
+    QStringList Partial; // Failed: the files that hold the pages printed before the error
     double Seconds = 0;
 
     // One line of the manifest, and the form a worker process hands back an ended run in.

@@ -51,24 +51,42 @@ template <class Step> void BatchRunner::Timed(BatchRun& run, Step&& step) {
 
 void BatchRunner::Export(BatchRun& run) {
     Timed(run, [&] {
-        BatchTarget& file = OpenDocument(run.Output);
+        OpenDocument(run.Output);
         PrintReportRow(line_.TemplatePath, run.Values, line_.Copies, false);
-        FinishDocument(file);
+        FinishDocument();
     });
+    if (run.Outcome != BatchRun::Status::Failed || !file_)
+        return;
+    try {
+        run.Partial = KeepPartial();
+    } catch (const Exception& error) {
+        run.Error += u'\n' + error.Message();
+    }
 }
 
-BatchTarget& BatchRunner::OpenDocument(const QString& path) {
-    auto target = std::make_unique<BatchTarget>(FileTarget::ForFile(path, paper_, options_));
+void BatchRunner::OpenDocument(const QString& path) {
+    document_ = nullptr;
+    file_ = nullptr;
+    std::unique_ptr<FileTarget> file = FileTarget::ForFile(path, paper_, options_);
     OutputFile::CheckFolder(path);
-    BatchTarget& document = *target;
-    TPrinter::Global().SetTarget(std::move(target)); // drops the one before
-    return document;
+    file->HoldDocument();
+    FileTarget* held = file.get();
+    auto document = std::make_unique<BatchTarget>(std::move(file));
+    BatchTarget* open = document.get();
+    TPrinter::Global().SetTarget(std::move(document)); // drops the one before
+    document_ = open;
+    file_ = held;
 }
 
-void BatchRunner::FinishDocument(BatchTarget& document) {
-    if (!document.Begun())
+void BatchRunner::FinishDocument() {
+    if (!document_->Begun())
         WriteEmptyDocument(TPrinter::Global(), line_.Format);
-    document.Finish();
+    document_->Finish();
+    file_->PlaceDocument();
+}
+
+QStringList BatchRunner::KeepPartial() {
+    return file_->PlacePartial();
 }
 
 void BatchRunner::Print(BatchRun& run) {

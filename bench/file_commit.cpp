@@ -1,8 +1,8 @@
 // What writing an output file in one piece costs on its own: COUNT files of BYTES bytes each
-// written through OutputFile (a temporary file beside the output, renamed into place when
-// whole), against the same files written in place with QFile.
+// written as a document's file is (PendingFile: a temporary file beside the output, on the
+// disk before it is renamed into place), against the same files written in place with QFile.
 //     bench_file_commit FOLDER [COUNT] [BYTES]    # 5,000 files of 20,000 bytes by default
-#include "platform/graphics/OutputFile.h"
+#include "platform/graphics/PendingFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
         timer.start();
         for (int i = 0; i < count; ++i) {
             const QString path = folder.filePath(QStringLiteral("whole-%1.pdf").arg(i));
-            const auto file = zr::OutputFile::Open(path);
-            zr::OutputFile::Write(*file, bytes, path);
-            zr::OutputFile::Commit(*file);
+            zr::PendingFile file(path);
+            file.Write(bytes);
+            file.Close(/*toDisk=*/true);
+            file.PlaceAs(path);
         }
         const double whole = Seconds(timer);
         timer.restart();

@@ -145,13 +145,9 @@ TEST_F(ZReportBatch, AShardOfAnUnorderedStatementWarns) {
 TEST_F(ZReportBatch, HostileValuesStaySingleNamesInTheFolder) {
     const QString rows =
         WriteRows("../up\n/abs/path\n\"two\nlines\"\n" + QByteArray(300, 'x') + "\nCON\n.hidden\n");
-    const ZReportRun run =
-        Batch("batch.ini", {"--each-file", rows, "-o", Out("1{1}.pdf"), "-j", "2"});
-    // batch.ini takes :PARA1 as a number: the runs fail, and yet name only their own files.
-    ASSERT_EQ(run.ExitCode, 1);
-    const ZReportRun named = RunZReport({"export", DataPath("app/names.ini"), "--each-file", rows,
-                                         "-o", Out("{1}.pdf"), "--dpi", "72"});
-    ASSERT_EQ(named.ExitCode, 0) << named.Err.toStdString();
+    const ZReportRun run = RunZReport({"export", DataPath("app/names.ini"), "--each-file", rows,
+                                       "-o", Out("{1}.pdf"), "--dpi", "72", "-j", "2"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_EQ(Outputs(), (QStringList{"CON_.pdf", "_._up.pdf", "_abs_path.pdf", "_hidden.pdf",
                                       "two_lines.pdf", QString(200, u'x') + ".pdf"}));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -176,28 +172,44 @@ TEST_F(ZReportBatch, AClashIsRefusedBeforeAnyFileIsWritten) {
 }
 
 TEST_F(ZReportBatch, AFailingRunLeavesTheOthersDoneAndSaysWhich) {
-    {
-        QFile earlier(Out("2.pdf"));
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier");
+    for (const QString& earlier : {Out("2.pdf"), Out("all.pdf")}) {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
     }
+    const QString rows = WriteRows("2024-01-31\ninget datum\n2024-02-29\n");
     const QString manifest = folder_.filePath("runs.jsonl");
-    const ZReportRun run =
-        Batch("batchdate.ini", {"--each-file", WriteRows("2024-01-31\ninget datum\n2024-02-29\n"),
-                                "-o", Out("{n}.pdf"), "-j", "2", "--manifest", manifest});
+    const ZReportRun run = Batch("batchdate.ini", {"--each-file", rows, "-o", Out("{n}.pdf"), "-j",
+                                                   "2", "--manifest", manifest});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.contains("1 of 3 runs failed:\n  run 2 (inget datum), " + Out("2.pdf")))
+    EXPECT_TRUE(run.Err.contains("1 of 3 runs failed:\n  run 2 (inget datum), " + Out("2.pdf") +
+                                 ":\n    Fel i utskrift: 'inget datum' is not a valid date"))
         << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains("'inget datum' is not a valid date")) << run.Err.toStdString();
-    EXPECT_EQ(PdfPageCount(Out("1.pdf")), 1);
-    EXPECT_EQ(PdfPageCount(Out("3.pdf")), 1);
-    QFile earlier(Out("2.pdf"));
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_TRUE(run.Err.contains("The pages printed before the error are in \"" +
+                                 Out("2.partial.pdf") + "\""))
+        << run.Err.toStdString();
+    EXPECT_EQ(PdfPageCount(Out("1.pdf")), 2);
+    EXPECT_EQ(PdfPageCount(Out("3.pdf")), 2);
+    EXPECT_EQ(PdfPageCount(Out("2.partial.pdf")), 2); // page 2 up to the error
     QMap<int, QString> status;
-    for (const QJsonObject& line : Manifest(manifest))
+    for (const QJsonObject& line : Manifest(manifest)) {
         status[line["number"].toInt()] = line["status"].toString();
+        EXPECT_EQ(line["partial"].toArray().size(), line["number"].toInt() == 2 ? 1 : 0);
+    }
     EXPECT_EQ(status, (QMap<int, QString>{{1, "done"}, {2, "failed"}, {3, "done"}}));
+
+    // One document of all runs becomes the partial one; the earlier document stays.
+    const ZReportRun combined = Batch("batchdate.ini", {"--each-file", rows, "-o", Out("all.pdf")});
+    EXPECT_EQ(combined.ExitCode, 1);
+    EXPECT_TRUE(combined.Err.contains("The pages printed before the error are in \"" +
+                                      Out("all.partial.pdf") + "\""))
+        << combined.Err.toStdString();
+    EXPECT_EQ(PdfPageCount(Out("all.partial.pdf")), 6); // two of each run
+    for (const QString& earlier : {Out("2.pdf"), Out("all.pdf")}) {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "earlier");
+    }
 }
 
 TEST_F(ZReportBatch, SkipExistingResumesAKilledBatchWithoutRedoingOrLosingARun) {
