@@ -104,16 +104,24 @@ TEST_F(PreviewFormTest, TheStatusFieldsAreNamedByTheirText) {
 TEST_F(PreviewFormTest, TheScrollRangeFollowsTheZoom) {
     TPreviewPrinter printer;
     Record(printer, Pages(1));
-    auto form = Open(printer);
-    ChooseZoom(*form, 6);
-    QScrollBar* vertical = form->ScrollBox1->verticalScrollBar();
-    ASSERT_GT(vertical->maximum(), 0);
-    vertical->setValue(vertical->maximum() / 2);
-    ChooseZoom(*form, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(vertical->maximum(), 0);
-    EXPECT_EQ(vertical->value(), 0);
-    EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+    for (const QSize size : {QSize(900, 700), QSize(1100, 850), QSize(1600, 1200)})
+        for (int fitting : {0, 4}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 entry %3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(fitting)
+                             .toStdString());
+            auto form = Open(printer, size);
+            ChooseZoom(*form, 9);
+            QScrollBar* vertical = form->ScrollBox1->verticalScrollBar();
+            ASSERT_GT(vertical->maximum(), 0);
+            vertical->setValue(vertical->maximum() / 2);
+            ChooseZoom(*form, fitting);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(vertical->maximum(), 0);
+            EXPECT_EQ(vertical->value(), 0);
+            EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+        }
 }
 
 } // namespace
