@@ -4,7 +4,6 @@
 #include "ScreenCursors.h"
 #include "TPrinterSetupDialog.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -240,11 +239,13 @@ void TPreviewForm::ShowPageStatus() {
 }
 
 void TPreviewForm::SetShownText(QLabel* label, const QString& text, const QString& whenEmpty) {
+    // A screen reader reads a label's name: the text it shows. Setting the name tells
+    // assistive technology that it changed; an unchanged text tells it nothing.
+    const QString name = text.isEmpty() ? whenEmpty : text;
+    if (label->text() == text && label->accessibleName() == name)
+        return;
     label->setText(text);
-    // A screen reader reads a label's name: the text it shows.
-    label->setAccessibleName(text.isEmpty() ? whenEmpty : text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    label->setAccessibleName(name);
 }
 
 void TPreviewForm::UpdateNavigation() {

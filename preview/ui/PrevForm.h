@@ -118,7 +118,7 @@ private:
     // "Sida 1 av 3", or in the two-page view "Sida 1–2 av 3".
     void ShowPageStatus();
     // Shows the text, which is also the label's accessible name (whenEmpty while it shows
-    // none), and tells assistive technology that the name changed.
+    // none), so that assistive technology hears of each change.
     static void SetShownText(QLabel* label, const QString& text, const QString& whenEmpty = {});
     // What the hint panel says while no control has a hint: that there is no printer, when
     // the pages are laid out for the virtual printer.
