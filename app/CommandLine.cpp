@@ -395,7 +395,8 @@ QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [--printer NAME] [options]\n"
-                          "       zreport check TEMPLATE [--connect STR] [--params TEXT]\n"
+                          "       zreport check TEMPLATE [--connect STR] [--params TEXT] "
+                          "[--paper NAME]\n"
                           "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");

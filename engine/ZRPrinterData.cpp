@@ -154,10 +154,10 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
         PreviewPrinter->Copies = Copies;
         for (const TStringList* section : {&MallSection, &LanguageSection, &SystemdataSection,
                                            &HeaderDataSection, &NewPageSection})
-            if (HoldsPageTotal(*section))
+            if (HoldsPageTotal(*section) && !PageRules.PageReset1)
                 PreviewPrinter->KeepPages = true;
-        if (PageRules.PageReset1) // page numbers known once a group's pages are
-            PreviewPrinter->KeepPages = true;
+        // Numbered per level-1 record, pages are held until the record's last one.
+        PreviewPrinter->PageGroups = PageRules.PageReset1;
         // A run that ends on the printer prints each page as it is done, not all at the end
         // (unless page totals keep the pages).
         PreviewPrinter->PrintWhileRecording = !ShowPreview;
