@@ -185,6 +185,9 @@ private:
         const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
                                   QStringLiteral("newpage"), QStringLiteral("nodata")};
         const QStringList known = both + plain + grouped;
+        QStringList upperKnown; // for the nearest to a misspelt name
+        for (const QString& section : known)
+            upperKnown << section.toUpper();
         QStringList seen;
         for (const TTemplateSources::Header& header : job_.Sources.Headers) {
             const bool closed = header.Line.endsWith(u']') && header.Line.size() > 1;
@@ -198,12 +201,16 @@ private:
             const QString section = knownAs(name);
             if (section.isEmpty()) {
                 const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
+                const QString misspelt = knownAs(Nearest(name, upperKnown));
                 FindAt(header.At,
-                       meant.isEmpty()
-                           ? QStringLiteral("'%1' opens no section that a report reads")
-                                 .arg(header.Line)
-                           : QStringLiteral("'%1' opens no section: write [%2] without blanks")
-                                 .arg(header.Line, meant));
+                       !meant.isEmpty()
+                           ? QStringLiteral("'%1' opens no section: write [%2] without blanks")
+                                 .arg(header.Line, meant)
+                       : closed && !misspelt.isEmpty()
+                           ? QStringLiteral("'%1' opens no section that a report reads ([%2]?)")
+                                 .arg(header.Line, misspelt)
+                           : QStringLiteral("'%1' opens no section that a report reads")
+                                 .arg(header.Line));
             } else if (seen.contains(section)) {
                 FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
                                       .arg(section));

@@ -74,7 +74,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
          {},
          {"report.ini:5: [RowData] is not read in a grouped report (VERSION=1)",
           "report.ini:7: [row1] comes again: only its first section is read",
-          "report.ini:9: '[rowdata2]' opens no section that a report reads",
+          "report.ini:9: '[rowdata2]' opens no section that a report reads ([RowData]?)",
           "report.ini:10: '[ mall]' opens no section: write [mall] without blanks",
           "report.ini:11: '[newpage' opens no section: write [newpage] without blanks"}},
         {"an item where the query belongs",
@@ -106,7 +106,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
           "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1 without blanks?)",
           "report.ini:16: [rowcont1] PAGECOUNT is not carried out in this section; the line "
           "only takes column 2",
-          "report.ini:17: '[rowcont3]' opens no section that a report reads"}},
+          "report.ini:17: '[rowcont3]' opens no section that a report reads ([rowcont1]?)"}},
         {"the level keys and continued headings in a plain report",
          "[General]\nPAGERESET1=1\nTOTALKEEP=5\n[rowcont2]\n",
          {},
