@@ -74,14 +74,15 @@ void PrintContinued(TZRPrinterData& job, int level) {
     job.RowAdvance = 0;
     if (section[0].isEmpty()) {
         CarryOutSectionLines(
-            job, section, 1, 0, TKeywordSet::GroupRows, [](int) { return QString(); }, markers);
+            job, section, 1, 0, TKeywordSet::ContinuedHeading, [](int) { return QString(); },
+            markers);
     } else {
         TADOQuery& query = *job.SectionQuery;
         const int records = AtSectionLine(job, section, 0, 0, [&] {
             return OpenRecords(query, job.ExpandFields(section[0], record, query.Dialect()));
         });
         if (records > 0)
-            CarryOutSectionLines(job, section, 1, 0, TKeywordSet::GroupRows,
+            CarryOutSectionLines(job, section, 1, 0, TKeywordSet::ContinuedHeading,
                                  QueryColumnValue(query), markers);
         query.Close();
     }

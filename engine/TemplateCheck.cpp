@@ -40,7 +40,7 @@ std::vector<CheckedSection> SectionsRead(const TZRPrinterData& job) {
              {&job.RowTotal1Section, &job.RowTotal2Section, &job.RowTotal3Section})
             read.push_back({*totals, TKeywordSet::GroupTotals});
         for (const TStringList* continued : {&job.RowCont1Section, &job.RowCont2Section})
-            read.push_back({*continued, TKeywordSet::GroupRows, true});
+            read.push_back({*continued, TKeywordSet::ContinuedHeading, true});
         return read;
     }
     for (const TStringList* page :

@@ -152,6 +152,23 @@ const RuleCase ruleCases[] = {
       {"40:Cesar AB forts.", "45:Summa Cesar AB"},
       {"40:Totalt"},
       {}}},
+    // A wrapped heading never begins a page: its lines run on below MAXROW, the row follows.
+    {"AWrappedContinuedHeadingDrawsOn",
+     [](TZRPrinterData& job) {
+         job.MaxRow = 55;
+         job.RowCont2Section.Clear();
+         job.RowCont1Section.SetStrings(0, "SELECT 'Kund:#13:DATA0#13forts.'");
+         job.RowCont1Section.SetStrings(1, "WRAPTEXT,20,#STARTROW#,10,,150");
+         job.Row1Section.SetStrings(0, "SELECT Name, Id FROM Customer WHERE Id = 1");
+     },
+     {allRows.mid(0, 3),
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Mutter"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa order 10"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Order 11"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Bricka"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa order 11"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa Anna AB"},
+      {"40:Totalt"}}},
     {"NoDataInPlaceOfTheRowsWithoutTheGrandTotal",
      [](TZRPrinterData& job) {
          job.Row1Section.SetStrings(0, "SELECT Name, Id FROM Customer WHERE Id > 99");
