@@ -84,7 +84,9 @@ const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                                       "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QStringLiteral("export, check: paper size, e.g. A4, "
-                                                    "A3, A5, Letter, Legal (default A4)."),
+                                                    "A3, A5, Letter, Legal (default A4); "
+                                                    "preview: the paper when there is no "
+                                                    "printer."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -286,7 +288,8 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Printers:
         return {&TimeoutOption};
     case Command::Preview:
-        return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
+        return report +
+               QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption, &PaperOption};
     case Command::Check:
         return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:

@@ -4,6 +4,7 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../platform/StopSignals.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
@@ -52,6 +53,7 @@ bool HaveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zr::StopSignals::Install(); // before any thread, so that every thread has the handlers
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));

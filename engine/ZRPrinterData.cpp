@@ -11,6 +11,7 @@
 #include "../platform/db/TADOQuery.h"
 #include "../platform/graphics/TPrinter.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 #include <exception>
@@ -140,14 +141,15 @@ void TZRPrinterData::PrintGroupedReport() {
 
 void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
                                    const std::function<void()>& passes) {
-    PageOrientation =
-        Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    PageOrientation = ChosenOrientation.value_or(Landscape != 0 ? TPrinterOrientation::poLandscape
+                                                                : TPrinterOrientation::poPortrait);
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
     const auto setUpAndBegin = [&] {
         PreviewPrinter->Orientation = PageOrientation;
         const int titleLine = KeyLineIndex(Sources.GeneralLines, QStringLiteral("TITEL"));
         PreviewPrinter->Title = AnsiUpperCase(AtSectionLine(
             *this, Sources.GeneralLines, titleLine, 0, [&] { return ExpandParams(Title); }));
+        PreviewPrinter->DocumentName = QFileInfo(TemplatePath).completeBaseName();
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
         for (const TStringList* section : {&MallSection, &LanguageSection, &SystemdataSection,

@@ -57,10 +57,17 @@ public:
     int Copies = 0;
     TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
     QString Title;
+    // The name a file of the document is proposed under, without extension (the template's
+    // file name); empty: none.
+    QString DocumentName;
     bool ShowGrid = false;
     TZoomOption ZoomOption = TZoomOption::zoFitToPage;
     int ZoomVal = 100;
     TStatusProc OnStatus;
+    // Set by whoever can lay the document out again (the print entry): a confirmed printer
+    // setup in the preview then closes it and calls this with the chosen orientation, instead
+    // of showing the same pages again.
+    std::function<void(TPrinterOrientation chosen)> OnRunAgain;
     // Set before BeginDoc: the document goes to the printer while it is recorded, so that a
     // long report never holds more than the page being drawn. BeginDoc starts the print job,
     // each page is printed as soon as the next one begins and is then dropped, and EndDoc
