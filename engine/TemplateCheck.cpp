@@ -309,6 +309,11 @@ private:
                  QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
                                 "levels of a grouped one")
                      .arg(key));
+        if (job_.Version != 0 && key == u"TOTALKEEP")
+            Find(general, k,
+                 QStringLiteral("TOTALKEEP keeps the last row with totaldata, which a grouped "
+                                "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with "
+                                "rowtotal1 to rowtotal3"));
     }
 
     // :PARA placeholders that the parameters leave without a value.

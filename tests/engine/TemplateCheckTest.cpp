@@ -103,6 +103,8 @@ TEST_F(TemplateCheck, BrokenTemplates) {
          "[rowcont1]\n\nTEXT,1,#STARTROW#,1,forts.,0\nPAGECOUNT,1,1,1,0\n[rowcont3]\n",
          {},
          {"report.ini:3: [General] NEWPAGE1 'ja' is no whole number, so the default holds",
+          "report.ini:5: [General] TOTALKEEP keeps the last row with totaldata, which a grouped "
+          "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3",
           "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1 without blanks?)",
           "report.ini:16: [rowcont1] PAGECOUNT is not carried out in this section; the line "
           "only takes column 2",
