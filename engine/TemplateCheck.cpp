@@ -259,11 +259,11 @@ private:
             const QString key = name.toUpper();
             if (!GeneralKeys().contains(key)) {
                 const QString nearest = Nearest(name, GeneralKeys());
-                Find(general, k,
-                     QStringLiteral("nothing reads the key '%1'%2")
-                         .arg(name, nearest.isEmpty()
-                                        ? QString()
-                                        : QStringLiteral(" (%1 without blanks?)").arg(nearest)));
+                const QString hint = nearest.isEmpty() ? QString()
+                                     : Trim(name).toUpper() == nearest
+                                         ? QStringLiteral(" (%1 without blanks?)").arg(nearest)
+                                         : QStringLiteral(" (%1?)").arg(nearest);
+                Find(general, k, QStringLiteral("nothing reads the key '%1'%2").arg(name, hint));
                 continue;
             }
             if (seen.contains(key)) {

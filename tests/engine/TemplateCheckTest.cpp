@@ -95,7 +95,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
           "report.ini:6: [General] DISPLAYNULLS '1 ' is off: only 1 turns it on",
           "report.ini:7: [General] VERSION 2 prints nothing: 0 is a plain report, 1 a grouped "
           "one",
-          "report.ini:8: [General] nothing reads the key 'TITLE' (TITEL without blanks?)",
+          "report.ini:8: [General] nothing reads the key 'TITLE' (TITEL?)",
           "report.ini:9: [General] 'nur text' is no NAME=value line"}},
         {"the keys and sections of the pages",
          "[General]\nVERSION=1\nNEWPAGE1=ja\nKEEP2=20\nTOTALKEEP= 5\nNEWPAGE4=1\n"
@@ -105,7 +105,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
          {"report.ini:3: [General] NEWPAGE1 'ja' is no whole number, so the default holds",
           "report.ini:5: [General] TOTALKEEP keeps the last row with totaldata, which a grouped "
           "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3",
-          "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1 without blanks?)",
+          "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1?)",
           "report.ini:16: [rowcont1] PAGECOUNT is not carried out in this section; the line "
           "only takes column 2",
           "report.ini:17: '[rowcont3]' opens no section that a report reads ([rowcont1]?)"}},
@@ -206,8 +206,7 @@ TEST_F(TemplateCheck, FiguresColoursAndCodes) {
          "[General]\nGROUPDIGITS=ja\nNEGATIVECOLOR=red\nNEGATIVCOLOR=#CC0000\n",
          {"report.ini:2: [General] GROUPDIGITS 'ja' is off: only 1 turns it on",
           "report.ini:3: [General] NEGATIVECOLOR 'red' is no colour: write #RRGGBB",
-          "report.ini:4: [General] nothing reads the key 'NEGATIVCOLOR' (NEGATIVECOLOR without "
-          "blanks?)"}},
+          "report.ini:4: [General] nothing reads the key 'NEGATIVCOLOR' (NEGATIVECOLOR?)"}},
         {"item arguments",
          "[mall]\n\nNUMBER,10,10,10,30,,0.0.0\nNUMBER,10,10,10,30,fet,0\nCOLOR,#12345G\n"
          "COLOR,#123456,1\nNUMBER,10,x,10,30,,0\nBARCODE,10,10,40,20,ean,1\n",
