@@ -309,6 +309,16 @@ private:
                  QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
                                 "levels of a grouped one")
                      .arg(key));
+        const int rows = job_.MaxRow - job_.StartRow; // the height the rows have on a page
+        if ((key.startsWith(u"KEEP") || key.startsWith(u"TOTALKEEP")) && rows > 0 && number > rows)
+            Find(general, k,
+                 QStringLiteral("%1 %2 is more than a page holds (MAXROW - STARTROW = "
+                                "%3 mm): it begins a page before every record it keeps that is "
+                                "not the first on its page")
+                     .arg(key)
+                     .arg(number)
+                     .arg(rows),
+                 true);
         if (job_.Version != 0 && key == u"TOTALKEEP")
             Find(general, k,
                  QStringLiteral("TOTALKEEP keeps the last row with totaldata, which a grouped "

@@ -166,6 +166,19 @@ TEST_F(TemplateCheck, WarningsOfCutLinesAndItemsBeyondThePaper) {
                            beyond.arg(10).arg("mall", "TEXT's y 282", "210 mm high")}));
 }
 
+// A keep taller than the rows of a page begins a page before every record it keeps.
+TEST_F(TemplateCheck, WarningsOfKeepsTallerThanThePage) {
+    const TCheckResult result =
+        CheckTemplate(WriteFile("report.ini", "[General]\nVERSION=1\nSTARTROW=40\nMAXROW=100\n"
+                                              "KEEP1=80\nTOTALKEEP2=60\n"),
+                      {}, nullptr);
+    EXPECT_EQ(result.Findings, QStringList());
+    EXPECT_EQ(result.Warnings,
+              QStringList({"report.ini:5: warning: [General] KEEP1 80 is more than a page holds "
+                           "(MAXROW - STARTROW = 60 mm): it begins a page before every record "
+                           "it keeps that is not the first on its page"}));
+}
+
 // Queries are prepared and described on the connection, never run.
 TEST_F(TemplateCheck, QueriesOnTheConnection) {
     Execute("CREATE TABLE kund (id INTEGER, namn TEXT)");
