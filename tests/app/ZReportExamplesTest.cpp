@@ -123,7 +123,7 @@ TEST_P(ZReportExamples, CheckFindsNothing) {
     EXPECT_EQ(run.Out, "");
 }
 
-const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor"};
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor", "artiklar"};
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
 
