@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "../platform/Exception.h"
+#include "BatchOptions.h"
 #include "UsageError.h"
 
 #include <QCommandLineParser>
@@ -126,6 +127,7 @@ void DescribeOptions(QCommandLineParser& parser) {
           CopiesOption, LocaleOption, DpiOption, PngDpiOption, SvgOutlinesOption, PrettyOption,
           PaperOption, PagesOption, TimeoutOption, WaitOption, ProgressOption, VerboseOption})
         parser.addOption(option);
+    parser.addOptions(BatchOptions::Described());
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("export, print, preview, check, page-setup or "
                                                 "printers."),
@@ -301,9 +303,10 @@ void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
                           const QString& commandName) {
     const auto allowed = OptionsOf(command);
     for (const QString& name : parser.optionNames()) {
-        const bool known = std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
-            return option->names().contains(name);
-        });
+        const bool known = BatchOptions::NamesFor(command).contains(name) ||
+                           std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
+                               return option->names().contains(name);
+                           });
         if (!known)
             throw UsageError(
                 commandName.isEmpty()
@@ -382,6 +385,8 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
     line.PrettyJson = parser.isSet(PrettyOption);
     line.Progress = parser.isSet(ProgressOption);
     line.Verbose = parser.isSet(VerboseOption);
+    line.Batch = BatchOptions::Read(parser);
+    line.Arguments = givenArguments;
     return line;
 }
 
@@ -393,6 +398,7 @@ QString CommandLine::HelpText() {
 
 QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
+                          "       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [--printer NAME] [options]\n"
                           "       zreport check TEMPLATE [--connect STR] [--params TEXT] "

@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <cups/cups.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zr::test {
 namespace {
@@ -365,22 +367,30 @@ TEST_F(PageSetupTest, SetAsDefaultThatCannotBeSavedSaysWhy) {
     }
 }
 
-// The old defaults stay when the disk turns read-only.
-TEST_F(PageSetupTest, SetAsDefaultOnAReadOnlyDiskKeepsTheOldDefaults) {
-    const SmallDisk disk;
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    qputenv("XDG_CONFIG_HOME", QFileInfo(disk.FilePath("x")).path().toLocal8Bit());
+// The old defaults stay when their file cannot be written: mode 0444 for a user other than
+// root, a read-only disk for root (who writes a file of any mode).
+TEST_F(PageSetupTest, SetAsDefaultOnAReadOnlyFileKeepsTheOldDefaults) {
+    std::optional<SmallDisk> disk;
+    if (geteuid() == 0) {
+        disk.emplace();
+        if (!disk->Mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        qputenv("XDG_CONFIG_HOME", QFileInfo(disk->FilePath("x")).path().toLocal8Bit());
+    }
+    const QString path = TRegIniFile::IniFilePath();
     dialog_.show();
     SetAsDefault(QMessageBox::Yes);
-    const QByteArray old = ReadAll(TRegIniFile::IniFilePath());
+    const QByteArray old = ReadAll(path);
     ASSERT_FALSE(old.isEmpty());
-    ASSERT_TRUE(disk.MakeReadOnly());
+    if (disk)
+        ASSERT_TRUE(disk->MakeReadOnly());
+    else
+        ASSERT_EQ(chmod(path.toLocal8Bit(), 0444), 0);
     Edit("HeaderEdit").setText("Ny rubrik");
-    EXPECT_EQ(SetAsDefaultFails(), "Kan inte spara standardinställningarna i \"" +
-                                       TRegIniFile::IniFilePath() + "\": filen är skrivskyddad");
+    EXPECT_EQ(SetAsDefaultFails(),
+              "Kan inte spara standardinställningarna i \"" + path + "\": filen är skrivskyddad");
     EXPECT_TRUE(dialog_.isVisible());
-    EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), old);
+    EXPECT_EQ(ReadAll(path), old);
 }
 
 TEST_F(PageSetupTest, NoAndCancelStoreNothing) {
