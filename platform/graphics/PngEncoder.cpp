@@ -58,16 +58,16 @@ qsizetype BeginChunk(QByteArray& png, const char (&type)[5]) {
     return start;
 }
 
-// Compresses bytes given a piece at a time into one zlib stream, with ISA-L's fastest level:
-// on the long runs of white paper it is several times faster than the other deflate
-// libraries, for files about as small.
+// Compresses bytes given a piece at a time into one zlib stream, with ISA-L's level 0: on the
+// long runs of white paper it is several times faster than the other deflate libraries. Its
+// levels 1 and 2 write files a fifth smaller, but not the same bytes each time: now and then
+// the same rows came out as another valid stream, depending on where in memory the stream's
+// state lay. The state starts zeroed.
 class ZlibStream {
 public:
-    ZlibStream() : levelBuffer_(ISAL_DEF_LVL1_DEFAULT), stream_(new isal_zstream) {
+    ZlibStream() : stream_(new isal_zstream()) {
         isal_deflate_init(stream_.get());
-        stream_->level = 1;
-        stream_->level_buf = levelBuffer_.data();
-        stream_->level_buf_size = quint32(levelBuffer_.size());
+        stream_->level = 0;
         stream_->gzip_flag = IGZIP_ZLIB;
     }
 
@@ -89,7 +89,6 @@ public:
     const QByteArray& Compressed() const { return compressed_; }
 
 private:
-    std::vector<uchar> levelBuffer_;
     std::unique_ptr<isal_zstream> stream_; // some 100 KB of state
     QByteArray compressed_;
 };
