@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "../platform/Exception.h"
+#include "BatchOptions.h"
 #include "UsageError.h"
 
 #include <QCommandLineParser>
@@ -84,7 +85,9 @@ const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                                       "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QStringLiteral("export, check: paper size, e.g. A4, "
-                                                    "A3, A5, Letter, Legal (default A4)."),
+                                                    "A3, A5, Letter, Legal (default A4); "
+                                                    "preview: the paper when there is no "
+                                                    "printer."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -124,6 +127,7 @@ void DescribeOptions(QCommandLineParser& parser) {
           CopiesOption, LocaleOption, DpiOption, PngDpiOption, SvgOutlinesOption, PrettyOption,
           PaperOption, PagesOption, TimeoutOption, WaitOption, ProgressOption, VerboseOption})
         parser.addOption(option);
+    parser.addOptions(BatchOptions::Described());
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("export, print, preview, check, page-setup or "
                                                 "printers."),
@@ -286,7 +290,8 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Printers:
         return {&TimeoutOption};
     case Command::Preview:
-        return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
+        return report +
+               QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption, &PaperOption};
     case Command::Check:
         return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:
@@ -298,9 +303,10 @@ void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
                           const QString& commandName) {
     const auto allowed = OptionsOf(command);
     for (const QString& name : parser.optionNames()) {
-        const bool known = std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
-            return option->names().contains(name);
-        });
+        const bool known = BatchOptions::NamesFor(command).contains(name) ||
+                           std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
+                               return option->names().contains(name);
+                           });
         if (!known)
             throw UsageError(
                 commandName.isEmpty()
@@ -379,6 +385,8 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
     line.PrettyJson = parser.isSet(PrettyOption);
     line.Progress = parser.isSet(ProgressOption);
     line.Verbose = parser.isSet(VerboseOption);
+    line.Batch = BatchOptions::Read(parser);
+    line.Arguments = givenArguments;
     return line;
 }
 
@@ -390,9 +398,11 @@ QString CommandLine::HelpText() {
 
 QString CommandLine::UsageLines() {
     return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
+                          "       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]\n"
                           "       zreport print TEMPLATE [--printer NAME] [options]\n"
                           "       zreport preview TEMPLATE [--printer NAME] [options]\n"
-                          "       zreport check TEMPLATE [--connect STR] [--params TEXT]\n"
+                          "       zreport check TEMPLATE [--connect STR] [--params TEXT] "
+                          "[--paper NAME]\n"
                           "       zreport page-setup\n"
                           "       zreport printers\n"
                           "       zreport --help | --version\n");

@@ -3,6 +3,7 @@
 #include "../platform/Exception.h"
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/TPrinter.h"
+#include "BatchCommand.h"
 #include "CommandLine.h"
 #include "Complain.h"
 #include "PrintJobWait.h"
@@ -44,8 +45,10 @@ QString ChoosePrinter(const CommandLine& line) {
 } // namespace
 
 int RunPreview(const CommandLine& line) {
+    CupsScheduler::SetTimeout(line.Timeout);
     if (!line.PrinterName.isEmpty())
         ChoosePrinter(line);
+    TPrinter::Global().VirtualPaper.Size = line.Paper;
     return RunReportRequest(line, /*showPreview=*/true);
 }
 
@@ -69,7 +72,7 @@ int RunPrint(const CommandLine& line) {
                     .arg(queue, why));
     }
 
-    const int status = RunReportRequest(line);
+    const int status = line.Batch.Given() ? RunBatchPrint(line, queue) : RunReportRequest(line);
     if (status != 0 || line.WaitSeconds == 0)
         return status;
     const int job = printer.SubmittedJob();

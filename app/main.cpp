@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        for (const QString& warning : line.Warnings)
-            zr::Complain(warning);
+        if (!line.Batch.Worker) // the batch that started it has warned
+            for (const QString& warning : line.Warnings)
+                zr::Complain(warning);
         // Only the window commands need a display.
         const bool window = line.Which == zr::Command::MainWindow ||
                             line.Which == zr::Command::Preview ||

@@ -2,15 +2,20 @@
 
 #include "GraphicItems.h"
 #include "ItemArgs.h"
+#include "ItemColors.h"
 #include "ItemKeywords.h"
+#include "ItemLine.h"
+#include "NumberItems.h"
 #include "TemplateLoader.h"
 #include "ZRPrinterData.h"
 
 #include "../ini/ZRIniStrings.h"
 #include "../platform/Exception.h"
+#include "../platform/NumberPattern.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/StatementShape.h"
 #include "../platform/db/TADOConnection.h"
+#include "../platform/graphics/BarcodeSymbol.h"
 #include "../platform/graphics/TBitmap.h"
 
 #include <QFileInfo>
@@ -40,7 +45,7 @@ std::vector<CheckedSection> SectionsRead(const TZRPrinterData& job) {
              {&job.RowTotal1Section, &job.RowTotal2Section, &job.RowTotal3Section})
             read.push_back({*totals, TKeywordSet::GroupTotals});
         for (const TStringList* continued : {&job.RowCont1Section, &job.RowCont2Section})
-            read.push_back({*continued, TKeywordSet::GroupRows, true});
+            read.push_back({*continued, TKeywordSet::ContinuedHeading, true});
         return read;
     }
     for (const TStringList* page :
@@ -110,7 +115,8 @@ const QStringList& GeneralKeys() {
         QStringList{QStringLiteral("TITEL"),        QStringLiteral("ROWHEIGHT"),
                     QStringLiteral("STARTROW"),     QStringLiteral("MAXROW"),
                     QStringLiteral("VERSION"),      QStringLiteral("LANDSCAPE"),
-                    QStringLiteral("DISPLAYNULLS"), QStringLiteral("TOTALKEEP")} +
+                    QStringLiteral("DISPLAYNULLS"), QStringLiteral("TOTALKEEP"),
+                    QStringLiteral("GROUPDIGITS"),  QStringLiteral("NEGATIVECOLOR")} +
         GroupedPageKeys();
     return keys;
 }
@@ -185,6 +191,9 @@ private:
         const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
                                   QStringLiteral("newpage"), QStringLiteral("nodata")};
         const QStringList known = both + plain + grouped;
+        QStringList upperKnown; // for the nearest to a misspelt name
+        for (const QString& section : known)
+            upperKnown << section.toUpper();
         QStringList seen;
         for (const TTemplateSources::Header& header : job_.Sources.Headers) {
             const bool closed = header.Line.endsWith(u']') && header.Line.size() > 1;
@@ -198,12 +207,16 @@ private:
             const QString section = knownAs(name);
             if (section.isEmpty()) {
                 const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
+                const QString misspelt = knownAs(Nearest(name, upperKnown));
                 FindAt(header.At,
-                       meant.isEmpty()
-                           ? QStringLiteral("'%1' opens no section that a report reads")
-                                 .arg(header.Line)
-                           : QStringLiteral("'%1' opens no section: write [%2] without blanks")
-                                 .arg(header.Line, meant));
+                       !meant.isEmpty()
+                           ? QStringLiteral("'%1' opens no section: write [%2] without blanks")
+                                 .arg(header.Line, meant)
+                       : closed && !misspelt.isEmpty()
+                           ? QStringLiteral("'%1' opens no section that a report reads ([%2]?)")
+                                 .arg(header.Line, misspelt)
+                           : QStringLiteral("'%1' opens no section that a report reads")
+                                 .arg(header.Line));
             } else if (seen.contains(section)) {
                 FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
                                       .arg(section));
@@ -246,11 +259,11 @@ private:
             const QString key = name.toUpper();
             if (!GeneralKeys().contains(key)) {
                 const QString nearest = Nearest(name, GeneralKeys());
-                Find(general, k,
-                     QStringLiteral("nothing reads the key '%1'%2")
-                         .arg(name, nearest.isEmpty()
-                                        ? QString()
-                                        : QStringLiteral(" (%1 without blanks?)").arg(nearest)));
+                const QString hint = nearest.isEmpty() ? QString()
+                                     : Trim(name).toUpper() == nearest
+                                         ? QStringLiteral(" (%1 without blanks?)").arg(nearest)
+                                         : QStringLiteral(" (%1?)").arg(nearest);
+                Find(general, k, QStringLiteral("nothing reads the key '%1'%2").arg(name, hint));
                 continue;
             }
             if (seen.contains(key)) {
@@ -267,10 +280,16 @@ private:
                            const QString& value) {
         if (key == u"TITEL")
             return CheckParams(general, k, value);
-        if (key == u"DISPLAYNULLS") {
+        if (key == u"DISPLAYNULLS" || key == u"GROUPDIGITS") {
             if (value != u"1" && value != u"0")
                 Find(general, k,
-                     QStringLiteral("DISPLAYNULLS '%1' is off: only 1 turns it on").arg(value));
+                     QStringLiteral("%1 '%2' is off: only 1 turns it on").arg(key, value));
+            return;
+        }
+        if (key == u"NEGATIVECOLOR") {
+            if (!Trim(value).isEmpty() && !ReadColor(value))
+                Find(general, k,
+                     QStringLiteral("NEGATIVECOLOR '%1' is no colour: write #RRGGBB").arg(value));
             return;
         }
         int number = 0;
@@ -290,6 +309,21 @@ private:
                  QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
                                 "levels of a grouped one")
                      .arg(key));
+        const int rows = job_.MaxRow - job_.StartRow; // the height the rows have on a page
+        if ((key.startsWith(u"KEEP") || key.startsWith(u"TOTALKEEP")) && rows > 0 && number > rows)
+            Find(general, k,
+                 QStringLiteral("%1 %2 is more than a page holds (MAXROW - STARTROW = "
+                                "%3 mm): it begins a page before every record it keeps that is "
+                                "not the first on its page")
+                     .arg(key)
+                     .arg(number)
+                     .arg(rows),
+                 true);
+        if (job_.Version != 0 && key == u"TOTALKEEP")
+            Find(general, k,
+                 QStringLiteral("TOTALKEEP keeps the last row with totaldata, which a grouped "
+                                "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with "
+                                "rowtotal1 to rowtotal3"));
     }
 
     // :PARA placeholders that the parameters leave without a value.
@@ -379,6 +413,7 @@ private:
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
                 CheckBitmap(section.Lines, k);
+            CheckItemArguments(section.Lines, k, item);
         }
         return TakesValue(item);
     }
@@ -450,6 +485,36 @@ private:
             bitmap.LoadFromFile(*file);
         } catch (const Exception& error) {
             Find(lines, k, error.Message());
+        }
+    }
+
+    // The arguments of the items that draw values as figures, colours and codes: a failure
+    // to make them is the mistake the run would meet.
+    void CheckItemArguments(const TStringList& lines, int k, TItem item) {
+        QString line = lines[k];
+        RemoveFirstTwoQuotes(line); // as the pass hands the line over
+        ItemArgs args(line);
+        try {
+            switch (item) {
+            case TItem::Number:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                NumberStyle(args.Piece());
+                TNumberPattern(args.Rest().toString(), CurrentFormatSettings());
+                return;
+            case TItem::Color:
+                ColorArgument(args.Rest());
+                return;
+            case TItem::Barcode:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                TBarcodeSymbol::RequireType(args.Piece());
+                return;
+            default:
+                return;
+            }
+        } catch (const EConvertError& error) {
+            Find(lines, k, QStringLiteral("%1: %2").arg(KeywordOf(item)->Name, error.Message()));
         }
     }
 

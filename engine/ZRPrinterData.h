@@ -6,9 +6,11 @@
 #include "../platform/db/ReadPlace.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
+#include "ItemColors.h"
 #include "MarkedLines.h"
 #include "PageFlow.h"
 #include "PageRules.h"
+#include "PictureCache.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -24,8 +26,17 @@ class TADOQuery;
 class TPrinter;
 struct TPreparedLines;
 
-// The keyword sets of the printing passes: which item keywords a section carries out.
-enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
+// The keyword sets of the printing passes: which item keywords a section carries out. A
+// continued heading carries out the rows' keywords, but a wrapped text in it never begins a
+// page.
+enum class TKeywordSet {
+    PageSections,
+    RowData,
+    TotalData,
+    GroupRows,
+    GroupTotals,
+    ContinuedHeading
+};
 
 // A grouped level's statement for one record of its parent, made before its turn.
 struct TLevelStatement {
@@ -155,6 +166,10 @@ public:
     int CurrentRow = 0;
     int RowAdvance = 0;
     bool DisplayNulls = false;
+    bool GroupDigits = false; // DECIMAL items print thousands separators
+    // The colour of numbers that print below zero, as the template writes it ("#RRGGBB");
+    // read when such a number prints. Empty: none.
+    QString NegativeColor;
     TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
         TotalDataSection, SystemdataSection;
     TStringList Row1Section, Row2Section, Row3Section, Row4Section;
@@ -167,6 +182,8 @@ public:
     TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
     TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
+    // The orientation chosen in printer setup, over the template's LANDSCAPE; none: LANDSCAPE.
+    std::optional<TPrinterOrientation> ChosenOrientation;
     bool ShowPreview = true;
     TFont Font;
     int Copies = 0;
@@ -176,6 +193,10 @@ public:
     TMarkedLines MarkedLines;
     // What the passes worked out from the item lines.
     std::unique_ptr<TPreparedLines> PreparedLines;
+    // The colours of the texts and lines drawn now, as COLOR items set them.
+    TInk Ink;
+    // The pictures of binary columns, by their bytes.
+    TPictureCache Pictures;
 };
 
 } // namespace zr

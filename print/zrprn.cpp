@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace zr {
 
@@ -82,12 +83,13 @@ void FreeDataAccess() {
     ReportConnection.reset();
 }
 
-void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
-                     bool showPreview, const ProgressHook& progress) {
-    if (copies < 1)
-        return;
-    if (!ReportConnection && !CreateDataAccess())
-        return;
+namespace {
+
+// One run of the request's job; returns whether printer setup in its preview asks for the
+// request to run again, with the orientation it chose in *chosen.
+bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData&)>& setParams,
+            int copies, bool showPreview, const ProgressHook& progress,
+            std::optional<TPrinterOrientation>& chosen) {
     TPrinter& printer = TPrinter::Global();
     printer.Title = QStringLiteral("Test av utskrift");
     printer.SetOrientation(TPrinterOrientation::poPortrait);
@@ -105,6 +107,12 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
             progress({step, printing ? pageNum + 1 : std::max(pageNum, 0),
                       printing && !sender.Recording() ? sender.PageCount() : 0});
         };
+    bool again = false;
+    job->PreviewPrinter->OnRunAgain = [&](TPrinterOrientation orientation) {
+        chosen = orientation;
+        again = true;
+    };
+    job->ChosenOrientation = chosen;
     const QFileInfo file(templatePath);
     if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
         throw EFOpenError(
@@ -112,10 +120,48 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     if (!file.isFile())
         throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
-    job->SetParamText(paramText);
+    setParams(*job);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
+    return again;
+}
+
+void PrintWithParams(const QString& templatePath,
+                     const std::function<void(TZRPrinterData&)>& setParams, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    if (copies < 1)
+        return;
+    if (!ReportConnection && !CreateDataAccess())
+        return;
+    TPrinter& printer = TPrinter::Global();
+    // A preview needs no printer: without one its pages are laid out for the virtual printer.
+    printer.AllowVirtualPrinter(showPreview);
+    const auto noVirtualPrinter = qScopeGuard([&] { printer.AllowVirtualPrinter(false); });
+    // Printer setup in the preview runs the request again, queries included, for the chosen
+    // printer, paper and orientation.
+    std::optional<TPrinterOrientation> chosen;
+    while (RunJob(templatePath, setParams, copies, showPreview, progress, chosen)) {
+    }
+}
+
+} // namespace
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    PrintWithParams(
+        templatePath, [&](TZRPrinterData& job) { job.SetParamText(paramText); }, copies,
+        showPreview, progress);
+}
+
+void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+                    bool showPreview) {
+    PrintWithParams(templatePath,
+                    [&](TZRPrinterData& job) {
+                        for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
+                            job.SetParam(i + 1, params[i]);
+                    },
+                    copies, showPreview, {});
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {
@@ -126,6 +172,8 @@ void PrintReport(const QString& templatePath, const QString& paramText, int copi
                  bool showPreview) {
     if (!CreateDataAccess())
         return;
+    // A printer installed (or gone) since the last request is seen by this one.
+    TPrinter::Global().Refresh();
     // Released however the request ends, also when something else than an Exception is thrown.
     const auto release = qScopeGuard([] { FreeDataAccess(); });
     try {

@@ -9,10 +9,12 @@
 #include "platform/ESettingsFileError.h"
 #include "platform/Exception.h"
 #include "platform/SysUtils.h"
+#include "platform/graphics/TPrinter.h"
 #include "preview/PrevPrinter.h"
 
 #include <QMessageBox>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 // The resources of a static library are registered by name, outside any namespace.
@@ -59,6 +61,11 @@ TPageSetupForm::TPageSetupForm(QWidget* owner)
     PageNumFontDialog = new TFontDialog(this);
     PageNumFontDialog->setObjectName(QStringLiteral("PageNumFontDialog"));
     ui_->InchBut->setFocus();
+    // "Skrivarinställningar..." fits its text in every language: it keeps its place and
+    // grows to the right where the text needs it.
+    QPushButton& printerSetup = *ui_->PrinterSetupBut;
+    printerSetup.resize(std::max(printerSetup.width(), printerSetup.sizeHint().width()),
+                        printerSetup.height());
 
     for (QRadioButton* button : {ui_->InchBut, ui_->CentBut})
         connect(button, &QRadioButton::clicked, this, [this, button] { InchButClick(button); });
@@ -202,7 +209,11 @@ void TPageSetupForm::ChooseFont(TFontDialog& component, TFont& optionFont) {
 }
 
 void TPageSetupForm::PrinterSetupButClick() {
-    PrinterSetupDialog1->Execute(this);
+    // The orientation chosen for the printer is the page's.
+    if (!PrinterSetupDialog1->Execute(this))
+        return;
+    const bool landscape = TPrinter::Global().Orientation() == TPrinterOrientation::poLandscape;
+    (landscape ? ui_->LandBut : ui_->PortBut)->setChecked(true);
 }
 
 void TPageSetupForm::SetDefaultButClick() {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -39,9 +40,12 @@ protected:
     }
     ZReportRun Export(const QString& output) const {
         return RunZReport({"export", Template(), "-o", folder_->filePath(output), "--connect",
-                           SqliteConnection(database_), "--locale", "sv_SE", "--dpi", "600"});
+                           SqliteConnection(database_), "--locale", "sv_SE", "--dpi", "600",
+                           "--params", params});
     }
 
+    // As tools/demo gives them: "%" chooses every record where an example takes a parameter.
+    static inline const QString params = QStringLiteral("%");
     static inline QTemporaryDir* folder_ = nullptr;
     static inline QString database_;
     static inline bool built_ = false;
@@ -99,7 +103,7 @@ TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
     const auto output = [&](const QString& format, bool showPreview) {
         const QString path = folder_->filePath(QStringLiteral("same.") + format);
         TPrinter::Global().SetTarget(FileTarget::ForFile(path));
-        PrintReport(Template(), 1, showPreview);
+        PrintReport(Template(), params, 1, showPreview);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll();
@@ -114,13 +118,37 @@ TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
 
 // The check finds nothing in an example, its queries prepared on the demo database.
 TEST_P(ZReportExamples, CheckFindsNothing) {
-    const ZReportRun run =
-        RunZReport({"check", Template(), "--connect", SqliteConnection(database_)});
+    const ZReportRun run = RunZReport(
+        {"check", Template(), "--connect", SqliteConnection(database_), "--params", params});
     EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
     EXPECT_EQ(run.Out, "");
 }
 
-const char* const Examples[] = {"kundlista", "orders", "layout", "sidor"};
+// The invoices for a city without customers: one page with the nodata text, numbered alone.
+TEST(ZReportInvoices, ACityWithoutCustomersGetsTheNodataText) {
+    if (!HaveProgram("sqlite3"))
+        GTEST_SKIP() << "the sqlite3 program is needed to build the demo database";
+    QTemporaryDir folder;
+    const QString database = folder.filePath("demo.sqlite");
+    ASSERT_TRUE(BuildDemoDatabase(database));
+    const QString json = folder.filePath("paris.json");
+    const ZReportRun run =
+        RunZReport({"export", SourceDir() + "/examples/fakturor.ini", "-o", json, "--connect",
+                    SqliteConnection(database), "--locale", "sv_SE", "--params", "Paris"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray pages = QJsonDocument::fromJson(file.readAll())["pages"].toArray();
+    ASSERT_EQ(pages.size(), 1);
+    QStringList texts;
+    for (const QJsonValue& op : pages[0]["ops"].toArray())
+        texts << op["text"].toString();
+    EXPECT_TRUE(texts.contains("Inga fakturor: ingen kund med order i Paris."));
+    EXPECT_TRUE(texts.contains("Sida 1 av 1"));
+    EXPECT_FALSE(texts.contains("Att betala"));
+}
+
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor", "artiklar"};
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
 
