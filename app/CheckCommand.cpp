@@ -5,6 +5,7 @@
 #include "../platform/db/TADOConnection.h"
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -21,7 +22,8 @@ void PrintLine(std::FILE* stream, const QString& text) {
 
 int RunCheck(const CommandLine& line) {
     if (!QFileInfo(line.TemplatePath).isFile()) {
-        PrintLine(stdout, QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+        PrintLine(stdout, QCoreApplication::translate("CheckCommand", "Kan inte hitta rapporten %1")
+                              .arg(line.TemplatePath));
         return 1;
     }
     std::unique_ptr<TADOConnection> connection;
@@ -39,7 +41,7 @@ int RunCheck(const CommandLine& line) {
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
     for (const QString& note : result.Notes)
-        PrintLine(stderr, QStringLiteral("note: ") + note);
+        PrintLine(stderr, QCoreApplication::translate("CheckCommand", "note: ") + note);
     return result.Findings.isEmpty() ? 0 : 1;
 }
 

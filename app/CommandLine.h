@@ -3,6 +3,7 @@
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/PageSelection.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ enum class Command {
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     Command Which = Command::MainWindow;
     QString TemplatePath;
     QString OutputPath;  // export: "-" for standard output

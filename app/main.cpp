@@ -4,12 +4,14 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../platform/Translations.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,9 +34,9 @@ void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 int UsageFailure(const zr::UsageError& error) {
-    std::fprintf(stderr, "zreport: %s\n%sTry 'zreport --help'.\n",
-                 error.Message().toLocal8Bit().constData(),
-                 zr::CommandLine::UsageLines().toLocal8Bit().constData());
+    std::fprintf(stderr, "zreport: %s\n%s%s\n", error.Message().toLocal8Bit().constData(),
+                 zr::CommandLine::UsageLines().toLocal8Bit().constData(),
+                 zr::CommandLine::tr("Try 'zreport --help'.").toLocal8Bit().constData());
     return 2;
 }
 
@@ -53,21 +55,31 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
+    const QStringList arguments = Arguments(argc, argv);
+    // The command chooses the platform before the application object exists; a line that
+    // does not parse is read again once the translations are there, for its message.
+    std::optional<zr::CommandLine> line;
     try {
-        const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
-        // Only the window commands need a display.
-        const bool window = line.Which == zr::Command::MainWindow ||
-                            line.Which == zr::Command::Preview ||
-                            line.Which == zr::Command::PageSetup;
-        if (window && !HaveDisplay()) {
-            std::fputs("zreport: the window needs a display (DISPLAY is not set); use zreport "
-                       "export or zreport print\n",
-                       stderr);
+        line = zr::CommandLine::Parse(arguments);
+    } catch (const zr::Exception&) {
+    }
+    // Only the window commands need a display.
+    const bool window =
+        line && (line->Which == zr::Command::MainWindow || line->Which == zr::Command::Preview ||
+                 line->Which == zr::Command::PageSetup);
+    const bool display = HaveDisplay();
+    if ((!window || !display) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const zr::Translations translations(zr::ProgramLanguage());
+    try {
+        if (!line)
+            line = zr::CommandLine::Parse(arguments);
+        if (window && !display) {
+            zr::Complain(zr::CommandLine::tr("the window needs a display (DISPLAY is not set); "
+                                             "use zreport export or zreport print"));
             return 2;
         }
-        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
         if (window)
             zr::SetDesktopIdentity();
         zr::TPreviewForm::Install();
@@ -75,7 +87,7 @@ int main(int argc, char** argv) {
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         });
-        return zr::RunCommand(line);
+        return zr::RunCommand(*line);
     } catch (const zr::UsageError& error) {
         return UsageFailure(error);
     } catch (const zr::Exception& error) {

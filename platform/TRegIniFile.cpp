@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "SysUtils.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -56,7 +57,8 @@ QString TRegIniFile::ReadString(const QString& section, const QString& ident,
     if (!value.isValid())
         return defaultValue;
     if (value.typeId() != QMetaType::QString)
-        throw Exception(QStringLiteral("Invalid data type for '%1'").arg(ident));
+        throw Exception(
+            QCoreApplication::translate("TRegIniFile", "Invalid data type for '%1'").arg(ident));
     return value.toString();
 }
 
@@ -87,7 +89,8 @@ void TRegIniFile::CloseKey() {
 void TRegIniFile::Flush() {
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
-        throw Exception(QStringLiteral("Failed to create key %1").arg(keyPath_));
+        throw Exception(
+            QCoreApplication::translate("TRegIniFile", "Failed to create key %1").arg(keyPath_));
 }
 
 } // namespace zr

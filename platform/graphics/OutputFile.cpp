@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "../WriteAll.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <filesystem>
 #include <unistd.h>
@@ -56,29 +57,32 @@ void OutputFile::CheckIsFile(const QString& path) {
     case fs::file_type::regular:
         return;
     case fs::file_type::directory:
-        Fail(path, QStringLiteral("it is a folder, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a folder, not a file"));
     case fs::file_type::block:
     case fs::file_type::character:
-        Fail(path, QStringLiteral("it is a device, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a device, not a file"));
     case fs::file_type::fifo:
-        Fail(path, QStringLiteral("it is a FIFO (named pipe), not a file"));
+        Fail(path,
+             QCoreApplication::translate("TPrinter", "it is a FIFO (named pipe), not a file"));
     case fs::file_type::socket:
-        Fail(path, QStringLiteral("it is a socket, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a socket, not a file"));
     default:
         if (error)
             Fail(path, QString::fromLocal8Bit(error.message()));
-        Fail(path, QStringLiteral("it is not a regular file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is not a regular file"));
     }
 }
 
 void OutputFile::CheckFolder(const QString& path) {
     const QFileInfo folder(QFileInfo(LinkTarget(path)).path());
     if (!folder.exists())
-        Fail(path, QStringLiteral("the folder \"%1\" does not exist").arg(folder.filePath()));
+        Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" does not exist")
+                       .arg(folder.filePath()));
     if (!folder.isDir())
         Fail(path, QStringLiteral("\"%1\" is not a folder").arg(folder.filePath()));
     if (!folder.isWritable())
-        Fail(path, QStringLiteral("the folder \"%1\" cannot be written to").arg(folder.filePath()));
+        Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" cannot be written to")
+                       .arg(folder.filePath()));
 }
 
 QString OutputFile::LinkTarget(const QString& path) {
@@ -90,7 +94,8 @@ QString OutputFile::LinkTarget(const QString& path) {
 }
 
 void OutputFile::Fail(const QString& path, const QString& reason) {
-    throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    throw Exception(
+        QCoreApplication::translate("TPrinter", "Cannot write \"%1\": %2").arg(path, reason));
 }
 
 } // namespace zr

@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -151,7 +152,8 @@ void PageFileSet::RemoveEarlierPages(const QStringList& names) const {
             continue;
         QFile file(folder.filePath(page));
         if (!file.remove())
-            throw Exception(QStringLiteral("Cannot remove \"%1\", a page of an earlier \"%2\": %3")
+            throw Exception(QCoreApplication::translate(
+                                "TPrinter", "Cannot remove \"%1\", a page of an earlier \"%2\": %3")
                                 .arg(file.fileName(), path_, file.errorString()));
     }
 }

@@ -7,6 +7,7 @@
 #include "PrevForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -169,7 +170,9 @@ void TPreviewForm::SaveToFile(const QString& path) {
     const QString type = QFileInfo(path).suffix().toLower();
     if (type != u"pdf" && type != u"png" && type != u"svg")
         throw Exception(
-            QStringLiteral("Cannot save \"%1\": the file type is not PDF, PNG or SVG").arg(path));
+            QCoreApplication::translate("zr::TPreviewForm",
+                                        "Cannot save \"%1\": the file type is not PDF, PNG or SVG")
+                .arg(path));
     const std::unique_ptr<FileTarget> target = FileTarget::ForFile(path);
     target->BeginDoc(PrintJob{PreviewPrinter->Title, PreviewPrinter->Orientation});
     for (int page = 0; page < PreviewPrinter->PageCount(); ++page)

@@ -24,7 +24,8 @@ dpkg -x "$deb" "$root"
 # loads at run time.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6sql6-sqlite libqt6sql6-psql libcups2 fonts-liberation2; do
+for package in libqt6core6 libqt6sql6-sqlite libqt6sql6-psql libcups2 fonts-liberation2 \
+    qt6-translations-l10n; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -1,0 +1,42 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace zr {
+
+namespace {
+
+// The .qm files the build embeds (translations/*.ts).
+const QString EmbeddedFolder = QStringLiteral(":/translations");
+
+} // namespace
+
+Translations::Translations(Language language) {
+    const QString code = LanguageCode(language);
+    // Qt's files: qtbase_LANG.qm where Qt ships it, else the older qt_LANG.qm.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!Install(QStringLiteral("qtbase_") + code, qtFolder))
+        Install(QStringLiteral("qt_") + code, qtFolder);
+    // The Qt texts our windows show that Qt's Swedish file lacks; installed later, so asked
+    // first.
+    if (language == Language::Swedish)
+        Install(QStringLiteral("qt_extra_sv"), EmbeddedFolder);
+    Install(QStringLiteral("zreport_") + code, EmbeddedFolder);
+}
+
+Translations::~Translations() {
+    for (const auto& translator : installed_)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+bool Translations::Install(const QString& fileName, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(fileName, folder) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed_.push_back(std::move(translator));
+    return true;
+}
+
+} // namespace zr
