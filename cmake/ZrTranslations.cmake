@@ -3,7 +3,7 @@
 # it alone). The build makes .qm files of them and embeds them in zr_platform_core, whose
 # Translations class installs them.
 set(zr_translations_dir ${PROJECT_SOURCE_DIR}/translations)
-set(zr_program_ts_files ${zr_translations_dir}/zreport_en.ts ${zr_translations_dir}/zreport_sv.ts)
+set(ZR_PROGRAM_TS_FILES ${zr_translations_dir}/zreport_en.ts ${zr_translations_dir}/zreport_sv.ts)
 set(zr_qt_extra_ts_files ${zr_translations_dir}/qt_extra_sv.ts)
 
 # lupdate reads every library's sources, headers and window definitions: one list for the
@@ -30,13 +30,13 @@ set(ZR_LUPDATE_OPTIONS -locations none -no-ui-lines)
 # tools/translations: new texts come in unfinished, texts no source has any longer go.
 add_custom_target(update_translations
   COMMAND Qt6::lupdate ${ZR_LUPDATE_OPTIONS} -no-obsolete @${ZR_TRANSLATED_SOURCES}
-          -ts ${zr_program_ts_files}
+          -ts ${ZR_PROGRAM_TS_FILES}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   VERBATIM)
 
-set_source_files_properties(${zr_program_ts_files} ${zr_qt_extra_ts_files}
+set_source_files_properties(${ZR_PROGRAM_TS_FILES} ${zr_qt_extra_ts_files}
   PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/translations)
-qt_add_lrelease(zr_platform_core TS_FILES ${zr_program_ts_files} ${zr_qt_extra_ts_files}
+qt_add_lrelease(zr_platform_core TS_FILES ${ZR_PROGRAM_TS_FILES} ${zr_qt_extra_ts_files}
   QM_FILES_OUTPUT_VARIABLE zr_qm_files)
 qt_add_resources(zr_platform_core zr_translations PREFIX /translations
   BASE ${PROJECT_BINARY_DIR}/translations FILES ${zr_qm_files})
