@@ -37,9 +37,12 @@ int RunCheck(const CommandLine& line) {
             return 1;
         }
     }
-    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get());
+    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
+                                              line.Paper.size(QPageSize::Millimeter));
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
+    for (const QString& warning : result.Warnings) // no mistakes: the exit status stays
+        PrintLine(stdout, warning);
     for (const QString& note : result.Notes)
         PrintLine(stderr, QCoreApplication::translate("CheckCommand", "note: ") + note);
     return result.Findings.isEmpty() ? 0 : 1;

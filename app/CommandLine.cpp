@@ -92,7 +92,7 @@ const QCommandLineOption
 const QCommandLineOption PagesOption(QStringLiteral("pages"),
                                      QT_TRANSLATE_NOOP("CommandLine",
                                                        "Prints only these pages, e.g. 3-5,9 "
-                                                       "(default all)."),
+                                                       "or 2- (default all)."),
                                      QStringLiteral("LIST"));
 const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                        QT_TRANSLATE_NOOP("CommandLine",
@@ -100,8 +100,8 @@ const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
                                                          "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QT_TRANSLATE_NOOP("CommandLine",
-                                                       "export: paper size, e.g. A4, A3, A5, "
-                                                       "Letter, Legal (default A4)."),
+                                                       "export, check: paper size, e.g. A4, "
+                                                       "A3, A5, Letter, Legal (default A4)."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -241,6 +241,15 @@ QString ReadConnectFile(const QString& path) {
     return text.first(lineEnd - text.begin());
 }
 
+// A connection file that other users may read gives its password away; the run goes on.
+std::optional<QString> ConnectFileWarning(const QString& path) {
+    if (!(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        return std::nullopt;
+    return CommandLine::tr("warning: --connect-file '%1' can be read by other users; make it "
+                           "private with: chmod 600 '%1'")
+        .arg(path);
+}
+
 // --connect, else --connect-file, else ZREPORT_CONNECT when it is set and not empty.
 std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
     if (parser.isSet(ConnectOption) && parser.isSet(ConnectFileOption))
@@ -303,7 +312,7 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Preview:
         return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
     case Command::Check:
-        return {&ConnectOption, &ConnectFileOption, &ParamsOption};
+        return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:
         return {};
     }
@@ -369,6 +378,9 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
         line.ConnectionString = *connection;
         line.ConnectionGiven = true;
     }
+    if (parser.isSet(ConnectFileOption))
+        if (std::optional<QString> warning = ConnectFileWarning(parser.value(ConnectFileOption)))
+            line.Warnings << *warning;
     line.ParamText = parser.value(ParamsOption);
     if (parser.isSet(CopiesOption))
         line.Copies = ReadNumber(parser.value(CopiesOption), CopiesOption, 1, MaxCopies);

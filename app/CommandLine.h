@@ -48,6 +48,7 @@ public:
     int Timeout = CupsScheduler::defaultTimeout;
     int WaitSeconds = 0;  // print --wait: how long the job is followed; 0 when it is not
     bool Verbose = false; // --verbose given (the default depends on standard error)
+    QStringList Warnings; // about what was given, for standard error; the run goes on
 
     // The arguments with the program name first. Raises UsageError naming the bad argument.
     static CommandLine Parse(const QStringList& givenArguments);

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -56,25 +55,25 @@ bool HaveDisplay() {
 int main(int argc, char** argv) {
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     const QStringList arguments = Arguments(argc, argv);
-    // The command chooses the platform before the application object exists; a line that
-    // does not parse is read again once the translations are there, for its message.
-    std::optional<zr::CommandLine> line;
+    // The command chooses the platform before the application object exists; the line is
+    // read again once the translations are installed, for its messages.
+    bool window = false;
     try {
-        line = zr::CommandLine::Parse(arguments);
+        const zr::CommandLine line = zr::CommandLine::Parse(arguments);
+        // Only the window commands need a display.
+        window = line.Which == zr::Command::MainWindow || line.Which == zr::Command::Preview ||
+                 line.Which == zr::Command::PageSetup;
     } catch (const zr::Exception&) {
     }
-    // Only the window commands need a display.
-    const bool window =
-        line && (line->Which == zr::Command::MainWindow || line->Which == zr::Command::Preview ||
-                 line->Which == zr::Command::PageSetup);
     const bool display = HaveDisplay();
     if ((!window || !display) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const zr::Translations translations(zr::ProgramLanguage());
     try {
-        if (!line)
-            line = zr::CommandLine::Parse(arguments);
+        const zr::CommandLine line = zr::CommandLine::Parse(arguments);
+        for (const QString& warning : line.Warnings)
+            zr::Complain(warning);
         if (window && !display) {
             zr::Complain(zr::CommandLine::tr("the window needs a display (DISPLAY is not set); "
                                              "use zreport export or zreport print"));
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
         zr::SetMessageHook([](const QString& message) {
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         });
-        return zr::RunCommand(*line);
+        return zr::RunCommand(line);
     } catch (const zr::UsageError& error) {
         return UsageFailure(error);
     } catch (const zr::Exception& error) {

@@ -1,6 +1,7 @@
 #include "FailurePlace.h"
 #include "GroupTotals.h"
 #include "ItemLine.h"
+#include "PageBreaks.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
 #include "ZRPrinterData.h"
@@ -126,12 +127,15 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPl
     }
     if (records == 0) {
         query->Close();
+        if (level == 1)
+            PrintNoData();
         return;
     }
     const ItemValueFn value = QueryColumnValue(*query);
     const RowMarkerFn markers = ReplaceRowMarkers;
     std::optional<TOpenedLevel> next; // the next record's level below, opened ahead
     for (int record = 0; record < records; ++record) {
+        BeforeGroupRow(*this, level, *query, record + 1 == records);
         RowAdvance = 0;
         CarryOutSectionLines(*this, sections.Rows, 1, record + 1, TKeywordSet::GroupRows, value,
                              markers);
@@ -151,7 +155,7 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPl
         }
         query->Next();
     }
-    PrintGroupTotals(*query, sections.Rows[0], statement, sections.Totals, parent);
+    PrintGroupTotals(level, *query, sections.Rows[0], statement, sections.Totals, parent);
 }
 
 std::optional<TOpenedLevel> TZRPrinterData::OpenAhead(int level, const TLevelStatement& statement,
@@ -197,7 +201,7 @@ void TZRPrinterData::ExpectBelow(int level, const TReadPlace& place,
 // query still holds the records of the level's rows: a totals statement that is the rows' own
 // (the same line, or the same text once expanded) selects the same records, so they are added
 // up without running it again.
-void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
+void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString& rowsLine,
                                       const QString& rowsStatement, const TStringList& section,
                                       TADOQuery* parent) {
     if (section.Count() == 0) {
@@ -232,6 +236,7 @@ void TZRPrinterData::PrintGroupTotals(TADOQuery& query, const QString& rowsLine,
         return totals->Text(k - 1);
     };
     const RowMarkerFn markers = ReplaceRowMarkers;
+    BeforeGroupTotals(*this, level);
     RowAdvance = 0;
     CarryOutSectionLines(*this, section, 1, 0, TKeywordSet::GroupTotals, value, markers);
     EndRow(&TZRPrinterData::PrintGroupPageSections);

@@ -1,5 +1,6 @@
 #include "FailurePlace.h"
 #include "ItemLine.h"
+#include "PageBreaks.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
 #include "ZRPrinterData.h"
@@ -16,13 +17,25 @@ namespace zr {
 void TZRPrinterData::PrintRowSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
+    // The last row kept with the totals needs the record count: the records are then read
+    // whole.
+    const bool keepWithTotals = PageRules.TotalKeep > 0 && TotalDataSection.Count() > 0;
+    int records = -1;
     AtSectionLine(*this, section, 0, 0, [&] {
-        OpenForwardRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
+        const QString statement = ExpandParams(section[0], RowQuery->Dialect());
+        if (keepWithTotals)
+            records = OpenRecords(*RowQuery, statement);
+        else
+            OpenForwardRecords(*RowQuery, statement);
     });
     const ItemValueFn value = QueryColumnValue(*RowQuery);
     const RowMarkerFn markers = ReplaceRowMarkers;
     try {
+        if (RowQuery->Eof())
+            PrintNoData();
         for (int record = 1; !RowQuery->Eof(); ++record) {
+            if (record == records)
+                BeforeLastPlainRow(*this);
             RowAdvance = 0;
             CarryOutSectionLines(*this, section, 1, record, TKeywordSet::RowData, value, markers);
             EndRow(&TZRPrinterData::PrintPageSections);
@@ -37,11 +50,9 @@ void TZRPrinterData::PrintRowSection(const TStringList& section) {
 
 void TZRPrinterData::EndRow(void (TZRPrinterData::*printPageSections)()) {
     CurrentRow = AddRows(CurrentRow, RowAdvance, RowHeight);
-    if (CurrentRow < MaxRow)
-        return;
-    PreviewPrinter->NewPage();
-    CurrentRow = StartRow;
-    (this->*printPageSections)();
+    PageFlow.RowsOnPage = true;
+    if (CurrentRow >= MaxRow)
+        BeginNextPage(*this, printPageSections);
 }
 
 } // namespace zr

@@ -6,6 +6,7 @@
 #include "TemplateLoader.h"
 #include "ZRPrinterData.h"
 
+#include "../ini/ZRIniStrings.h"
 #include "../platform/Exception.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/StatementShape.h"
@@ -24,23 +25,27 @@ namespace {
 struct CheckedSection {
     const TStringList& Lines;
     TKeywordSet Set;
+    bool QueryOptional = false; // an empty first line reads empty texts
 };
 
 // The sections a run of the template's version reads, with the keyword set of each.
 std::vector<CheckedSection> SectionsRead(const TZRPrinterData& job) {
-    std::vector<CheckedSection> read{{job.MallSection, TKeywordSet::PageSections},
-                                     {job.NewPageSection, TKeywordSet::PageSections}};
+    std::vector<CheckedSection> read{{job.MallSection, TKeywordSet::PageSections, true},
+                                     {job.NewPageSection, TKeywordSet::PageSections, true},
+                                     {job.NoDataSection, TKeywordSet::TotalData, true}};
     if (job.Version != 0) {
         for (const TStringList* rows : {&job.Row1Section, &job.Row2Section, &job.Row3Section})
             read.push_back({*rows, TKeywordSet::GroupRows});
         for (const TStringList* totals :
              {&job.RowTotal1Section, &job.RowTotal2Section, &job.RowTotal3Section})
             read.push_back({*totals, TKeywordSet::GroupTotals});
+        for (const TStringList* continued : {&job.RowCont1Section, &job.RowCont2Section})
+            read.push_back({*continued, TKeywordSet::GroupRows, true});
         return read;
     }
     for (const TStringList* page :
          {&job.LanguageSection, &job.SystemdataSection, &job.HeaderDataSection})
-        read.push_back({*page, TKeywordSet::PageSections});
+        read.push_back({*page, TKeywordSet::PageSections, true});
     read.push_back({job.RowDataSection, TKeywordSet::RowData});
     read.push_back({job.TotalDataSection, TKeywordSet::TotalData});
     return read;
@@ -90,30 +95,44 @@ QStringList KeywordNames() {
     return names;
 }
 
+// The General keys of the pages that only a grouped report reads.
+const QStringList& GroupedPageKeys() {
+    static const QStringList keys = {QStringLiteral("NEWPAGE1"),   QStringLiteral("NEWPAGE2"),
+                                     QStringLiteral("NEWPAGE3"),   QStringLiteral("KEEP1"),
+                                     QStringLiteral("KEEP2"),      QStringLiteral("KEEP3"),
+                                     QStringLiteral("TOTALKEEP1"), QStringLiteral("TOTALKEEP2"),
+                                     QStringLiteral("TOTALKEEP3"), QStringLiteral("PAGERESET1")};
+    return keys;
+}
+
 const QStringList& GeneralKeys() {
-    static const QStringList keys = {QStringLiteral("TITEL"),       QStringLiteral("ROWHEIGHT"),
-                                     QStringLiteral("STARTROW"),    QStringLiteral("MAXROW"),
-                                     QStringLiteral("VERSION"),     QStringLiteral("LANDSCAPE"),
-                                     QStringLiteral("DISPLAYNULLS")};
+    static const QStringList keys =
+        QStringList{QStringLiteral("TITEL"),        QStringLiteral("ROWHEIGHT"),
+                    QStringLiteral("STARTROW"),     QStringLiteral("MAXROW"),
+                    QStringLiteral("VERSION"),      QStringLiteral("LANDSCAPE"),
+                    QStringLiteral("DISPLAYNULLS"), QStringLiteral("TOTALKEEP")} +
+        GroupedPageKeys();
     return keys;
 }
 
 class TemplateCheck {
 public:
-    TemplateCheck(TZRPrinterData& job, TADOConnection* connection)
-        : job_(job), connection_(connection) {}
+    TemplateCheck(TZRPrinterData& job, TADOConnection* connection, QSizeF paperMm)
+        : job_(job), connection_(connection),
+          paper_(job.Landscape != 0 ? paperMm.transposed() : paperMm) {}
 
-    // The findings in the order of their files and lines.
+    // The findings and the warnings, each in the order of their files and lines.
     TCheckResult Run() {
         CheckHeaders();
         CheckGeneral();
         for (const CheckedSection& section : SectionsRead(job_))
             CheckSection(section);
+        CheckCutLines();
         std::stable_sort(findings_.begin(), findings_.end(), [](const auto& a, const auto& b) {
             return std::pair(a.At.File, a.At.Line) < std::pair(b.At.File, b.At.Line);
         });
         for (const Finding& finding : findings_)
-            result_.Findings << finding.Text;
+            (finding.Warning ? result_.Warnings : result_.Findings) << finding.Text;
         return std::move(result_);
     }
 
@@ -121,10 +140,37 @@ private:
     struct Finding {
         TTemplateSources::Place At;
         QString Text;
+        bool Warning = false;
     };
 
-    void FindAt(const TTemplateSources::Place& at, const QString& text) {
-        findings_.push_back({at, QStringLiteral("%1: %2").arg(job_.Sources.FileLine(at), text)});
+    void FindAt(const TTemplateSources::Place& at, const QString& text, bool warning = false) {
+        findings_.push_back(
+            {at, QStringLiteral("%1: %2").arg(job_.Sources.FileLine(at), text), warning});
+    }
+
+    // Lines of the template that hold text before a "//": the format keeps only what follows
+    // the marker, so that text is lost. Read as written, before the comments go; included
+    // files keep their "//".
+    void CheckCutLines() {
+        const TZRIniStrings raw(job_.TemplatePath);
+        const TStringList& lines = raw.IniLines();
+        QString section;
+        for (int i = 0; i < lines.Count(); ++i) {
+            const QString& line = lines[i];
+            if (line.startsWith(u'[')) {
+                section = line;
+                continue;
+            }
+            const qsizetype comment = line.indexOf(QStringLiteral("//"));
+            if (section.isEmpty() || line.startsWith(u';') || comment < 0 ||
+                Trim(line.first(comment)).isEmpty())
+                continue;
+            FindAt({0, i + 1},
+                   QStringLiteral("warning: %1 '%2' is lost before its '//': a template keeps "
+                                  "only the text after '//' (begin a comment line with ';')")
+                       .arg(section, line.first(comment)),
+                   true);
+        }
     }
 
     // Section headers that open no section a run reads.
@@ -134,9 +180,10 @@ private:
                                    QStringLiteral("totaldata")};
         const QStringList grouped = {QStringLiteral("row1"),      QStringLiteral("row2"),
                                      QStringLiteral("row3"),      QStringLiteral("rowtotal1"),
-                                     QStringLiteral("rowtotal2"), QStringLiteral("rowtotal3")};
+                                     QStringLiteral("rowtotal2"), QStringLiteral("rowtotal3"),
+                                     QStringLiteral("rowcont1"),  QStringLiteral("rowcont2")};
         const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
-                                  QStringLiteral("newpage")};
+                                  QStringLiteral("newpage"), QStringLiteral("nodata")};
         const QStringList known = both + plain + grouped;
         QStringList seen;
         for (const TTemplateSources::Header& header : job_.Sources.Headers) {
@@ -170,14 +217,17 @@ private:
         }
     }
 
-    void Find(const TStringList& lines, int k, const QString& text) {
+    void Find(const TStringList& lines, int k, const QString& text, bool warning = false) {
         const TTemplateSources::Section* section = job_.Sources.SectionOf(lines);
         if (!section || k >= section->Places.size())
             return;
         const TTemplateSources::Place& at = section->Places[k];
         findings_.push_back(
             {at,
-             QStringLiteral("%1: [%2] %3").arg(job_.Sources.FileLine(at), section->Name, text)});
+             QStringLiteral("%1: %2[%3] %4")
+                 .arg(job_.Sources.FileLine(at), warning ? QStringLiteral("warning: ") : QString(),
+                      section->Name, text),
+             warning});
     }
 
     void CheckGeneral() {
@@ -235,6 +285,11 @@ private:
                  QStringLiteral("VERSION %1 prints nothing: 0 is a plain report, 1 "
                                 "a grouped one")
                      .arg(number));
+        if (job_.Version == 0 && GroupedPageKeys().contains(key))
+            Find(general, k,
+                 QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
+                                "levels of a grouped one")
+                     .arg(key));
     }
 
     // :PARA placeholders that the parameters leave without a value.
@@ -265,21 +320,21 @@ private:
         const TStringList& lines = section.Lines;
         if (lines.Count() == 0)
             return;
-        const bool hasQuery = section.Set != TKeywordSet::PageSections || !lines[0].isEmpty();
+        const bool hasQuery = !section.QueryOptional || !lines[0].isEmpty();
         if (ItemOf(lines[0]) != TItem::None)
             Find(lines, 0,
                  QStringLiteral("the first line is the section's query, not an item: %1")
-                     .arg(section.Set == TKeywordSet::PageSections
+                     .arg(section.QueryOptional
                               ? QStringLiteral("begin the section with an empty line")
                               : QStringLiteral("put the query above it")));
         else if (hasQuery)
             CheckParams(lines, 0, lines[0]);
-        int lastRead = 0; // the last line whose item reads its column
+        QList<int> reading; // the lines whose items read their columns
         for (int k = 1; k < lines.Count(); ++k)
             if (CheckItemLine(section, k))
-                lastRead = k;
+                reading << k;
         if (connection_ && hasQuery && ItemOf(lines[0]) == TItem::None)
-            CheckQuery(lines, lastRead);
+            CheckQuery(lines, reading);
     }
 
     // Whether the line's item is carried out and reads its column.
@@ -339,12 +394,34 @@ private:
                 continue;
             const QString number = TrimmedView(piece).toString();
             int value = 0;
-            if (TryStrToInt(number, value) || IsRowMarker(section.Set, number))
+            if (TryStrToInt(number, value)) {
+                CheckOnPaper(section.Lines, k, keyword, names.value(i), value);
+                continue;
+            }
+            if (IsRowMarker(section.Set, number))
                 continue;
             Find(section.Lines, k,
                  QStringLiteral("%1's %2 '%3' is no whole number")
                      .arg(keyword.Name, names.value(i), number));
         }
+    }
+
+    // An x or y that lies beyond the paper: the item would be cut off or not printed at all.
+    void CheckOnPaper(const TStringList& lines, int k, const TItemKeyword& keyword,
+                      const QString& name, int value) {
+        const bool across = name.startsWith(u'x');
+        if (!across && !name.startsWith(u'y'))
+            return;
+        const double size = across ? paper_.width() : paper_.height();
+        if (value >= 0 && value < size)
+            return;
+        Find(lines, k,
+             QStringLiteral("%1's %2 %3 lies beyond the paper, %4 mm %5")
+                 .arg(keyword.Name, name)
+                 .arg(value)
+                 .arg(qRound(size))
+                 .arg(across ? QStringLiteral("wide") : QStringLiteral("high")),
+             true);
     }
 
     static bool IsRowMarker(TKeywordSet set, const QString& piece) {
@@ -377,7 +454,7 @@ private:
     }
 
     // The query prepared with :DATA fields as 0 and the parameters given, never run.
-    void CheckQuery(const TStringList& lines, int lastRead) {
+    void CheckQuery(const TStringList& lines, const QList<int>& reading) {
         static const QRegularExpression field(QStringLiteral(":DATA[0-9]+"),
                                               QRegularExpression::CaseInsensitiveOption);
         QString statement = lines[0];
@@ -405,16 +482,18 @@ private:
                 result_.Notes << note;
             return;
         }
-        if (*shape.Columns < lastRead)
-            Find(lines, 0,
-                 QStringLiteral("the query has %1 column%2, and line %3 reads column %3")
-                     .arg(*shape.Columns)
-                     .arg(*shape.Columns == 1 ? "" : "s")
-                     .arg(lastRead));
+        for (const int k : reading)
+            if (*shape.Columns < k)
+                Find(lines, 0,
+                     QStringLiteral("the query has %1 column%2, and line %3 reads column %3")
+                         .arg(*shape.Columns)
+                         .arg(*shape.Columns == 1 ? "" : "s")
+                         .arg(k));
     }
 
     TZRPrinterData& job_;
     TADOConnection* connection_;
+    QSizeF paper_; // as the pages stand, in millimetres
     std::vector<Finding> findings_;
     TCheckResult result_;
 };
@@ -422,7 +501,7 @@ private:
 } // namespace
 
 TCheckResult CheckTemplate(const QString& templatePath, const QString& paramText,
-                           TADOConnection* connection) {
+                           TADOConnection* connection, QSizeF paperMm) {
     TZRPrinterData job(nullptr, nullptr, nullptr);
     job.SetParamText(paramText);
     try {
@@ -431,9 +510,10 @@ TCheckResult CheckTemplate(const QString& templatePath, const QString& paramText
         const std::optional<TTemplateSources::Place> at = job.Sources.FailedInclude;
         return {{(at ? job.Sources.FileLine(*at) : QFileInfo(templatePath).fileName()) +
                  QStringLiteral(": ") + error.Message()},
+                {},
                 {}};
     }
-    return TemplateCheck(job, connection).Run();
+    return TemplateCheck(job, connection, paperMm).Run();
 }
 
 } // namespace zr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +9,11 @@ namespace zr {
 class TADOConnection;
 
 // What a check of a template found: findings, one line each ("report.ini:12: [RowData] ..."),
+// warnings where a valid template is likely not what its author meant (in the same form),
 // and notes on what it could not check, which are no findings.
 struct TCheckResult {
     QStringList Findings;
+    QStringList Warnings;
     QStringList Notes;
 };
 
@@ -21,8 +24,10 @@ struct TCheckResult {
 // includes that cannot be read, and :PARA numbers that the parameters do not give. With a
 // connection, each section's query is prepared and described, never run (":DATA" fields read
 // as 0), and its columns are counted against the lines that read them, where the driver tells
-// a prepared statement's columns. Lays nothing out and draws nothing.
+// a prepared statement's columns. It warns of lines that a "//" cuts and of items placed
+// beyond the paper (in millimetres, portrait; turned for a LANDSCAPE template). Lays nothing
+// out and draws nothing.
 TCheckResult CheckTemplate(const QString& templatePath, const QString& paramText,
-                           TADOConnection* connection);
+                           TADOConnection* connection, QSizeF paperMm = QSizeF(210, 297));
 
 } // namespace zr

@@ -1,5 +1,6 @@
 #include "TemplateLoader.h"
 
+#include "PageRules.h"
 #include "ZRPrinterData.h"
 
 #include "../ini/ZRIniStrings.h"
@@ -262,7 +263,8 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     for (TStringList* section :
          {&LanguageSection, &RowDataSection, &MallSection, &NewPageSection, &HeaderDataSection,
           &TotalDataSection, &SystemdataSection, &Row1Section, &Row2Section, &Row3Section,
-          &Row4Section, &RowTotal1Section, &RowTotal2Section, &RowTotal3Section, &RowTotal4Section})
+          &Row4Section, &RowTotal1Section, &RowTotal2Section, &RowTotal3Section, &RowTotal4Section,
+          &NoDataSection, &RowCont1Section, &RowCont2Section})
         section->Clear();
     Sources.Clear();
 
@@ -295,6 +297,7 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     Version = IntegerKey(general, QStringLiteral("VERSION"), 0);
     Landscape = IntegerKey(general, QStringLiteral("LANDSCAPE"), 0);
     DisplayNulls = KeyValue(general, QStringLiteral("DISPLAYNULLS")) == QStringLiteral("1");
+    PageRules = ReadPageRules(general, Version != 0);
 
     ReadSection(*this, text, size, QStringLiteral("mall"), MallSection);
     ReadSection(*this, text, size, QStringLiteral("newpage"), NewPageSection);
@@ -305,6 +308,8 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
         ReadSection(*this, text, size, QStringLiteral("rowtotal2"), RowTotal2Section);
         ReadSection(*this, text, size, QStringLiteral("row3"), Row3Section);
         ReadSection(*this, text, size, QStringLiteral("rowtotal3"), RowTotal3Section);
+        ReadSection(*this, text, size, QStringLiteral("rowcont1"), RowCont1Section);
+        ReadSection(*this, text, size, QStringLiteral("rowcont2"), RowCont2Section);
     } else {
         ReadSection(*this, text, size, QStringLiteral("Language"), LanguageSection);
         ReadSection(*this, text, size, QStringLiteral("Systemdata"), SystemdataSection);
@@ -312,6 +317,7 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
         ReadSection(*this, text, size, QStringLiteral("RowData"), RowDataSection);
         ReadSection(*this, text, size, QStringLiteral("totaldata"), TotalDataSection);
     }
+    ReadSection(*this, text, size, QStringLiteral("nodata"), NoDataSection);
 }
 
 } // namespace zr

@@ -300,6 +300,13 @@ void PageCountItem(TZRPrinterData& job, QStringView line) {
     ItemArgs args(line);
     TTextArgs a = ReadPlace(args);
     a.Width = args.RestNumber();
+    if (job.PageRules.PageReset1) { // the page within its group, known once the page has rows
+        const LinePlace place = PlaceLines(job, a.X, a.Y, a.Width, a.Size);
+        job.RowAdvance = std::max(job.RowAdvance, 1);
+        job.PreviewPrinter->DrawPageTotal(place.left, ToInt(place.top), place.width,
+                                          QStringLiteral("Sid: %d"));
+        return;
+    }
     DrawTextLines(job, a.X, a.Y, a.Width,
                   QStringLiteral("Sid: %1").arg(job.PreviewPrinter->PageCount()), a.Size);
 }

@@ -156,6 +156,8 @@ void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
                                            &HeaderDataSection, &NewPageSection})
             if (HoldsPageTotal(*section))
                 PreviewPrinter->KeepPages = true;
+        if (PageRules.PageReset1) // page numbers known once a group's pages are
+            PreviewPrinter->KeepPages = true;
         // A run that ends on the printer prints each page as it is done, not all at the end
         // (unless page totals keep the pages).
         PreviewPrinter->PrintWhileRecording = !ShowPreview;
@@ -183,6 +185,7 @@ void TZRPrinterData::StartDocument() {
     PageCanvas->Font().Name = Font.Name;
     PageCanvas->Font().Size = Font.Size;
     CurrentRow = StartRow;
+    PageFlow = {};
 }
 
 void TZRPrinterData::EndDocument() {

@@ -7,6 +7,8 @@
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "MarkedLines.h"
+#include "PageFlow.h"
+#include "PageRules.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -95,6 +97,8 @@ public:
     void PrintSection(const TStringList& section);
     void PrintRowSection(const TStringList& section);
     void PrintTotals(const TStringList& section);
+    // "nodata", at the row position in place of rows that are not there.
+    void PrintNoData();
     // place: where the level's statement for the parent's record is read; own: that statement,
     // where the level above made it; opened: the level's query opened already for it, with
     // the statements of the level below.
@@ -120,8 +124,9 @@ public:
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());
     // The totals block of a grouped level, on the level's query once its rows are done.
-    void PrintGroupTotals(TADOQuery& query, const QString& rowsLine, const QString& rowsStatement,
-                          const TStringList& section, TADOQuery* parent);
+    void PrintGroupTotals(int level, TADOQuery& query, const QString& rowsLine,
+                          const QString& rowsStatement, const TStringList& section,
+                          TADOQuery* parent);
 
     // The start of a document's first page (its canvas, the job font, CurrentRow at
     // StartRow) and the closing steps of a run (EndDoc, then Preview or Print).
@@ -154,6 +159,10 @@ public:
         TotalDataSection, SystemdataSection;
     TStringList Row1Section, Row2Section, Row3Section, Row4Section;
     TStringList RowTotal1Section, RowTotal2Section, RowTotal3Section, RowTotal4Section;
+    TStringList NoDataSection, RowCont1Section, RowCont2Section;
+    // How the template controls its pages, and where the run stands on them.
+    TPageRules PageRules;
+    TPageFlow PageFlow;
     // Where each line of the section lists came from, for the places in messages.
     TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty

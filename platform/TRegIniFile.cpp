@@ -1,9 +1,8 @@
 #include "TRegIniFile.h"
 
-#include "Exception.h"
+#include "SettingsFileCheck.h"
 #include "SysUtils.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -11,16 +10,17 @@ namespace zr {
 
 namespace {
 
-// The unnamed value of a key: Windows keeps it with every key, so writing it creates the key;
-// in an INI file it marks a key that holds nothing else yet.
-const QString kDefaultValue = QStringLiteral("Default");
-
 std::unique_ptr<QSettings> OpenStore(const QString& keyPath) {
 #ifdef Q_OS_WIN
     return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + keyPath,
                                        QSettings::NativeFormat);
 #else
-    auto settings = std::make_unique<QSettings>(TRegIniFile::IniFilePath(), QSettings::IniFormat);
+    const QString path = TRegIniFile::IniFilePath();
+    CheckSettingsFileToOpen(path);
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // A folder that cannot be made is an error of the first write, not of reading.
+    if (settings->status() == QSettings::FormatError)
+        FailSettingsFileRead(path);
     QString group = keyPath;
     group.replace(u'\\', u'/');
     settings->beginGroup(group);
@@ -36,16 +36,9 @@ QString TRegIniFile::IniFilePath() {
 }
 
 TRegIniFile::TRegIniFile(const QString& keyPath)
-    : keyPath_(keyPath), settings_(OpenStore(keyPath)) {
-    if (settings_->childKeys().isEmpty() && settings_->childGroups().isEmpty()) {
-        settings_->setValue(kDefaultValue, QString());
-        Flush();
-    }
-}
+    : keyPath_(keyPath), settings_(OpenStore(keyPath)) {}
 
-TRegIniFile::~TRegIniFile() {
-    settings_->sync();
-}
+TRegIniFile::~TRegIniFile() = default;
 
 QString TRegIniFile::ValueName(const QString& section, const QString& ident) const {
     return section.isEmpty() ? ident : section + u'/' + ident;
@@ -54,12 +47,7 @@ QString TRegIniFile::ValueName(const QString& section, const QString& ident) con
 QString TRegIniFile::ReadString(const QString& section, const QString& ident,
                                 const QString& defaultValue) const {
     const QVariant value = settings_->value(ValueName(section, ident));
-    if (!value.isValid())
-        return defaultValue;
-    if (value.typeId() != QMetaType::QString)
-        throw Exception(
-            QCoreApplication::translate("TRegIniFile", "Invalid data type for '%1'").arg(ident));
-    return value.toString();
+    return value.typeId() == QMetaType::QString ? value.toString() : defaultValue;
 }
 
 int TRegIniFile::ReadInteger(const QString& section, const QString& ident, int defaultValue) const {
@@ -72,6 +60,7 @@ bool TRegIniFile::ReadBool(const QString& section, const QString& ident, bool de
 
 void TRegIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
     settings_->setValue(ValueName(section, ident), value);
+    written_ = true;
 }
 
 void TRegIniFile::WriteInteger(const QString& section, const QString& ident, int value) {
@@ -83,14 +72,12 @@ void TRegIniFile::WriteBool(const QString& section, const QString& ident, bool v
 }
 
 void TRegIniFile::CloseKey() {
-    Flush();
-}
-
-void TRegIniFile::Flush() {
+    if (!written_)
+        return;
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
-        throw Exception(
-            QCoreApplication::translate("TRegIniFile", "Failed to create key %1").arg(keyPath_));
+        FailSettingsFileWrite(IniFilePath());
+    written_ = false;
 }
 
 } // namespace zr

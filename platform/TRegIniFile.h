@@ -7,14 +7,18 @@ class QSettings;
 
 namespace zr {
 
-// One key of the current user's settings store, opened (and created when missing) for the
-// life of the object, with string, integer and Boolean values in its subkeys. Every value is
-// kept as a string. On Windows the key is the registry key below HKEY_CURRENT_USER; elsewhere
-// it is the group of that path, "\" read as "/", in one INI file,
-// $XDG_CONFIG_HOME/zreport/registry.ini (~/.config when the variable is unset).
+// One key of the current user's settings store, open for the life of the object, with
+// string, integer and Boolean values in its subkeys. Every value is kept as a string. On
+// Windows the key is the registry key below HKEY_CURRENT_USER; elsewhere it is the group of
+// that path, "\" read as "/", in one INI file, $XDG_CONFIG_HOME/zreport/registry.ini
+// (~/.config when the variable is unset).
 //
-// Errors are Exception "Failed to create key %s" when the store cannot be written and
-// "Invalid data type for '%s'" when a value read is not a string value.
+// Opening and reading write nothing; the key and its subkeys come into being with the first
+// value written. The INI file is written in one piece (by CloseKey, or when the object goes
+// with values pending), beside the file a symbolic link names, so the link stays. Errors are
+// ESettingsFileError: at opening, when the file's name resolves to anything but a regular file or
+// nothing, or when the file cannot be read or parsed (then nothing is read or written); at
+// CloseKey, when the write fails (the old file stays as it was).
 class TRegIniFile {
 public:
     explicit TRegIniFile(const QString& keyPath);
@@ -23,8 +27,8 @@ public:
     TRegIniFile& operator=(const TRegIniFile&) = delete;
 
     // The value of ident in subkey section (empty: the key itself), or the default when there
-    // is none. An integer text that does not parse gives the default; a Boolean is true when
-    // its text is a non-zero integer.
+    // is none or it is no string value (a list, say). An integer text that does not parse
+    // gives the default; a Boolean is true when its text is a non-zero integer.
     virtual QString ReadString(const QString& section, const QString& ident,
                                const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& ident, int defaultValue) const;
@@ -35,7 +39,7 @@ public:
     void WriteInteger(const QString& section, const QString& ident, int value);
     void WriteBool(const QString& section, const QString& ident, bool value);
 
-    // Writes what is pending; Exception "Failed to create key %s" when that fails.
+    // Writes what is pending, when anything is.
     void CloseKey();
 
     const QString& KeyPath() const { return keyPath_; }
@@ -44,10 +48,10 @@ public:
 
 private:
     QString ValueName(const QString& section, const QString& ident) const;
-    void Flush();
 
     QString keyPath_;
     std::unique_ptr<QSettings> settings_;
+    bool written_ = false; // since the last CloseKey
 };
 
 } // namespace zr

@@ -35,11 +35,20 @@ void TPageTotals::Add(int page, std::size_t op, qint64 left, int width, const QS
     texts_.push_back({page, op, left, width, pattern});
 }
 
+void TPageTotals::StartGroup(int page) {
+    if (groupStarts_.empty() || groupStarts_.back() < page)
+        groupStarts_.push_back(page);
+}
+
 void TPageTotals::FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const {
     const int count = int(pages.size());
     for (const Text& text : texts_) {
         if (text.Page >= count)
             continue; // on a page that was begun but never drawn on, and so dropped
+        // The group of the page: from the last start at or before it to the next start.
+        const auto next = std::upper_bound(groupStarts_.begin(), groupStarts_.end(), text.Page);
+        const int first = next == groupStarts_.begin() ? 0 : *(next - 1);
+        const int end = next == groupStarts_.end() ? count : std::min(*next, count);
         TMetafile& page = *pages[std::size_t(text.Page)];
         auto* op = std::get_if<TTextOp>(&page.Ops[text.Op]);
         if (!op)
@@ -47,7 +56,7 @@ void TPageTotals::FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const {
         TMetafile scratch;
         TMetafileCanvas measuring(scratch, page.Metrics);
         measuring.Font() = *op->Font;
-        op->Text = Format(text.Pattern, text.Page + 1, count);
+        op->Text = Format(text.Pattern, text.Page - first + 1, end - first);
         op->Width = measuring.TextWidth(op->Text);
         op->X = int(
             std::clamp<qint64>(AlignedLeft(text.Left, text.Width, op->Width), INT_MIN, INT_MAX));

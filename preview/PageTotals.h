@@ -24,11 +24,17 @@ public:
     // number of pages; every other character stays as it is.
     static QString Format(const QString& pattern, int page, int pages);
 
-    void Clear() { texts_.clear(); }
+    void Clear() {
+        texts_.clear();
+        groupStarts_.clear();
+    }
     bool Empty() const { return texts_.empty(); }
     // The text operation op of page (from 0), drawn from the pattern, placed by left and the
     // width argument in device pixels.
     void Add(int page, std::size_t op, qint64 left, int width, const QString& pattern);
+    // The pages from page (from 0) on are numbered as a group of their own, up to the next
+    // group's first page: their numbers count from 1 and their number of pages is the group's.
+    void StartGroup(int page);
     // Writes each text with its page's number and the number of the pages.
     void FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const;
 
@@ -41,6 +47,7 @@ private:
         QString Pattern;
     };
     std::vector<Text> texts_;
+    std::vector<int> groupStarts_; // rising; none: the document is one group
 };
 
 } // namespace zr

@@ -234,6 +234,10 @@ void TPreviewPrinter::DrawPageTotal(qint64 left, int top, int width, const QStri
                           pattern);
 }
 
+void TPreviewPrinter::BeginPageGroup() {
+    impl_->pageTotals.StartGroup(PageCount() - 1);
+}
+
 bool TPreviewPrinter::Recording() const {
     return impl_->recording;
 }

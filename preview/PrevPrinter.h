@@ -85,6 +85,9 @@ public:
     // and second the number of pages of the document. Until EndDoc fills the count in, the
     // text shows the pages recorded so far. Sets KeepPages.
     void DrawPageTotal(qint64 left, int top, int width, const QString& pattern);
+    // The current page and those after it are numbered as a group of their own in the page
+    // totals, until the next group begins.
+    void BeginPageGroup();
     bool Recording() const;
 
     void Preview(); // through the hook the window library installs; none: ends the recording

@@ -71,16 +71,8 @@
         <translation>export: JSON indented for reading (default compact).</translation>
     </message>
     <message>
-        <source>Prints only these pages, e.g. 3-5,9 (default all).</source>
-        <translation>Prints only these pages, e.g. 3-5,9 (default all).</translation>
-    </message>
-    <message>
         <source>Ends with a summary line on standard error (default when it is a terminal).</source>
         <translation>Ends with a summary line on standard error (default when it is a terminal).</translation>
-    </message>
-    <message>
-        <source>export: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
-        <translation>export: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</translation>
     </message>
     <message>
         <source>print, preview, printers: how long to wait for the CUPS scheduler to connect and to answer each request, in seconds (default 30).</source>
@@ -231,6 +223,18 @@ Commands:
     <message>
         <source>the window needs a display (DISPLAY is not set); use zreport export or zreport print</source>
         <translation>the window needs a display (DISPLAY is not set); use zreport export or zreport print</translation>
+    </message>
+    <message>
+        <source>Prints only these pages, e.g. 3-5,9 or 2- (default all).</source>
+        <translation>Prints only these pages, e.g. 3-5,9 or 2- (default all).</translation>
+    </message>
+    <message>
+        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
+        <translation>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</translation>
+    </message>
+    <message>
+        <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
+        <translation>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1240,12 +1244,71 @@ Commands:
 <context>
     <name>TRegIniFile</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Invalid data type for &apos;%1&apos;</translation>
+        <source>The settings file &quot;%1&quot; is no regular file</source>
+        <translation>The settings file &quot;%1&quot; is no regular file</translation>
     </message>
     <message>
-        <source>Failed to create key %1</source>
-        <translation>Failed to create key %1</translation>
+        <source>Failed to write the settings file &quot;%1&quot;</source>
+        <translation>Failed to write the settings file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read</source>
+        <translation>The settings file &quot;%1&quot; cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsFileMessages</name>
+    <message>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas</source>
+        <translation>The default settings in &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</source>
+        <translation>The default settings in &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</source>
+        <translation>Cannot save the default settings in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>det är en mapp, inte en fil</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>det är en enhet, inte en fil</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>det är en FIFO (namngiven pipe), inte en fil</source>
+        <translation>it is a FIFO (named pipe), not a file</translation>
+    </message>
+    <message>
+        <source>det är en socket, inte en fil</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>det är ingen vanlig fil</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>filen är skrivskyddad</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; är ingen mapp</source>
+        <translation>&quot;%1&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>det går inte att skriva i mappen &quot;%1&quot;</source>
+        <translation>the folder &quot;%1&quot; cannot be written to</translation>
+    </message>
+    <message>
+        <source>disken är full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>filen kunde inte skrivas</source>
+        <translation>the file could not be written</translation>
     </message>
 </context>
 <context>

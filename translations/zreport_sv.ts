@@ -71,16 +71,8 @@
         <translation>export: JSON indraget för läsning (standard kompakt).</translation>
     </message>
     <message>
-        <source>Prints only these pages, e.g. 3-5,9 (default all).</source>
-        <translation>Skriver bara ut dessa sidor, t.ex. 3-5,9 (standard alla).</translation>
-    </message>
-    <message>
         <source>Ends with a summary line on standard error (default when it is a terminal).</source>
         <translation>Avslutar med en sammanfattningsrad på standard fel (standard när det är en terminal).</translation>
-    </message>
-    <message>
-        <source>export: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
-        <translation>export: pappersstorlek, t.ex. A4, A3, A5, Letter, Legal (standard A4).</translation>
     </message>
     <message>
         <source>print, preview, printers: how long to wait for the CUPS scheduler to connect and to answer each request, in seconds (default 30).</source>
@@ -232,6 +224,18 @@ Kommandon:
     <message>
         <source>the window needs a display (DISPLAY is not set); use zreport export or zreport print</source>
         <translation>fönstret behöver en skärm (DISPLAY är inte satt); använd zreport export eller zreport print</translation>
+    </message>
+    <message>
+        <source>Prints only these pages, e.g. 3-5,9 or 2- (default all).</source>
+        <translation>Skriver bara ut dessa sidor, t.ex. 3-5,9 eller 2- (standard alla).</translation>
+    </message>
+    <message>
+        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
+        <translation>export, check: pappersstorlek, t.ex. A4, A3, A5, Letter, Legal (standard A4).</translation>
+    </message>
+    <message>
+        <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
+        <translation>varning: --connect-file &apos;%1&apos; kan läsas av andra användare; gör den privat med: chmod 600 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1241,12 +1245,71 @@ Kommandon:
 <context>
     <name>TRegIniFile</name>
     <message>
-        <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Ogiltig datatyp för &apos;%1&apos;</translation>
+        <source>The settings file &quot;%1&quot; is no regular file</source>
+        <translation>Inställningsfilen &quot;%1&quot; är ingen vanlig fil</translation>
     </message>
     <message>
-        <source>Failed to create key %1</source>
-        <translation>Kunde inte skapa nyckeln %1</translation>
+        <source>Failed to write the settings file &quot;%1&quot;</source>
+        <translation>Kunde inte skriva inställningsfilen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read</source>
+        <translation>Inställningsfilen &quot;%1&quot; kan inte läsas</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsFileMessages</name>
+    <message>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas</source>
+        <translation>Standardinställningarna i &quot;%1&quot; kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</source>
+        <translation>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</source>
+        <translation>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>det är en mapp, inte en fil</source>
+        <translation>det är en mapp, inte en fil</translation>
+    </message>
+    <message>
+        <source>det är en enhet, inte en fil</source>
+        <translation>det är en enhet, inte en fil</translation>
+    </message>
+    <message>
+        <source>det är en FIFO (namngiven pipe), inte en fil</source>
+        <translation>det är en FIFO (namngiven pipe), inte en fil</translation>
+    </message>
+    <message>
+        <source>det är en socket, inte en fil</source>
+        <translation>det är en socket, inte en fil</translation>
+    </message>
+    <message>
+        <source>det är ingen vanlig fil</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>filen är skrivskyddad</source>
+        <translation>filen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; är ingen mapp</source>
+        <translation>&quot;%1&quot; är ingen mapp</translation>
+    </message>
+    <message>
+        <source>det går inte att skriva i mappen &quot;%1&quot;</source>
+        <translation>det går inte att skriva i mappen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>disken är full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>filen kunde inte skrivas</source>
+        <translation>filen kunde inte skrivas</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 #include "OutputFile.h"
 
 #include "../Exception.h"
+#include "../FileKind.h"
 #include "../WriteAll.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zr {
@@ -15,6 +16,7 @@ std::unique_ptr<QSaveFile> OutputFile::Open(const QString& path) {
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         Fail(path, file->errorString());
+    KeepGroup(*file, LinkTarget(path));
     return file;
 }
 
@@ -49,27 +51,24 @@ void OutputFile::Write(QFileDevice& file, QByteArrayView bytes, const QString& p
 }
 
 void OutputFile::CheckIsFile(const QString& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_type type = fs::status(fs::path(path.toStdU16String()), error).type();
-    switch (type) {
-    case fs::file_type::not_found:
-    case fs::file_type::regular:
+    QString reason;
+    switch (FileKindOf(path, &reason)) {
+    case TFileKind::Missing:
+    case TFileKind::Regular:
         return;
-    case fs::file_type::directory:
+    case TFileKind::Folder:
         Fail(path, QCoreApplication::translate("TPrinter", "it is a folder, not a file"));
-    case fs::file_type::block:
-    case fs::file_type::character:
+    case TFileKind::Device:
         Fail(path, QCoreApplication::translate("TPrinter", "it is a device, not a file"));
-    case fs::file_type::fifo:
+    case TFileKind::Fifo:
         Fail(path,
              QCoreApplication::translate("TPrinter", "it is a FIFO (named pipe), not a file"));
-    case fs::file_type::socket:
+    case TFileKind::Socket:
         Fail(path, QCoreApplication::translate("TPrinter", "it is a socket, not a file"));
-    default:
-        if (error)
-            Fail(path, QString::fromLocal8Bit(error.message()));
+    case TFileKind::Other:
         Fail(path, QCoreApplication::translate("TPrinter", "it is not a regular file"));
+    case TFileKind::Unknown:
+        Fail(path, reason);
     }
 }
 
@@ -91,6 +90,16 @@ QString OutputFile::LinkTarget(const QString& path) {
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.filePath();
+}
+
+void OutputFile::KeepGroup(const QFileDevice& replacement, const QString& destination) {
+    struct stat existing {};
+    struct stat own {};
+    if (stat(QFile::encodeName(destination).constData(), &existing) != 0 ||
+        fstat(replacement.handle(), &own) != 0 || own.st_gid == existing.st_gid)
+        return;
+    // Refused unless the user belongs to the group: the file then keeps the user's group.
+    [[maybe_unused]] const int refused = fchown(replacement.handle(), uid_t(-1), existing.st_gid);
 }
 
 void OutputFile::Fail(const QString& path, const QString& reason) {

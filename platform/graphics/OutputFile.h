@@ -6,8 +6,9 @@
 namespace zr {
 
 // An output file written in one piece: the file appears, or replaces an earlier one, only
-// when Commit succeeds. A path that is a symbolic link writes the file it points to. Failures
-// raise Exception naming the file, with the system's reason ("No space left on device").
+// when Commit succeeds; a replaced file's mode and, where the user may set it, its group stay. A
+// path that is a symbolic link writes the file it points to. Failures raise Exception naming the
+// file, with the system's reason ("No space left on device").
 class OutputFile {
 public:
     static std::unique_ptr<QSaveFile> Open(const QString& path);
@@ -29,6 +30,9 @@ public:
     static void CheckFolder(const QString& path);
     // The file that a write to path writes: path with its symbolic links followed.
     static QString LinkTarget(const QString& path);
+    // Gives the open file that is to replace destination the group of destination, where the
+    // user may set it (a member of that group); otherwise it keeps the user's group.
+    static void KeepGroup(const QFileDevice& replacement, const QString& destination);
 
     // Raises the write error of the file with the reason given.
     [[noreturn]] static void Fail(const QString& path, const QString& reason);

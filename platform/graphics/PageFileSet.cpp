@@ -103,8 +103,11 @@ void PageFileSet::Commit() {
 
 void PageFileSet::Place(const QString& temporary, const QString& name) const {
     const QString destination = OutputFile::LinkTarget(name);
-    if (QFileInfo::exists(destination))
+    if (QFileInfo::exists(destination)) {
         QFile::setPermissions(temporary, QFile::permissions(destination));
+        if (QFile file(temporary); file.open(QIODevice::ReadOnly))
+            OutputFile::KeepGroup(file, destination);
+    }
     std::error_code error;
     std::filesystem::rename(FileSystemPath(temporary), FileSystemPath(destination), error);
     if (error == std::errc::cross_device_link) {

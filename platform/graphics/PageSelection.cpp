@@ -5,12 +5,13 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <climits>
 
 namespace zr {
 
 PageSelection PageSelection::Parse(const QString& text) {
     static const QRegularExpression rangeText(
-        QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
+        QStringLiteral("^\\s*(\\d{1,9})\\s*(?:(-)\\s*(\\d{1,9})?\\s*)?$"));
     PageSelection selection;
     selection.text_ = text;
     for (const QString& part : text.split(u',')) {
@@ -21,7 +22,10 @@ PageSelection PageSelection::Parse(const QString& text) {
                                             "\"%1\" is not a page or a range of pages such as 3-5")
                     .arg(part));
         const int first = match.captured(1).toInt();
-        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        const bool toTheEnd = match.hasCaptured(2) && !match.hasCaptured(3); // "2-"
+        const int last = toTheEnd               ? INT_MAX
+                         : match.hasCaptured(3) ? match.captured(3).toInt()
+                                                : first;
         if (first < 1)
             throw Exception(
                 QCoreApplication::translate("PageSelection", "\"%1\": pages are counted from 1")
@@ -44,7 +48,7 @@ bool PageSelection::Contains(int page) const {
 int PageSelection::Last() const {
     int last = 0;
     for (const Range& range : ranges_)
-        last = std::max(last, range.Last);
+        last = std::max(last, range.Last == INT_MAX ? range.First : range.Last);
     return last;
 }
 

@@ -6,7 +6,7 @@
 namespace zr {
 
 // The pages of a document to print, as "3-5,9": page numbers and ranges from 1, separated by
-// commas. Empty chooses every page.
+// commas; "2-" runs from page 2 to the last. Empty chooses every page.
 class PageSelection {
 public:
     PageSelection() = default;
@@ -16,7 +16,9 @@ public:
 
     bool All() const { return ranges_.isEmpty(); }
     bool Contains(int page) const;
-    int Last() const; // the highest page chosen; 0 for every page
+    // The highest page chosen, that the document must have (the first of a range to the last
+    // page); 0 for every page.
+    int Last() const;
     const QString& Text() const { return text_; }
 
 private:

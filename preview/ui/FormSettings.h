@@ -53,7 +53,8 @@ public:
     // After the owner's window definition was set up: LoadSettings.
     void Loaded();
     // Apply or store the position and state and (with LoadValues / SaveValues) the values.
-    // Both act only when the owner is a window; both create the key when it is missing.
+    // Both act only when the owner is a window. Loading writes nothing; a stored value that
+    // cannot be read is skipped. The store's errors (ESettingsFileError) reach the caller.
     void LoadSettings();
     void SaveSettings();
 

@@ -1,16 +1,19 @@
 #include "PageSetupDlg.h"
 
 #include "FormSettings.h"
+#include "SettingsFileMessages.h"
 #include "TFontDialog.h"
 #include "TPrinterSetupDialog.h"
 #include "ui_PageSetupDlg.h"
 
+#include "platform/ESettingsFileError.h"
 #include "platform/Exception.h"
 #include "platform/SysUtils.h"
 #include "preview/PrevPrinter.h"
 
 #include <QMessageBox>
 #include <QShowEvent>
+#include <cmath>
 
 // The resources of a static library are registered by name, outside any namespace.
 static void InitPreviewResources() {
@@ -23,6 +26,8 @@ namespace {
 
 constexpr double kInchesPerCentimetre = 0.3937007874015748;
 constexpr double kCentimetresPerInch = 2.54;
+// Larger stored margins are skipped: no page is that large, in either unit.
+constexpr double kLargestMargin = 10000;
 
 QString FormatLength(double value) {
     return FormatNumber(value, 2);
@@ -154,7 +159,17 @@ void TPageSetupForm::StoreToOptions() {
 
 void TPageSetupForm::LoadDefaults() {
     LoadFromOptions();
+    QStringList margins;
+    for (const QLineEdit* edit : MarginEdits())
+        margins << edit->text();
     Settings->LoadSettings();
+    // A stored margin that no page can have is skipped, as a value that cannot be read.
+    for (QLineEdit* edit : MarginEdits()) {
+        const QString shown = margins.takeFirst();
+        if (double value = 0;
+            TryStrToFloat(edit->text(), value) && !(std::fabs(value) <= kLargestMargin))
+            edit->setText(shown);
+    }
     StoreToOptions();
 }
 
@@ -198,7 +213,11 @@ void TPageSetupForm::SetDefaultButClick() {
     if (answer != QMessageBox::Yes)
         return;
     Settings->SaveValues = true;
-    Settings->SaveSettings();
+    try {
+        Settings->SaveSettings();
+    } catch (const ESettingsFileError& error) {
+        QMessageBox::warning(this, windowTitle(), TSettingsFileMessages::SaveFailure(error));
+    }
     Settings->SaveValues = false;
 }
 

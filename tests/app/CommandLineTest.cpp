@@ -137,6 +137,31 @@ TEST(CommandLine, ConnectionStringFromFileOrEnvironment) {
     }
 }
 
+// A connection file that other users may read is warned about, and used.
+TEST(CommandLine, AConnectionFileOthersMayReadIsWarnedAbout) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("connect.txt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("Provider=PostgreSQL;Password=hemlig\n");
+    out.close();
+    const QString warning = "warning: --connect-file '" + file +
+                            "' can be read by other users; make it private with: chmod 600 '" +
+                            file + "'";
+    const struct {
+        int mode;
+        bool warned;
+    } cases[] = {{0600, false}, {0400, false}, {0644, true}, {0666, true}, {0640, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        const CommandLine line = Parse({"export", "r.ini", "-o", "r.pdf", "--connect-file", file});
+        EXPECT_EQ(line.ConnectionString, "Provider=PostgreSQL;Password=hemlig");
+        EXPECT_EQ(line.Warnings, c.warned ? QStringList{warning} : QStringList());
+    }
+    EXPECT_TRUE(Parse({"export", "r.ini", "-o", "r.pdf", "--connect", "x"}).Warnings.isEmpty());
+}
+
 TEST(CommandLine, PrintWaitsAndTimeouts) {
     const struct {
         QStringList arguments;

@@ -43,6 +43,24 @@ TEST_F(ZReportCheck, FindingsOneLineEachAndTheExitStatus) {
     EXPECT_EQ(run.Out, "Cannot find the report " + folder_.filePath("saknas.ini") + "\n");
 }
 
+// Warnings are printed with the findings and leave the exit status alone.
+TEST_F(ZReportCheck, WarningsKeepTheExitStatus) {
+    const QString footer = Template("[newpage]\n\nTEXT,15,282,7,Demo AB,0\n");
+    ZReportRun run = RunZReport({"check", footer});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "");
+    run = RunZReport({"check", footer, "--paper", "Letter"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, "lista.ini:3: warning: [newpage] TEXT's y 282 lies beyond the paper, "
+                       "279 mm high\n");
+    run = RunZReport({"check", Template("[newpage]\n\nTEXT,15,282,7,x,0 // y\nDECIMLA2,\n")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Out, "lista.ini:4: [newpage] unknown keyword 'DECIMLA2' (DECIMAL2?)\n"
+                       "lista.ini:3: warning: [newpage] 'TEXT,15,282,7,x,0 ' is lost before its "
+                       "'//': a template keeps only the text after '//' (begin a comment line "
+                       "with ';')\n");
+}
+
 TEST_F(ZReportCheck, UsageErrors) {
     for (const QStringList& arguments :
          {QStringList{"check"}, QStringList{"check", "a.ini", "-o", "out.pdf"},

@@ -1,6 +1,7 @@
 #include "ZReportProcess.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,21 @@ TEST_F(ZReportSafety, ParametersCannotChangeTheQuery) {
                        "quotes in the SQL statement: put :PARA2 inside quotes\n  i city.ini, "
                        "[RowData] rad 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
                        "City = ':PARA1' OR CustomerId = :PARA2 ORDER BY CustomerId\n");
+}
+
+// The run says that others may read the connection file, and goes on.
+TEST_F(ZReportSafety, AConnectionFileOthersMayReadIsWarnedAboutAndUsed) {
+    const QString file = folder_.filePath("connect.txt");
+    WriteFile(file, SqliteConnection(database_).toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+    const ZReportRun run = RunZReport({"export", DataPath("app/city.ini"), "-o", pdf_,
+                                       "--connect-file", file, "--params", "Malmö;0"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, "zreport: warning: --connect-file '" + file +
+                           "' can be read by other users; make it private with: chmod 600 '" +
+                           file + "'\n");
+    EXPECT_TRUE(Printed().contains(u"Sean O'Brien"));
 }
 
 TEST_F(ZReportSafety, AReportWritesOnlyWhenTheConnectionAllows) {

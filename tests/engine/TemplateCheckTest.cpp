@@ -97,6 +97,22 @@ TEST_F(TemplateCheck, BrokenTemplates) {
           "one",
           "report.ini:8: [General] nothing reads the key 'TITLE' (TITEL without blanks?)",
           "report.ini:9: [General] 'nur text' is no NAME=value line"}},
+        {"the keys and sections of the pages",
+         "[General]\nVERSION=1\nNEWPAGE1=ja\nKEEP2=20\nTOTALKEEP= 5\nNEWPAGE4=1\n"
+         "[row1]\nSELECT 1\n[nodata]\n\nTEXT,1,#STARTROW#,1,Inga,0\nHALVSTEG,\n"
+         "[rowcont1]\n\nTEXT,1,#STARTROW#,1,forts.,0\nPAGECOUNT,1,1,1,0\n[rowcont3]\n",
+         {},
+         {"report.ini:3: [General] NEWPAGE1 'ja' is no whole number, so the default holds",
+          "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1 without blanks?)",
+          "report.ini:16: [rowcont1] PAGECOUNT is not carried out in this section; the line "
+          "only takes column 2",
+          "report.ini:17: '[rowcont3]' opens no section that a report reads"}},
+        {"the level keys and continued headings in a plain report",
+         "[General]\nPAGERESET1=1\nTOTALKEEP=5\n[rowcont2]\n",
+         {},
+         {"report.ini:2: [General] PAGERESET1 is not read in a plain report (VERSION=0): it "
+          "orders the levels of a grouped one",
+          "report.ini:4: [rowcont2] is not read in a plain report (VERSION=0)"}},
         {"parameters not given",
          "[General]\nTITEL=:PARA1 :para3\n[RowData]\nSELECT ':PARA2', ':PARA2', :PARA10\n",
          "a",
@@ -120,19 +136,49 @@ TEST_F(TemplateCheck, BrokenTemplates) {
     }
 }
 
+// Warnings of a valid template that is likely not what its author meant; no findings.
+TEST_F(TemplateCheck, WarningsOfCutLinesAndItemsBeyondThePaper) {
+    const QString text = "[General]\nMAXROW=260 // rader\n[mall]\n\n"
+                         "TEXT,10,20,10,Kund,0 // namn\n// a comment of its own\n"
+                         "LINE,1,15,280,195,280\nTEXT,15,282,7,Demo AB,0\n"
+                         "[RowData]\nSELECT 'a'\nTEXT,205,#STARTROW#,10,,0\n";
+    const QString path = WriteFile("report.ini", text);
+    const QString cut = "report.ini:%1: warning: %2 '%3' is lost before its '//': a template "
+                        "keeps only the text after '//' (begin a comment line with ';')";
+    const QStringList cuts = {cut.arg(2).arg("[General]", "MAXROW=260 "),
+                              cut.arg(5).arg("[mall]", "TEXT,10,20,10,Kund,0 ")};
+    const TCheckResult a4 = CheckTemplate(path, {}, nullptr);
+    // The line that lost its key is a mistake as well.
+    EXPECT_EQ(a4.Findings, QStringList({"report.ini:2: [General] ' rader' is no NAME=value line"}));
+    EXPECT_EQ(a4.Warnings, cuts);
+
+    const QString beyond = "report.ini:%1: warning: [%2] %3 lies beyond the paper, %4";
+    EXPECT_EQ(CheckTemplate(path, {}, nullptr, QSizeF(215.9, 279.4)).Warnings,
+              cuts + QStringList({beyond.arg(7).arg("mall", "LINE's y1 280", "279 mm high"),
+                                  beyond.arg(7).arg("mall", "LINE's y2 280", "279 mm high"),
+                                  beyond.arg(8).arg("mall", "TEXT's y 282", "279 mm high")}));
+    const QString landscape = WriteFile("report.ini", "[General]\nLANDSCAPE=1\n" + text);
+    EXPECT_EQ(CheckTemplate(landscape, {}, nullptr).Warnings.mid(2),
+              QStringList({beyond.arg(9).arg("mall", "LINE's y1 280", "210 mm high"),
+                           beyond.arg(9).arg("mall", "LINE's y2 280", "210 mm high"),
+                           beyond.arg(10).arg("mall", "TEXT's y 282", "210 mm high")}));
+}
+
 // Queries are prepared and described on the connection, never run.
 TEST_F(TemplateCheck, QueriesOnTheConnection) {
     Execute("CREATE TABLE kund (id INTEGER, namn TEXT)");
     const QString text =
         "[General]\nVERSION=1\n[row1]\nSELECT id, namn FROM kund\nTEXT,1,#STARTROW#,1,,0\n"
         "[row2]\nSELECT namn FROM kund WHERE id = :DATA0\nTEXT,1,#STARTROW#,1,,0\n"
-        "LINE,1,1,1,1,1\nTEXT,1,#STARTROW#,1,,0\n"
+        "LINE,1,1,1,1,1\nTEXT,1,#STARTROW#,1,,0\nTEXT,1,#STARTROW#,1,,0\n"
         "[rowtotal1]\nSELECT saknas FROM kund\n"
         "[rowtotal2]\nINSERT INTO kund VALUES (1, 'x')\n";
     EXPECT_EQ(Findings(text, {}, &connection_),
               Lines({"report.ini:7: [row2] the query has 1 column, and line 3 reads "
                      "column 3",
-                     "report.ini:12: [rowtotal1] the query does not prepare: no such "
+                     "report.ini:7: [row2] the query has 1 column, and line 4 reads "
+                     "column 4",
+                     "report.ini:13: [rowtotal1] the query does not prepare: no such "
                      "column: saknas"}));
     TADOQuery count;
     count.SetConnection(&connection_);

@@ -89,6 +89,36 @@ TEST_F(TemplateLoading, SectionsOfEachVersionAndCommentsBeforeReading) {
     EXPECT_EQ(job.Row1Section.Lines(), QStringList({"SELECT 2"}));
 }
 
+// The page keys of a grouped report, and in a plain one only TOTALKEEP; the sections of the
+// rules by version.
+TEST_F(TemplateLoading, PageRulesAndTheirSections) {
+    const QString rules = "NEWPAGE2=1\nKEEP1=20\nKEEP3=x\nTOTALKEEP=7\nTOTALKEEP2=15\n"
+                          "PAGERESET1=2\nnewpage3=0\n";
+    const QString sections = "[nodata]\n\nTEXT,1,1,1,x,0\n[rowcont1]\nSELECT 1\n"
+                             "[rowcont2]\nSELECT 2\n";
+    TZRPrinterData& job = Job();
+    job.LoadTemplate(WriteFile("grouped.ini", "[General]\nVERSION=1\n" + rules + sections));
+    const TPageRules& read = job.PageRules;
+    EXPECT_EQ(read.NewPage, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(read.Keep, (std::array<int, 4>{0, 20, 0, 0}));
+    EXPECT_EQ(read.TotalKeep, 7);
+    EXPECT_EQ(read.TotalKeepOfLevel, (std::array<int, 4>{0, 0, 15, 0}));
+    EXPECT_TRUE(read.PageReset1);
+    EXPECT_EQ(job.NoDataSection.Lines(), QStringList({"", "TEXT,1,1,1,x,0"}));
+    EXPECT_EQ(job.RowCont1Section.Lines(), QStringList({"SELECT 1"}));
+    EXPECT_EQ(job.RowCont2Section.Lines(), QStringList({"SELECT 2"}));
+
+    job.LoadTemplate(WriteFile("plain.ini", "[General]\n" + rules + sections));
+    EXPECT_FALSE(job.PageRules.PageReset1);
+    EXPECT_EQ(job.PageRules.Keep[1], 0);
+    EXPECT_EQ(job.PageRules.TotalKeep, 7);
+    EXPECT_EQ(job.NoDataSection.Count(), 2);
+    EXPECT_EQ(job.RowCont1Section.Count(), 0);
+
+    job.LoadTemplate(WriteFile("none.ini", "[General]\nVERSION=1\n"));
+    EXPECT_FALSE(job.PageRules.Any());
+}
+
 TEST_F(TemplateLoading, MissingTemplateLoadsEmpty) {
     Job().LoadTemplate(Path("none.ini"));
     EXPECT_EQ(Job().TemplatePath, Path("none.ini"));

@@ -1,6 +1,7 @@
 #include "SamplePages.h"
 #include "platform/Exception.h"
 #include "platform/graphics/FileTarget.h"
+#include "platform/graphics/PageFileSet.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TestSupport.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zr::test {
 namespace {
@@ -85,6 +88,37 @@ TEST(OutputFileTest, ALinkWritesTheFileItPointsTo) {
         EXPECT_GT(ReadAll(real).size(), 20);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
+}
+
+// A replaced output keeps its mode and its group: single files and page sets alike.
+TEST(OutputFileTest, AReplacedOutputKeepsItsModeAndGroup) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file another group than the user's needs root here";
+    QTemporaryDir dir;
+    const gid_t group = 1; // not the user's
+    const struct {
+        const char* name;
+        int pages;
+    } cases[] = {{"out.pdf", 1}, {"out.json", 1}, {"one.png", 1},
+                 {"out.png", 2}, {"one.svg", 1},  {"out.svg", 2}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(row.name);
+        const QStringList names = PageFileSet::Names(path, row.pages);
+        for (const QString& name : names) {
+            WriteFile(name, "earlier");
+            ASSERT_EQ(chmod(QFile::encodeName(name).constData(), 0640), 0);
+            ASSERT_EQ(chown(QFile::encodeName(name).constData(), uid_t(-1), group), 0);
+        }
+        Print(*FileTarget::ForFile(path, kPaper), SamplePages(row.pages));
+        for (const QString& name : names) {
+            struct stat written {};
+            ASSERT_EQ(stat(QFile::encodeName(name).constData(), &written), 0);
+            EXPECT_NE(ReadAll(name), "earlier");
+            EXPECT_EQ(written.st_mode & 07777, 0640u) << name.toStdString();
+            EXPECT_EQ(written.st_gid, group) << name.toStdString();
+        }
+    }
 }
 
 // A page file that is a link to another file system, where it cannot be renamed to, is copied.

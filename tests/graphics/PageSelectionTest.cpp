@@ -22,6 +22,13 @@ TEST(PageSelectionTest, ReadsPagesAndRanges) {
     for (int page : {1, 2, 6, 8, 10, 13})
         EXPECT_FALSE(pages.Contains(page)) << page;
     EXPECT_TRUE(PageSelection().Contains(1000));
+
+    const PageSelection toTheEnd = PageSelection::Parse(QStringLiteral("1,4 -"));
+    EXPECT_EQ(toTheEnd.Last(), 4); // the document must reach page 4
+    for (int page : {1, 4, 5, 100000})
+        EXPECT_TRUE(toTheEnd.Contains(page)) << page;
+    for (int page : {2, 3})
+        EXPECT_FALSE(toTheEnd.Contains(page)) << page;
 }
 
 TEST(PageSelectionTest, RefusesWhatIsNoPageOrRange) {
@@ -35,6 +42,7 @@ TEST(PageSelectionTest, RefusesWhatIsNoPageOrRange) {
         {"", "\"\" is not a page or a range of pages such as 3-5"},
         {"3,", "\"\" is not a page or a range of pages such as 3-5"},
         {"x", "\"x\" is not a page or a range of pages such as 3-5"},
+        {"-", "\"-\" is not a page or a range of pages such as 3-5"},
         {"-4", "\"-4\" is not a page or a range of pages such as 3-5"},
         {"1-2-3", "\"1-2-3\" is not a page or a range of pages such as 3-5"},
         {"99999999999", "\"99999999999\" is not a page or a range of pages such as 3-5"},

@@ -3,6 +3,7 @@
 #include "platform/graphics/PaperSetup.h"
 #include "platform/graphics/PrintTarget.h"
 #include "platform/graphics/TMetafileCanvas.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <vector>
@@ -39,17 +40,6 @@ inline void Print(PrintTarget& target, const std::vector<TMetafile>& pages,
     for (const TMetafile& page : pages)
         target.AddPage(page);
     target.EndDoc();
-}
-
-inline QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
 }
 
 } // namespace zr::test

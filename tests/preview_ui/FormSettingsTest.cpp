@@ -201,14 +201,20 @@ TEST_F(FormSettingsTest, AStoredLeftThatIsNoNumberLeavesLeft) {
     EXPECT_EQ(window_.pos(), QPoint(100, 70));
 }
 
-TEST_F(FormSettingsTest, LoadingCreatesTheKeyEvenWhenNothingIsRead) {
-    settings_.SavePosition = false;
+// Loading writes nothing, also when the key is missing; a saved key holds only its subkeys.
+TEST_F(FormSettingsTest, LoadingWritesNothing) {
+    settings_.LoadValues = true;
     settings_.LoadSettings();
+    EXPECT_FALSE(QFile::exists(TRegIniFile::IniFilePath()));
+
+    settings_.SaveSettings();
+    const QByteArray saved = ReadAll(TRegIniFile::IniFilePath());
+    settings_.LoadSettings();
+    EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), saved);
     auto stored = Stored();
-    stored->beginGroup("Software/zreport");
-    EXPECT_EQ(stored->childGroups(), QStringList{"TestForm"});
-    stored->beginGroup("TestForm");
-    EXPECT_TRUE(stored->childGroups().isEmpty()); // no "Position", no "Values"
+    stored->beginGroup("Software/zreport/TestForm");
+    EXPECT_EQ(stored->childGroups(), QStringList{"Position"});
+    EXPECT_TRUE(stored->childKeys().isEmpty());
 }
 
 TEST_F(FormSettingsTest, AStoreWhoseOwnerIsNoWindowDoesNothing) {

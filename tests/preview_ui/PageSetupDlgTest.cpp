@@ -1,11 +1,15 @@
 #include "UiTestSupport.h"
 
+#include "platform/FileKind.h"
 #include "platform/FormatSettings.h"
 #include "preview/PrevPrinter.h"
 #include "preview/ui/FormSettings.h"
 #include "preview/ui/PageSetupDlg.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <sys/stat.h>
 
 namespace zr::test {
 namespace {
@@ -55,6 +61,20 @@ protected:
             box.button(answer)->click();
         });
         Find<QPushButton>(dialog_, "SetDefaultBut").click();
+    }
+    // "Ange som standard" answered Yes; the text of the message box that follows, closed.
+    QString SetAsDefaultFails() {
+        QString failure;
+        OnNextModal<QMessageBox>([this, &failure](QMessageBox& box) {
+            question_ = box.text();
+            box.button(QMessageBox::Yes)->click();
+            OnNextModal<QMessageBox>([&failure](QMessageBox& warning) {
+                failure = warning.text();
+                warning.accept();
+            });
+        });
+        Find<QPushButton>(dialog_, "SetDefaultBut").click();
+        return failure;
     }
 
     FormatSettings previous_;
@@ -293,6 +313,64 @@ TEST_F(PageSetupTest, SetAsDefaultStoresTheEntries) {
     EXPECT_TRUE(printer_.TextOptions().Header.isEmpty());
 }
 
+// A store that cannot be written is named with the reason in a message box; the dialog stays
+// open and the file, or what stands in its place, stays as it was.
+TEST_F(PageSetupTest, SetAsDefaultThatCannotBeSavedSaysWhy) {
+    const QString path = TRegIniFile::IniFilePath();
+    const QString folder = ConfigFolder() + "/zreport";
+    const QString cannotSave = "Kan inte spara standardinställningarna i \"" + path + "\": ";
+    const QByteArray garbage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"a file where the folder should be", [&] { WriteFile(folder, "x"); },
+         cannotSave + "\"" + folder + "\" är ingen mapp"},
+        {"a file that cannot be parsed", [&] { WriteStore(garbage); },
+         "Standardinställningarna i \"" + path + "\" kan inte läsas"},
+        {"a FIFO",
+         [&] {
+             QDir().mkpath(folder);
+             ASSERT_EQ(mkfifo(path.toLocal8Bit(), 0600), 0);
+         },
+         cannotSave + "det är en FIFO (namngiven pipe), inte en fil"},
+    };
+    dialog_.show();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path);
+        QFile::remove(folder);
+        row.make();
+        const TFileKind kind = FileKindOf(path);
+        const TFileKind folderKind = FileKindOf(folder);
+        const QByteArray bytes = ReadAll(kind == TFileKind::Regular ? path : folder);
+        EXPECT_EQ(SetAsDefaultFails(), row.message);
+        EXPECT_TRUE(dialog_.isVisible());
+        EXPECT_EQ(FileKindOf(path), kind);
+        EXPECT_EQ(FileKindOf(folder), folderKind);
+        EXPECT_EQ(ReadAll(kind == TFileKind::Regular ? path : folder), bytes);
+    }
+}
+
+// The old defaults stay when the disk turns read-only.
+TEST_F(PageSetupTest, SetAsDefaultOnAReadOnlyDiskKeepsTheOldDefaults) {
+    const SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    qputenv("XDG_CONFIG_HOME", QFileInfo(disk.FilePath("x")).path().toLocal8Bit());
+    dialog_.show();
+    SetAsDefault(QMessageBox::Yes);
+    const QByteArray old = ReadAll(TRegIniFile::IniFilePath());
+    ASSERT_FALSE(old.isEmpty());
+    ASSERT_TRUE(disk.MakeReadOnly());
+    Edit("HeaderEdit").setText("Ny rubrik");
+    EXPECT_EQ(SetAsDefaultFails(), "Kan inte spara standardinställningarna i \"" +
+                                       TRegIniFile::IniFilePath() + "\": filen är skrivskyddad");
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), old);
+}
+
 TEST_F(PageSetupTest, NoAndCancelStoreNothing) {
     dialog_.show();
     for (auto answer : {QMessageBox::No, QMessageBox::Cancel}) {
@@ -371,11 +449,37 @@ TEST_F(PageSetupTest, LoadDefaultsWithNothingStored) {
         EXPECT_EQ(font->Size, 8);
         EXPECT_TRUE(font->Style.Empty());
     }
-    // The store's key exists now, with nothing in it.
-    auto stored = Stored();
-    stored->beginGroup("Software/zreport");
-    EXPECT_EQ(stored->childGroups(), QStringList{"PageSetupForm"});
+    // Reading the defaults wrote nothing.
+    EXPECT_FALSE(QFileInfo::exists(TRegIniFile::IniFilePath()));
     EXPECT_TRUE(writes_.isEmpty());
+}
+
+// A stored value that cannot be read, and a stored margin that no page can have, are skipped:
+// the entry keeps what the options gave it.
+TEST_F(PageSetupTest, LoadDefaultsSkipsValuesItCannotUse) {
+    auto stored = Stored();
+    stored->beginGroup("Software/zreport/PageSetupForm/Values");
+    stored->setValue("TopEdit", QStringList{"1", "2", "3"}); // read back as a list
+    stored->setValue("LeftEdit", "1e308");
+    stored->setValue("RightEdit", Local("10000.5"));
+    stored->setValue("BotEdit", "-1e308");
+    stored->setValue("HdrMarginEdit", "10000");
+    stored->setValue("FtrMarginEdit", Local("2.5"));
+    stored->setValue("HeaderEdit", QStringList{"a", "b"});
+    stored->sync();
+    const QByteArray before = ReadAll(TRegIniFile::IniFilePath());
+    printer_.TextOptions().Header = "Rubrik";
+
+    dialog_.LoadDefaults();
+    const TTextOptions& options = printer_.TextOptions();
+    EXPECT_EQ(options.MarginTop, 1.0);
+    EXPECT_EQ(options.MarginLeft, 1.0);
+    EXPECT_EQ(options.MarginRight, 1.0);
+    EXPECT_EQ(options.MarginBottom, 1.0);
+    EXPECT_EQ(options.HeaderMargin, 10000.0);
+    EXPECT_EQ(options.FooterMargin, 2.5);
+    EXPECT_EQ(options.Header, "Rubrik");
+    EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), before);
 }
 
 // What one dialog stored reaches a preview printer that is loaded; one made in code (as a

@@ -2,6 +2,9 @@
 
 #include "platform/TRegIniFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +24,13 @@ protected:
     // The settings file, as Qt reads it.
     static std::unique_ptr<QSettings> Stored() {
         return std::make_unique<QSettings>(TRegIniFile::IniFilePath(), QSettings::IniFormat);
+    }
+    // The settings file of the bytes given, its folder made.
+    static void WriteStore(const QByteArray& bytes) {
+        const QString path = TRegIniFile::IniFilePath();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace zr::test {
@@ -11,6 +12,9 @@ QString BuildDir();
 QString SourceDir();
 // Whether an external program can be run (qpdf, pdftotext, ...).
 bool HaveProgram(const QString& name);
+// The bytes of a file (none when it cannot be read); a file of the bytes given.
+QByteArray ReadAll(const QString& path);
+void WriteFile(const QString& path, const QByteArray& bytes);
 // Runs a program and returns its standard output; exit code in *exitCode when given.
 QString RunProgram(const QString& program, const QStringList& args, int* exitCode = nullptr);
 

@@ -1,0 +1,140 @@
+#include "PageBreaks.h"
+
+#include "FailurePlace.h"
+#include "ItemLine.h"
+#include "PassQuery.h"
+#include "RowMarkers.h"
+#include "ZRPrinterData.h"
+
+#include "../platform/db/TADOQuery.h"
+
+#include <algorithm>
+
+namespace zr {
+
+namespace {
+
+// A new page before the coming row when less than keep millimetres remain above MaxRow, or
+// always when begin is set; never while nothing has printed below the page sections.
+void BreakBefore(TZRPrinterData& job, bool begin, int keep,
+                 void (TZRPrinterData::*printPageSections)()) {
+    if (!job.PageFlow.RowsOnPage)
+        return;
+    const qint64 room = qint64(job.MaxRow) - job.CurrentRow;
+    if (begin || (keep > 0 && room < keep))
+        BeginNextPage(job, printPageSections);
+}
+
+const TStringList& RowsOfLevel(const TZRPrinterData& job, int level) {
+    return level == 1 ? job.Row1Section : level == 2 ? job.Row2Section : job.Row3Section;
+}
+
+const TStringList& TotalsOfLevel(const TZRPrinterData& job, int level) {
+    return level == 1   ? job.RowTotal1Section
+           : level == 2 ? job.RowTotal2Section
+                        : job.RowTotal3Section;
+}
+
+// Whether the record the query is on has no rows on the level below: the level below's
+// query is run for it (only for a record whose totals keep it).
+bool NoRowsBelow(TZRPrinterData& job, int level, TADOQuery& query) {
+    if (level == 3 || RowsOfLevel(job, level + 1).Count() == 0)
+        return true;
+    const TStringList& below = RowsOfLevel(job, level + 1);
+    TADOQuery probe;
+    probe.SetConnection(query.Connection());
+    const int records = AtSectionLine(job, below, 0, 0, [&] {
+        return OpenRecords(probe, job.ExpandFields(below[0], &query, probe.Dialect()));
+    });
+    probe.Close();
+    return records == 0;
+}
+
+// The TOTALKEEP of the levels whose totals block the record is the last row before: the
+// records from that level down to this one are each their query's last, and this one has
+// no rows below it. The largest applies.
+int TotalKeepOfRecord(TZRPrinterData& job, int level, TADOQuery& query) {
+    int keep = 0;
+    for (int n = level; n >= 1 && job.PageFlow.Last[n]; --n)
+        if (TotalsOfLevel(job, n).Count() > 0)
+            keep = std::max(keep, job.PageRules.TotalKeepOfLevel[n]);
+    return keep > 0 && NoRowsBelow(job, level, query) ? keep : 0;
+}
+
+const TStringList& ContinuedOfLevel(const TZRPrinterData& job, int level) {
+    return level == 1 ? job.RowCont1Section : job.RowCont2Section;
+}
+
+// A continued heading: its query's first record, with the fields of the level's record
+// (an empty first line reads empty texts), carried out as a row is; no page test.
+void PrintContinued(TZRPrinterData& job, int level) {
+    const TStringList& section = ContinuedOfLevel(job, level);
+    TADOQuery* const record = job.PageFlow.Records[level];
+    const RowMarkerFn markers = ReplaceRowMarkers;
+    job.RowAdvance = 0;
+    if (section[0].isEmpty()) {
+        CarryOutSectionLines(
+            job, section, 1, 0, TKeywordSet::GroupRows, [](int) { return QString(); }, markers);
+    } else {
+        TADOQuery& query = *job.SectionQuery;
+        const int records = AtSectionLine(job, section, 0, 0, [&] {
+            return OpenRecords(query, job.ExpandFields(section[0], record, query.Dialect()));
+        });
+        if (records > 0)
+            CarryOutSectionLines(job, section, 1, 0, TKeywordSet::GroupRows,
+                                 QueryColumnValue(query), markers);
+        query.Close();
+    }
+    job.CurrentRow = AddRows(job.CurrentRow, job.RowAdvance, job.RowHeight);
+}
+
+// The continued headings before the first row after a page break: of each level up to
+// depth under whose record both that row and the last row before the break stand.
+void PrintContinuedHeadings(TZRPrinterData& job, int depth) {
+    if (!job.PageFlow.ContinuedFrom)
+        return;
+    const std::array<int, 4> from = *job.PageFlow.ContinuedFrom;
+    job.PageFlow.ContinuedFrom.reset();
+    for (int level = 1; level <= std::min(depth, 2); ++level) {
+        if (from[level] != job.PageFlow.Serial[level])
+            return;
+        if (ContinuedOfLevel(job, level).Count() > 0)
+            PrintContinued(job, level);
+    }
+}
+
+} // namespace
+
+void BeginNextPage(TZRPrinterData& job, void (TZRPrinterData::*printPageSections)()) {
+    job.PreviewPrinter->NewPage();
+    job.CurrentRow = job.StartRow;
+    job.PageFlow.RowsOnPage = false;
+    job.PageFlow.ContinuedFrom = job.PageFlow.Serial;
+    (job.*printPageSections)();
+}
+
+void BeforeLastPlainRow(TZRPrinterData& job) {
+    BreakBefore(job, false, job.PageRules.TotalKeep, &TZRPrinterData::PrintPageSections);
+}
+
+void BeforeGroupRow(TZRPrinterData& job, int level, TADOQuery& query, bool last) {
+    if (!job.PageRules.Any() && job.RowCont1Section.Count() == 0 &&
+        job.RowCont2Section.Count() == 0)
+        return;
+    TPageFlow& flow = job.PageFlow;
+    flow.Records[level] = &query;
+    flow.Last[level] = last;
+    const TPageRules& rules = job.PageRules;
+    const int keep = std::max(rules.Keep[level], TotalKeepOfRecord(job, level, query));
+    BreakBefore(job, rules.BeginsPage(level), keep, &TZRPrinterData::PrintGroupPageSections);
+    ++flow.Serial[level];
+    if (level == 1 && rules.PageReset1)
+        job.PreviewPrinter->BeginPageGroup();
+    PrintContinuedHeadings(job, level);
+}
+
+void BeforeGroupTotals(TZRPrinterData& job, int level) {
+    PrintContinuedHeadings(job, level - 1);
+}
+
+} // namespace zr
