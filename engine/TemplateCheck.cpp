@@ -13,6 +13,7 @@
 #include "../platform/db/TADOConnection.h"
 #include "../platform/graphics/TBitmap.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -166,8 +167,10 @@ private:
                 Trim(line.first(comment)).isEmpty())
                 continue;
             FindAt({0, i + 1},
-                   QStringLiteral("warning: %1 '%2' is lost before its '//': a template keeps "
-                                  "only the text after '//' (begin a comment line with ';')")
+                   QCoreApplication::translate(
+                       "TemplateCheck",
+                       "warning: %1 '%2' is lost before its '//': a template keeps "
+                       "only the text after '//' (begin a comment line with ';')")
                        .arg(section, line.first(comment)),
                    true);
         }
@@ -198,19 +201,29 @@ private:
             const QString section = knownAs(name);
             if (section.isEmpty()) {
                 const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
-                FindAt(header.At,
-                       meant.isEmpty()
-                           ? QStringLiteral("'%1' opens no section that a report reads")
-                                 .arg(header.Line)
-                           : QStringLiteral("'%1' opens no section: write [%2] without blanks")
-                                 .arg(header.Line, meant));
+                FindAt(
+                    header.At,
+                    meant.isEmpty()
+                        ? QCoreApplication::translate("TemplateCheck",
+                                                      "'%1' opens no section that a report reads")
+                              .arg(header.Line)
+                        : QCoreApplication::translate(
+                              "TemplateCheck", "'%1' opens no section: write [%2] without blanks")
+                              .arg(header.Line, meant));
             } else if (seen.contains(section)) {
-                FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
-                                      .arg(section));
+                FindAt(header.At,
+                       QCoreApplication::translate(
+                           "TemplateCheck", "[%1] comes again: only its first section is read")
+                           .arg(section));
             } else if ((job_.Version == 0 ? grouped : plain).contains(section)) {
-                FindAt(header.At, QStringLiteral("[%1] is not read in a %2 report (VERSION=%3)")
-                                      .arg(section, job_.Version == 0 ? QStringLiteral("plain")
-                                                                      : QStringLiteral("grouped"))
+                FindAt(header.At, (job_.Version == 0
+                                       ? QCoreApplication::translate(
+                                             "TemplateCheck",
+                                             "[%1] is not read in a plain report (VERSION=%2)")
+                                       : QCoreApplication::translate(
+                                             "TemplateCheck",
+                                             "[%1] is not read in a grouped report (VERSION=%2)"))
+                                      .arg(section)
                                       .arg(job_.Version));
             }
             seen << section;
@@ -225,7 +238,9 @@ private:
         findings_.push_back(
             {at,
              QStringLiteral("%1: %2[%3] %4")
-                 .arg(job_.Sources.FileLine(at), warning ? QStringLiteral("warning: ") : QString(),
+                 .arg(job_.Sources.FileLine(at),
+                      warning ? QCoreApplication::translate("TemplateCheck", "warning: ")
+                              : QString(),
                       section->Name, text),
              warning});
     }
@@ -238,7 +253,9 @@ private:
             const qsizetype equals = line.indexOf(u'=');
             if (equals < 0) {
                 if (!Trim(line).isEmpty())
-                    Find(general, k, QStringLiteral("'%1' is no NAME=value line").arg(line));
+                    Find(general, k,
+                         QCoreApplication::translate("TemplateCheck", "'%1' is no NAME=value line")
+                             .arg(line));
                 continue;
             }
             const QString name = line.first(equals);
@@ -247,15 +264,19 @@ private:
             if (!GeneralKeys().contains(key)) {
                 const QString nearest = Nearest(name, GeneralKeys());
                 Find(general, k,
-                     QStringLiteral("nothing reads the key '%1'%2")
+                     QCoreApplication::translate("TemplateCheck", "nothing reads the key '%1'%2")
                          .arg(name, nearest.isEmpty()
                                         ? QString()
-                                        : QStringLiteral(" (%1 without blanks?)").arg(nearest)));
+                                        : QCoreApplication::translate("TemplateCheck",
+                                                                      " (%1 without blanks?)")
+                                              .arg(nearest)));
                 continue;
             }
             if (seen.contains(key)) {
                 Find(general, k,
-                     QStringLiteral("%1 is set again: only its first line counts").arg(key));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "%1 is set again: only its first line counts")
+                         .arg(key));
                 continue;
             }
             seen << key;
@@ -270,25 +291,30 @@ private:
         if (key == u"DISPLAYNULLS") {
             if (value != u"1" && value != u"0")
                 Find(general, k,
-                     QStringLiteral("DISPLAYNULLS '%1' is off: only 1 turns it on").arg(value));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "DISPLAYNULLS '%1' is off: only 1 turns it on")
+                         .arg(value));
             return;
         }
         int number = 0;
         if (!TryStrToInt(value, number)) {
-            Find(
-                general, k,
-                QStringLiteral("%1 '%2' is no whole number, so the default holds").arg(key, value));
+            Find(general, k,
+                 QCoreApplication::translate("TemplateCheck",
+                                             "%1 '%2' is no whole number, so the default holds")
+                     .arg(key, value));
             return;
         }
         if (key == u"VERSION" && number != 0 && number != 1)
             Find(general, k,
-                 QStringLiteral("VERSION %1 prints nothing: 0 is a plain report, 1 "
-                                "a grouped one")
+                 QCoreApplication::translate("TemplateCheck",
+                                             "VERSION %1 prints nothing: 0 is a plain report, 1 "
+                                             "a grouped one")
                      .arg(number));
         if (job_.Version == 0 && GroupedPageKeys().contains(key))
             Find(general, k,
-                 QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
-                                "levels of a grouped one")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "%1 is not read in a plain report (VERSION=0): it orders the "
+                                      "levels of a grouped one")
                      .arg(key));
     }
 
@@ -303,7 +329,8 @@ private:
                 continue;
             reported << number;
             Find(lines, k,
-                 QStringLiteral(":PARA%1 has no value: the parameters give %2")
+                 QCoreApplication::translate("TemplateCheck",
+                                             ":PARA%1 has no value: the parameters give %2")
                      .arg(number)
                      .arg(GivenParams()));
         }
@@ -323,10 +350,13 @@ private:
         const bool hasQuery = !section.QueryOptional || !lines[0].isEmpty();
         if (ItemOf(lines[0]) != TItem::None)
             Find(lines, 0,
-                 QStringLiteral("the first line is the section's query, not an item: %1")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "the first line is the section's query, not an item: %1")
                      .arg(section.QueryOptional
-                              ? QStringLiteral("begin the section with an empty line")
-                              : QStringLiteral("put the query above it")));
+                              ? QCoreApplication::translate("TemplateCheck",
+                                                            "begin the section with an empty line")
+                              : QCoreApplication::translate("TemplateCheck",
+                                                            "put the query above it")));
         else if (hasQuery)
             CheckParams(lines, 0, lines[0]);
         QList<int> reading; // the lines whose items read their columns
@@ -349,38 +379,54 @@ private:
             const QString nearest = Nearest(word, KeywordNames());
             if (comma < 0 && Trim(line).toUpper() == nearest)
                 Find(section.Lines, k,
-                     QStringLiteral("%1 without a comma is no item: write %1,").arg(nearest));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "%1 without a comma is no item: write %1,")
+                         .arg(nearest));
             else if (comma >= 0)
                 Find(section.Lines, k,
-                     QStringLiteral("unknown keyword '%1'%2")
-                         .arg(word, nearest.isEmpty() ? QString()
-                                                      : QStringLiteral(" (%1?)").arg(nearest)));
+                     QCoreApplication::translate("TemplateCheck", "unknown keyword '%1'%2")
+                         .arg(word, nearest.isEmpty()
+                                        ? QString()
+                                        : QCoreApplication::translate("TemplateCheck", " (%1?)")
+                                              .arg(nearest)));
             return false;
         }
         const TItemKeyword& keyword = *KeywordOf(item);
         if (!CarriesOut(section.Set, item)) {
             Find(section.Lines, k,
-                 QStringLiteral("%1 is not carried out in this section; the line only takes "
-                                "column %2")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "%1 is not carried out in this section; the line only takes "
+                                      "column %2")
                      .arg(keyword.Name)
                      .arg(k));
             return false;
         }
         const int pieces = int(line.count(u','));
         if (keyword.RestIsText ? pieces < keyword.Pieces : pieces != keyword.Pieces) {
-            Find(section.Lines, k,
-                 QStringLiteral("%1 takes %2%3 argument%4 (%5), the line has %6")
-                     .arg(keyword.Name, keyword.RestIsText ? QStringLiteral("at least ") : "")
-                     .arg(keyword.Pieces)
-                     .arg(keyword.Pieces == 1 ? "" : "s")
-                     .arg(keyword.Arguments)
-                     .arg(pieces));
+            Find(section.Lines, k, ArgumentCountText(keyword, pieces));
         } else {
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
                 CheckBitmap(section.Lines, k);
         }
         return TakesValue(item);
+    }
+
+    // "LINE takes 4 arguments (x, y, width, height), the line has 3"
+    static QString ArgumentCountText(const TItemKeyword& keyword, int pieces) {
+        static const char* const texts[2][2] = {
+            {QT_TRANSLATE_NOOP("TemplateCheck", "%1 takes 1 argument (%2), the line has %3"),
+             QT_TRANSLATE_NOOP("TemplateCheck", "%1 takes %4 arguments (%2), the line has %3")},
+            {QT_TRANSLATE_NOOP("TemplateCheck",
+                               "%1 takes at least 1 argument (%2), the line has %3"),
+             QT_TRANSLATE_NOOP("TemplateCheck",
+                               "%1 takes at least %4 arguments (%2), the line has %3")}};
+        const bool several = keyword.Pieces != 1;
+        QString text =
+            QCoreApplication::translate("TemplateCheck", texts[keyword.RestIsText][several])
+                .arg(keyword.Name, QString(keyword.Arguments))
+                .arg(pieces);
+        return several ? text.arg(keyword.Pieces) : text;
     }
 
     // The number pieces of an item line: whole numbers, or the row markers that the section
@@ -401,7 +447,7 @@ private:
             if (IsRowMarker(section.Set, number))
                 continue;
             Find(section.Lines, k,
-                 QStringLiteral("%1's %2 '%3' is no whole number")
+                 QCoreApplication::translate("TemplateCheck", "%1's %2 '%3' is no whole number")
                      .arg(keyword.Name, names.value(i), number));
         }
     }
@@ -416,11 +462,13 @@ private:
         if (value >= 0 && value < size)
             return;
         Find(lines, k,
-             QStringLiteral("%1's %2 %3 lies beyond the paper, %4 mm %5")
+             (across ? QCoreApplication::translate("TemplateCheck",
+                                                   "%1's %2 %3 lies beyond the paper, %4 mm wide")
+                     : QCoreApplication::translate("TemplateCheck",
+                                                   "%1's %2 %3 lies beyond the paper, %4 mm high"))
                  .arg(keyword.Name, name)
                  .arg(value)
-                 .arg(qRound(size))
-                 .arg(across ? QStringLiteral("wide") : QStringLiteral("high")),
+                 .arg(qRound(size)),
              true);
     }
 
@@ -440,8 +488,10 @@ private:
         const std::optional<QString> file = FindBitmap(job_.TemplatePath, name);
         if (!file) {
             Find(lines, k,
-                 QStringLiteral("the bitmap '%1' is neither in the current folder nor beside the "
-                                "template")
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "the bitmap '%1' is neither in the current folder nor beside the "
+                     "template")
                      .arg(name));
             return;
         }
@@ -470,13 +520,16 @@ private:
             return;
         }
         if (!shape.Error.isEmpty()) {
-            Find(lines, 0, QStringLiteral("the query does not prepare: %1").arg(shape.Error));
+            Find(lines, 0,
+                 QCoreApplication::translate("TemplateCheck", "the query does not prepare: %1")
+                     .arg(shape.Error));
             return;
         }
         if (!shape.Columns) {
             const QString note =
-                QStringLiteral("the column counts are not checked: %1 tells the columns of a "
-                               "statement only by running it")
+                QCoreApplication::translate(
+                    "TemplateCheck", "the column counts are not checked: %1 tells the columns of a "
+                                     "statement only by running it")
                     .arg(shape.DriverName);
             if (!result_.Notes.contains(note))
                 result_.Notes << note;
@@ -485,10 +538,16 @@ private:
         for (const int k : reading)
             if (*shape.Columns < k)
                 Find(lines, 0,
-                     QStringLiteral("the query has %1 column%2, and line %3 reads column %3")
-                         .arg(*shape.Columns)
-                         .arg(*shape.Columns == 1 ? "" : "s")
-                         .arg(k));
+                     *shape.Columns == 1
+                         ? QCoreApplication::translate(
+                               "TemplateCheck",
+                               "the query has 1 column, and line %1 reads column %1")
+                               .arg(k)
+                         : QCoreApplication::translate(
+                               "TemplateCheck",
+                               "the query has %1 columns, and line %2 reads column %2")
+                               .arg(*shape.Columns)
+                               .arg(k));
     }
 
     TZRPrinterData& job_;

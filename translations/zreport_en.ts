@@ -322,11 +322,11 @@ Commands:
     </message>
     <message>
         <source>Tum</source>
-        <translation>Inches</translation>
+        <translation>Inch</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation>Centimetres</translation>
+        <translation>Centimetre</translation>
     </message>
     <message>
         <source>Vänster:</source>
@@ -494,7 +494,7 @@ Commands:
     </message>
     <message>
         <source>Text (%d = sidnummer):</source>
-        <translation>Text (%d = page number):</translation>
+        <translation>Text (%d = page no.):</translation>
     </message>
     <message>
         <source>Sidnummer, text</source>
@@ -1340,6 +1340,149 @@ Commands:
     <message>
         <source>Stream write error</source>
         <translation>Stream write error</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCheck</name>
+    <message>
+        <source>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</source>
+        <translation>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; opens no section that a report reads</source>
+        <translation>&apos;%1&apos; opens no section that a report reads</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; opens no section: write [%2] without blanks</source>
+        <translation>&apos;%1&apos; opens no section: write [%2] without blanks</translation>
+    </message>
+    <message>
+        <source>[%1] comes again: only its first section is read</source>
+        <translation>[%1] comes again: only its first section is read</translation>
+    </message>
+    <message>
+        <source>[%1] is not read in a plain report (VERSION=%2)</source>
+        <translation>[%1] is not read in a plain report (VERSION=%2)</translation>
+    </message>
+    <message>
+        <source>[%1] is not read in a grouped report (VERSION=%2)</source>
+        <translation>[%1] is not read in a grouped report (VERSION=%2)</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>warning: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no NAME=value line</source>
+        <translation>&apos;%1&apos; is no NAME=value line</translation>
+    </message>
+    <message>
+        <source>nothing reads the key &apos;%1&apos;%2</source>
+        <translation>nothing reads the key &apos;%1&apos;%2</translation>
+    </message>
+    <message>
+        <source> (%1 without blanks?)</source>
+        <translation> (%1 without blanks?)</translation>
+    </message>
+    <message>
+        <source>%1 is set again: only its first line counts</source>
+        <translation>%1 is set again: only its first line counts</translation>
+    </message>
+    <message>
+        <source>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</source>
+        <translation>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
+        <translation>%1 &apos;%2&apos; is no whole number, so the default holds</translation>
+    </message>
+    <message>
+        <source>VERSION %1 prints nothing: 0 is a plain report, 1 a grouped one</source>
+        <translation>VERSION %1 prints nothing: 0 is a plain report, 1 a grouped one</translation>
+    </message>
+    <message>
+        <source>%1 is not read in a plain report (VERSION=0): it orders the levels of a grouped one</source>
+        <translation>%1 is not read in a plain report (VERSION=0): it orders the levels of a grouped one</translation>
+    </message>
+    <message>
+        <source>:PARA%1 has no value: the parameters give %2</source>
+        <translation>:PARA%1 has no value: the parameters give %2</translation>
+    </message>
+    <message>
+        <source>the first line is the section&apos;s query, not an item: %1</source>
+        <translation>the first line is the section&apos;s query, not an item: %1</translation>
+    </message>
+    <message>
+        <source>begin the section with an empty line</source>
+        <translation>begin the section with an empty line</translation>
+    </message>
+    <message>
+        <source>put the query above it</source>
+        <translation>put the query above it</translation>
+    </message>
+    <message>
+        <source>%1 without a comma is no item: write %1,</source>
+        <translation>%1 without a comma is no item: write %1,</translation>
+    </message>
+    <message>
+        <source>unknown keyword &apos;%1&apos;%2</source>
+        <translation>unknown keyword &apos;%1&apos;%2</translation>
+    </message>
+    <message>
+        <source> (%1?)</source>
+        <translation> (%1?)</translation>
+    </message>
+    <message>
+        <source>%1 is not carried out in this section; the line only takes column %2</source>
+        <translation>%1 is not carried out in this section; the line only takes column %2</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 argument (%2), the line has %3</source>
+        <translation>%1 takes 1 argument (%2), the line has %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %4 arguments (%2), the line has %3</source>
+        <translation>%1 takes %4 arguments (%2), the line has %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least 1 argument (%2), the line has %3</source>
+        <translation>%1 takes at least 1 argument (%2), the line has %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %4 arguments (%2), the line has %3</source>
+        <translation>%1 takes at least %4 arguments (%2), the line has %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 &apos;%3&apos; is no whole number</source>
+        <translation>%1&apos;s %2 &apos;%3&apos; is no whole number</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</source>
+        <translation>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</source>
+        <translation>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</translation>
+    </message>
+    <message>
+        <source>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</source>
+        <translation>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</translation>
+    </message>
+    <message>
+        <source>the query does not prepare: %1</source>
+        <translation>the query does not prepare: %1</translation>
+    </message>
+    <message>
+        <source>the column counts are not checked: %1 tells the columns of a statement only by running it</source>
+        <translation>the column counts are not checked: %1 tells the columns of a statement only by running it</translation>
+    </message>
+    <message>
+        <source>the query has 1 column, and line %1 reads column %1</source>
+        <translation>the query has 1 column, and line %1 reads column %1</translation>
+    </message>
+    <message>
+        <source>the query has %1 columns, and line %2 reads column %2</source>
+        <translation>the query has %1 columns, and line %2 reads column %2</translation>
     </message>
 </context>
 <context>

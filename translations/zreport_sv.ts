@@ -1344,6 +1344,149 @@ Kommandon:
     </message>
 </context>
 <context>
+    <name>TemplateCheck</name>
+    <message>
+        <source>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</source>
+        <translation>varning: %1 &apos;%2&apos; går förlorat före sitt &apos;//&apos;: en mall behåller bara texten efter &apos;//&apos; (börja en kommentarsrad med &apos;;&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; opens no section that a report reads</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion som en rapport läser</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; opens no section: write [%2] without blanks</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion: skriv [%2] utan blanksteg</translation>
+    </message>
+    <message>
+        <source>[%1] comes again: only its first section is read</source>
+        <translation>[%1] kommer igen: bara dess första sektion läses</translation>
+    </message>
+    <message>
+        <source>[%1] is not read in a plain report (VERSION=%2)</source>
+        <translation>[%1] läses inte i en enkel rapport (VERSION=%2)</translation>
+    </message>
+    <message>
+        <source>[%1] is not read in a grouped report (VERSION=%2)</source>
+        <translation>[%1] läses inte i en grupperad rapport (VERSION=%2)</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>varning: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no NAME=value line</source>
+        <translation>&apos;%1&apos; är ingen NAMN=värde-rad</translation>
+    </message>
+    <message>
+        <source>nothing reads the key &apos;%1&apos;%2</source>
+        <translation>ingenting läser nyckeln &apos;%1&apos;%2</translation>
+    </message>
+    <message>
+        <source> (%1 without blanks?)</source>
+        <translation> (%1 utan blanksteg?)</translation>
+    </message>
+    <message>
+        <source>%1 is set again: only its first line counts</source>
+        <translation>%1 sätts igen: bara dess första rad gäller</translation>
+    </message>
+    <message>
+        <source>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</source>
+        <translation>DISPLAYNULLS &apos;%1&apos; är av: bara 1 slår på den</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
+        <translation>%1 &apos;%2&apos; är inget heltal, så standardvärdet gäller</translation>
+    </message>
+    <message>
+        <source>VERSION %1 prints nothing: 0 is a plain report, 1 a grouped one</source>
+        <translation>VERSION %1 skriver inget: 0 är en enkel rapport, 1 en grupperad</translation>
+    </message>
+    <message>
+        <source>%1 is not read in a plain report (VERSION=0): it orders the levels of a grouped one</source>
+        <translation>%1 läses inte i en enkel rapport (VERSION=0): den styr nivåerna i en grupperad</translation>
+    </message>
+    <message>
+        <source>:PARA%1 has no value: the parameters give %2</source>
+        <translation>:PARA%1 har inget värde: parametrarna ger %2</translation>
+    </message>
+    <message>
+        <source>the first line is the section&apos;s query, not an item: %1</source>
+        <translation>första raden är sektionens fråga, inte en post: %1</translation>
+    </message>
+    <message>
+        <source>begin the section with an empty line</source>
+        <translation>börja sektionen med en tom rad</translation>
+    </message>
+    <message>
+        <source>put the query above it</source>
+        <translation>skriv frågan ovanför den</translation>
+    </message>
+    <message>
+        <source>%1 without a comma is no item: write %1,</source>
+        <translation>%1 utan komma är ingen post: skriv %1,</translation>
+    </message>
+    <message>
+        <source>unknown keyword &apos;%1&apos;%2</source>
+        <translation>okänt nyckelord &apos;%1&apos;%2</translation>
+    </message>
+    <message>
+        <source> (%1?)</source>
+        <translation> (%1?)</translation>
+    </message>
+    <message>
+        <source>%1 is not carried out in this section; the line only takes column %2</source>
+        <translation>%1 utförs inte i den här sektionen; raden tar bara kolumn %2</translation>
+    </message>
+    <message>
+        <source>%1 takes 1 argument (%2), the line has %3</source>
+        <translation>%1 tar 1 argument (%2), raden har %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %4 arguments (%2), the line has %3</source>
+        <translation>%1 tar %4 argument (%2), raden har %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least 1 argument (%2), the line has %3</source>
+        <translation>%1 tar minst 1 argument (%2), raden har %3</translation>
+    </message>
+    <message>
+        <source>%1 takes at least %4 arguments (%2), the line has %3</source>
+        <translation>%1 tar minst %4 argument (%2), raden har %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 &apos;%3&apos; is no whole number</source>
+        <translation>%2 &apos;%3&apos; i %1 är inget heltal</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</source>
+        <translation>%2 %3 i %1 ligger utanför papperet, %4 mm brett</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</source>
+        <translation>%2 %3 i %1 ligger utanför papperet, %4 mm högt</translation>
+    </message>
+    <message>
+        <source>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</source>
+        <translation>bilden &apos;%1&apos; finns varken i den aktuella mappen eller bredvid mallen</translation>
+    </message>
+    <message>
+        <source>the query does not prepare: %1</source>
+        <translation>frågan går inte att förbereda: %1</translation>
+    </message>
+    <message>
+        <source>the column counts are not checked: %1 tells the columns of a statement only by running it</source>
+        <translation>kolumnantalen kontrolleras inte: %1 anger en sats kolumner bara genom att köra den</translation>
+    </message>
+    <message>
+        <source>the query has 1 column, and line %1 reads column %1</source>
+        <translation>frågan har 1 kolumn, och rad %1 läser kolumn %1</translation>
+    </message>
+    <message>
+        <source>the query has %1 columns, and line %2 reads column %2</source>
+        <translation>frågan har %1 kolumner, och rad %2 läser kolumn %2</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLoader</name>
     <message>
         <source>Not a regular file</source>
