@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "platform/Translations.h"
 #include "tests/support/WindowTexts.h"
 
 #include <QDialogButtonBox>
@@ -25,16 +24,8 @@ const MainWindowTexts Languages[] = {
     {Language::Swedish, "Databas", "&Anslut", "Kunde inte ansluta", "&Öppna|Avbryt"},
 };
 
-std::string Listed(const QStringList& texts) {
-    return texts.join(u'|').toStdString();
-}
-
 // The window made while the language's translations are installed.
-class MainWindowLanguage : public MainWindow,
-                           public ::testing::WithParamInterface<MainWindowTexts> {
-protected:
-    Translations translations_{GetParam().Which};
-};
+class MainWindowLanguage : public InLanguage<MainWindow, MainWindowTexts> {};
 
 TEST_P(MainWindowLanguage, TheWindowItsMessagesAndItsFileDialogSpeakTheLanguage) {
     const MainWindowTexts& language = GetParam();
@@ -58,9 +49,7 @@ TEST_P(MainWindowLanguage, TheWindowItsMessagesAndItsFileDialogSpeakTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguage, ::testing::ValuesIn(Languages),
-                         [](const auto& info) {
-                             return LanguageCode(info.param.Which).toStdString();
-                         });
+                         LanguageName());
 
 } // namespace
 } // namespace zr::test

@@ -1,7 +1,6 @@
 #include "PreviewFormFixture.h"
 #include "UiTestSupport.h"
 
-#include "platform/Translations.h"
 #include "preview/ui/FormSettings.h"
 #include "preview/ui/PageSetupDlg.h"
 #include "tests/support/WindowTexts.h"
@@ -36,16 +35,8 @@ const WindowLanguage Languages[] = {
      "&Ja|&Nej|Avbryt"},
 };
 
-std::string Listed(const QStringList& texts) {
-    return texts.join(u'|').toStdString();
-}
-
 // The windows made while the language's translations are installed.
-class WindowLanguageTest : public PreviewFormTest,
-                           public ::testing::WithParamInterface<WindowLanguage> {
-protected:
-    Translations translations_{GetParam().Which};
-};
+class WindowLanguageTest : public InLanguage<PreviewFormTest, WindowLanguage> {};
 
 TEST_P(WindowLanguageTest, ThePreviewWindowAndItsDialogsSpeakTheLanguage) {
     const WindowLanguage& language = GetParam();
@@ -112,9 +103,7 @@ TEST_P(WindowLanguageTest, ThePageSetupDialogAndItsQuestionSpeakTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(Languages),
-                         [](const auto& info) {
-                             return LanguageCode(info.param.Which).toStdString();
-                         });
+                         LanguageName());
 
 } // namespace
 } // namespace zr::test

@@ -93,4 +93,8 @@ QStringList ForeignTexts(const QWidget& window, Language language) {
     return found;
 }
 
+std::string Listed(const QStringList& texts) {
+    return texts.join(u'|').toStdString();
+}
+
 } // namespace zr::test

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/ProgramLanguage.h"
+#include "platform/Translations.h"
 
 #include <QSet>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
 
 class QWidget;
 
@@ -19,5 +21,24 @@ QSet<QString> TextsOnlyIn(Language language);
 
 // The window's texts that belong to the other language than the one given.
 QStringList ForeignTexts(const QWidget& window, Language language);
+
+// The texts joined by "|", for readable test failures.
+std::string Listed(const QStringList& texts);
+
+// A fixture whose windows are made while the translations of the parameter's language
+// (Texts::Which) are installed.
+template <class Fixture, class Texts>
+class InLanguage : public Fixture, public ::testing::WithParamInterface<Texts> {
+protected:
+    Translations translations_{this->GetParam().Which};
+};
+
+// Names the instances of a test by their language: "en", "sv".
+struct LanguageName {
+    template <class Texts>
+    std::string operator()(const ::testing::TestParamInfo<Texts>& info) const {
+        return LanguageCode(info.param.Which).toStdString();
+    }
+};
 
 } // namespace zr::test
