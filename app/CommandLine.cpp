@@ -147,10 +147,10 @@ void DescribeOptions(QCommandLineParser& parser) {
         described.setDescription(CommandLine::tr(option.description().toUtf8().constData()));
         parser.addOption(described);
     }
-    parser.addPositionalArgument(QStringLiteral("command"),
+    parser.addPositionalArgument(CommandLine::tr("command"),
                                  CommandLine::tr("export, print, preview, check, page-setup or "
                                                  "printers."),
-                                 QStringLiteral("[command]"));
+                                 CommandLine::tr("[command]"));
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), CommandLine::tr("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
 }

@@ -236,6 +236,14 @@ Commands:
         <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
         <translation>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>command</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>[command]</source>
+        <translation>[command]</translation>
+    </message>
 </context>
 <context>
     <name>CupsScheduler</name>

@@ -237,6 +237,14 @@ Kommandon:
         <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
         <translation>varning: --connect-file &apos;%1&apos; kan läsas av andra användare; gör den privat med: chmod 600 &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>command</source>
+        <translation>kommando</translation>
+    </message>
+    <message>
+        <source>[command]</source>
+        <translation>[kommando]</translation>
+    </message>
 </context>
 <context>
     <name>CupsScheduler</name>
