@@ -101,7 +101,9 @@ const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
                                      QT_TRANSLATE_NOOP("CommandLine",
                                                        "export, check: paper size, e.g. A4, "
-                                                       "A3, A5, Letter, Legal (default A4)."),
+                                                       "A3, A5, Letter, Legal (default A4); "
+                                                       "preview: the paper when there is no "
+                                                       "printer."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
@@ -310,7 +312,8 @@ QList<const QCommandLineOption*> OptionsOf(Command command) {
     case Command::Printers:
         return {&TimeoutOption};
     case Command::Preview:
-        return report + QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption};
+        return report +
+               QList<const QCommandLineOption*>{&PrinterOption, &TimeoutOption, &PaperOption};
     case Command::Check:
         return {&ConnectOption, &ConnectFileOption, &ParamsOption, &PaperOption};
     default:
@@ -416,7 +419,8 @@ QString CommandLine::UsageLines() {
     return tr("Usage: zreport export TEMPLATE -o OUT [options]\n"
               "       zreport print TEMPLATE [--printer NAME] [options]\n"
               "       zreport preview TEMPLATE [--printer NAME] [options]\n"
-              "       zreport check TEMPLATE [--connect STR] [--params TEXT]\n"
+              "       zreport check TEMPLATE [--connect STR] [--params TEXT] "
+              "[--paper NAME]\n"
               "       zreport page-setup\n"
               "       zreport printers\n"
               "       zreport --help | --version\n");

@@ -10,6 +10,7 @@
 #include "ReportRequest.h"
 #include "WatchedTarget.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace zr {
@@ -35,6 +36,29 @@ int Failure(const Exception& error) {
     return 1;
 }
 
+// After a failed run: the pages printed before the error beside the output, and where.
+void KeepPartial(FileTarget& file) {
+    QStringList names;
+    try {
+        names = file.PlacePartial();
+    } catch (const Exception& error) {
+        ShowMessage(QCoreApplication::translate("ExportCommand",
+                                                "The pages printed before the error are lost: %1")
+                        .arg(error.Message()));
+        return;
+    }
+    if (names.size() == 1)
+        ShowMessage(QCoreApplication::translate("ExportCommand",
+                                                "The pages printed before the error are in \"%1\"")
+                        .arg(names.front()));
+    else if (names.size() > 1)
+        ShowMessage(
+            QCoreApplication::translate(
+                "ExportCommand", "The %1 pages printed before the error are in \"%2\" to \"%3\"")
+                .arg(names.size())
+                .arg(names.front(), names.back()));
+}
+
 } // namespace
 
 int RunExport(const CommandLine& line) {
@@ -42,16 +66,19 @@ int RunExport(const CommandLine& line) {
     paper.Resolution = line.Dpi;
     paper.Size = line.Paper;
     // An output that cannot be written (a folder, a device, a missing or read-only folder, a
-    // page too large) is refused
-    // before the report runs. The global printer owns the target from here on; it stays the
-    // current printer.
+    // page too large) is refused before the report runs. The global printer owns the target
+    // from here on; it stays the current printer. The document is put in place only when the
+    // run has succeeded.
     std::unique_ptr<WatchedTarget> watched;
+    FileTarget* file = nullptr;
     try {
         const FileOptions options{line.Format, line.PngDpi, line.SvgOutlines, line.PrettyJson};
-        watched =
-            std::make_unique<WatchedTarget>(FileTarget::ForFile(line.OutputPath, paper, options));
+        std::unique_ptr<FileTarget> target = FileTarget::ForFile(line.OutputPath, paper, options);
         if (!OutputFile::IsStandardOutput(line.OutputPath))
             OutputFile::CheckFolder(line.OutputPath);
+        file = target.get();
+        file->HoldDocument();
+        watched = std::make_unique<WatchedTarget>(std::move(target));
     } catch (const Exception& error) {
         return Failure(error);
     }
@@ -63,10 +90,14 @@ int RunExport(const CommandLine& line) {
     // pages being drawn on other threads, which it waits for.
     const auto release = qScopeGuard([&] { printer.SetTarget(nullptr); });
     const int status = RunReportRequest(line);
-    if (status != 0 || target.Jobs() > 0)
+    if (status != 0) {
+        KeepPartial(*file);
         return status;
+    }
     try {
-        WriteEmptyDocument(printer, line.Format);
+        if (target.Jobs() == 0)
+            WriteEmptyDocument(printer, line.Format);
+        file->PlaceDocument();
     } catch (const Exception& error) {
         return Failure(error);
     }

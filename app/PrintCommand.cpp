@@ -47,8 +47,10 @@ QString ChoosePrinter(const CommandLine& line) {
 } // namespace
 
 int RunPreview(const CommandLine& line) {
+    CupsScheduler::SetTimeout(line.Timeout);
     if (!line.PrinterName.isEmpty())
         ChoosePrinter(line);
+    TPrinter::Global().VirtualPaper.Size = line.Paper;
     return RunReportRequest(line, /*showPreview=*/true);
 }
 

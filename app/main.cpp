@@ -4,6 +4,7 @@
 #include "RunCommand.h"
 #include "UsageError.h"
 
+#include "../platform/StopSignals.h"
 #include "../platform/Translations.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
@@ -53,6 +54,7 @@ bool HaveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zr::StopSignals::Install(); // before any thread, so that every thread has the handlers
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
     const QStringList arguments = Arguments(argc, argv);
     // The command chooses the platform before the application object exists; the line is

@@ -12,6 +12,9 @@ file(GLOB example_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ini
 install(FILES ${example_files} DESTINATION ${ZR_INSTALL_EXAMPLESDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/templates.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The pictures the page links to, beside it as in the source tree.
+file(GLOB doc_images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.png)
+install(FILES ${doc_images} DESTINATION ${CMAKE_INSTALL_DOCDIR}/images)
 
 # The manual page names the folders it is installed with, so it is filled in at install time,
 # when the prefix is known (`--prefix`, or /usr in the package).

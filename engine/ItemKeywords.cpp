@@ -35,6 +35,12 @@ constexpr std::array keywords{
     TItemKeyword{L("DATETIME"), TItem::DateTime, L("x, y, size, width, text"), 5, false, Piece(4)},
     TItemKeyword{L("ZEROROW"), TItem::ZeroRow, L("offset"), 1, false, 0},
     TItemKeyword{L("ZEROCOL"), TItem::ZeroCol, L("offset"), 1, false, 0},
+    TItemKeyword{L("NUMBER"), TItem::Number, L("x, y, size, width, style, pattern"), 6, true,
+                 Piece(4) | Piece(5)},
+    TItemKeyword{L("COLOR"), TItem::Color, L("colour"), 1, false, Piece(0)},
+    TItemKeyword{L("BARCODE"), TItem::Barcode, L("x, y, width, height, type, text"), 6, true,
+                 Piece(4) | Piece(5)},
+    TItemKeyword{L("IMAGE"), TItem::Image, L("x, y, width, height"), 4, false, 0},
 };
 
 constexpr unsigned Bit(TItem item) {
@@ -43,12 +49,15 @@ constexpr unsigned Bit(TItem item) {
 
 constexpr unsigned drawingItems = Bit(TItem::Logo) | Bit(TItem::Text) | Bit(TItem::WrapText) |
                                   Bit(TItem::FmtText) | Bit(TItem::FontText) | Bit(TItem::Line) |
-                                  Bit(TItem::RoundArea) | Bit(TItem::Date) | Bit(TItem::DateTime);
+                                  Bit(TItem::RoundArea) | Bit(TItem::Date) | Bit(TItem::DateTime) |
+                                  Bit(TItem::Number) | Bit(TItem::Color) | Bit(TItem::Barcode) |
+                                  Bit(TItem::Image);
 constexpr unsigned decimalItems = Bit(TItem::Decimal) | Bit(TItem::Decimal2) | Bit(TItem::Decimal4);
 constexpr unsigned positionItems = Bit(TItem::HalvSteg) | Bit(TItem::ZeroRow) | Bit(TItem::ZeroCol);
 constexpr unsigned valueItems = Bit(TItem::Text) | Bit(TItem::WrapText) | Bit(TItem::FmtText) |
                                 Bit(TItem::FontText) | decimalItems | Bit(TItem::Date) |
-                                Bit(TItem::DateTime);
+                                Bit(TItem::DateTime) | Bit(TItem::Number) | Bit(TItem::Barcode) |
+                                Bit(TItem::Image);
 
 constexpr unsigned ItemsOf(TKeywordSet set) {
     switch (set) {

@@ -27,6 +27,10 @@ enum class TItem {
     DateTime,
     ZeroRow,
     ZeroCol,
+    Number,
+    Color,
+    Barcode,
+    Image,
 };
 
 // A keyword of the item lines and what its item reads.

@@ -1,8 +1,12 @@
 #include "ItemLine.h"
 
+#include "BarcodeItem.h"
 #include "FailurePlace.h"
 #include "GraphicItems.h"
+#include "ImageItem.h"
+#include "ItemColors.h"
 #include "ItemKeywords.h"
+#include "NumberItems.h"
 #include "PreparedLines.h"
 #include "RowMarkers.h"
 #include "TextItems.h"
@@ -16,17 +20,10 @@ namespace zr {
 
 namespace {
 
-void RemoveFirstTwoQuotes(QString& line) {
-    for (int removed = 0; removed < 2; ++removed) {
-        const qsizetype at = line.indexOf(u'\'');
-        if (at < 0)
-            return;
-        line.remove(at, 1);
-    }
-}
-
 void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet set,
-              const QString& value) {
+              const ItemValueFn& values, int k) {
+    // A picture reads its column as bytes, every other item that takes a value as text.
+    const QString value = TakesValue(item) && item != TItem::Image ? values(k) : QString();
     switch (item) {
     case TItem::Logo:
         return LogoItem(job, line);
@@ -63,6 +60,14 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
         return ZeroRowItem(job, line);
     case TItem::ZeroCol:
         return ZeroColItem(job, line);
+    case TItem::Number:
+        return NumberItem(job, line, value);
+    case TItem::Color:
+        return ColorItem(job, line);
+    case TItem::Barcode:
+        return BarcodeItem(job, line, value);
+    case TItem::Image:
+        return ImageItem(job, line, values.Bytes(k));
     case TItem::None:
         return;
     }
@@ -70,12 +75,23 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
 
 } // namespace
 
+void RemoveFirstTwoQuotes(QString& line) {
+    for (int removed = 0; removed < 2; ++removed) {
+        const qsizetype at = line.indexOf(u'\'');
+        if (at < 0)
+            return;
+        line.remove(at, 1);
+    }
+}
+
 ItemValueFn QueryColumnValue(const TADOQuery& query) {
-    return [&query](int k) {
+    const auto field = [&query](int k) {
         if (k > query.FieldCount())
             throw ColumnIndexError(k, query.FieldCount());
-        return query.Fields(k - 1).AsString();
+        return query.Fields(k - 1);
     };
+    return {[field](int k) { return field(k).AsString(); },
+            [field](int k) { return field(k).AsBytes(); }};
 }
 
 EListError ColumnIndexError(int k, int columns) {
@@ -108,14 +124,19 @@ void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
             RemoveFirstTwoQuotes(unquoted);
             return unquoted;
         });
-    CarryOut(job, kind.Item, line, set, TakesValue(kind.Item) ? value(k) : QString());
+    CarryOut(job, kind.Item, line, set, value, k);
 }
 
 void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int from, int record,
                           TKeywordSet set, const ItemValueFn& value, const RowMarkerFn& markers) {
+    // Each record starts in black; what was in force before it (a record whose wrapped text
+    // began a page for these page sections) is put back after it.
+    const TInk outer = InkOf(job);
+    SetInk(job, TInk{});
     for (int k = from; k < section.Count(); ++k)
         AtSectionLine(job, section, k, record,
                       [&] { CarryOutItemLine(job, section[k], k, set, value, markers); });
+    SetInk(job, outer);
 }
 
 } // namespace zr

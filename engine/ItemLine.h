@@ -4,8 +4,11 @@
 
 #include "../platform/Exception.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace zr {
 
@@ -17,8 +20,22 @@ class TADOQuery;
 using RowMarkerFn = std::function<void(TZRPrinterData& job, QString& line)>;
 
 // Where an item that takes a value reads it: the text for the line at position k, asked for
-// at the moment the item runs.
-using ItemValueFn = std::function<QString(int k)>;
+// at the moment the item runs, and for a picture its bytes (by default the text's UTF-8).
+class ItemValueFn {
+public:
+    template <class TextFn>
+    requires(!std::is_same_v<std::decay_t<TextFn>, ItemValueFn>) ItemValueFn(TextFn text)
+        : text_(std::move(text)) {}
+    ItemValueFn(std::function<QString(int k)> text, std::function<QByteArray(int k)> bytes)
+        : text_(std::move(text)), bytes_(std::move(bytes)) {}
+
+    QString operator()(int k) const { return text_(k); }
+    QByteArray Bytes(int k) const { return bytes_ ? bytes_(k) : text_(k).toUtf8(); }
+
+private:
+    std::function<QString(int k)> text_;
+    std::function<QByteArray(int k)> bytes_;
+};
 
 // The value of line k from the query's current record: field k - 1 as text. A line beyond
 // the last column raises EListError counting as the template counts (line k reads column k)
@@ -26,6 +43,9 @@ using ItemValueFn = std::function<QString(int k)>;
 ItemValueFn QueryColumnValue(const TADOQuery& query);
 // The failure of line k that reads beyond the columns of a query (or of its totals).
 EListError ColumnIndexError(int k, int columns);
+
+// Takes the first two "'" out of an item line, as the passes do before an item reads it.
+void RemoveFirstTwoQuotes(QString& line);
 
 // The steps every pass takes for the line at position k of a section: a line beginning with
 // "SELECT" is skipped; the keyword is the text before the first ","; the row markers run;

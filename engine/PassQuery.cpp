@@ -29,4 +29,12 @@ void OpenForwardRecords(TADOQuery& query, const QString& statement) {
     query.OpenForward();
 }
 
+QStringList FieldTexts(const TADOQuery& query) {
+    QStringList texts;
+    texts.reserve(query.FieldCount());
+    for (int field = 0; field < query.FieldCount(); ++field)
+        texts << query.Fields(field).AsString();
+    return texts;
+}
+
 } // namespace zr

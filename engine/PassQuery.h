@@ -3,6 +3,7 @@
 #include "../platform/db/BoundStatement.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zr {
@@ -16,5 +17,7 @@ int OpenRecords(TADOQuery& query, const QString& statement,
                 std::optional<TBoundStatement> bound = std::nullopt);
 // Runs a statement on a query that goes through its records once (TADOQuery::OpenForward).
 void OpenForwardRecords(TADOQuery& query, const QString& statement);
+// The texts of the current record's fields, in column order.
+QStringList FieldTexts(const TADOQuery& query);
 
 } // namespace zr

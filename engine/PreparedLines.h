@@ -3,7 +3,10 @@
 #include "ItemKeywords.h"
 #include "LineCache.h"
 
+#include "../platform/Graphics.h"
+
 #include <QStringView>
+#include <memory>
 
 namespace zr {
 
@@ -21,11 +24,21 @@ struct TTextArgs {
     int Width = 0;
 };
 
+class TNumberPattern;
+
+// The arguments of a "NUMBER" line: place, size, width, style and its pattern made.
+struct TNumberArgs {
+    int X = 0, Y = 0, Size = 0, Width = 0;
+    TFontStyles Style;
+    std::shared_ptr<const TNumberPattern> Pattern;
+};
+
 // The item lines as the passes work them out, kept per line (see TLineCache).
 struct TPreparedLines {
     TLineCache<TLineKind> Kinds;  // of the template's lines
     TLineCache<QString> Unquoted; // the lines with "'" with their first two taken out
     TLineCache<TTextArgs> Texts;  // of text item lines, as the passes hand them over
+    TLineCache<TNumberArgs> Numbers;
 };
 
 } // namespace zr

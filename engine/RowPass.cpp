@@ -17,29 +17,40 @@ namespace zr {
 void TZRPrinterData::PrintRowSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
-    // The last row kept with the totals needs the record count: the records are then read
-    // whole.
-    const bool keepWithTotals = PageRules.TotalKeep > 0 && TotalDataSection.Count() > 0;
-    int records = -1;
     AtSectionLine(*this, section, 0, 0, [&] {
-        const QString statement = ExpandParams(section[0], RowQuery->Dialect());
-        if (keepWithTotals)
-            records = OpenRecords(*RowQuery, statement);
-        else
-            OpenForwardRecords(*RowQuery, statement);
+        OpenForwardRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
     });
-    const ItemValueFn value = QueryColumnValue(*RowQuery);
+    // To keep the last row with the totals, the pass reads one record ahead: a record's
+    // texts are kept while the query moves on to tell whether it was the last.
+    const bool keepWithTotals = PageRules.TotalKeep > 0 && TotalDataSection.Count() > 0;
+    QStringList kept;
+    const ItemValueFn value = keepWithTotals ? ItemValueFn([&kept](int k) {
+        if (k > kept.size())
+            throw ColumnIndexError(k, int(kept.size()));
+        return kept[k - 1];
+    })
+                                             : QueryColumnValue(*RowQuery);
     const RowMarkerFn markers = ReplaceRowMarkers;
+    const auto next = [&](int record) {
+        AtSectionLine(*this, section, 0, record, [&] { RowQuery->Next(); });
+        return !RowQuery->Eof();
+    };
     try {
-        if (RowQuery->Eof())
+        bool more = !RowQuery->Eof();
+        if (!more)
             PrintNoData();
-        for (int record = 1; !RowQuery->Eof(); ++record) {
-            if (record == records)
-                BeforeLastPlainRow(*this);
+        for (int record = 1; more; ++record) {
+            if (keepWithTotals) {
+                kept = FieldTexts(*RowQuery);
+                more = next(record + 1);
+                if (!more)
+                    BeforeLastPlainRow(*this);
+            }
             RowAdvance = 0;
             CarryOutSectionLines(*this, section, 1, record, TKeywordSet::RowData, value, markers);
             EndRow(&TZRPrinterData::PrintPageSections);
-            AtSectionLine(*this, section, 0, record + 1, [&] { RowQuery->Next(); });
+            if (!keepWithTotals)
+                more = next(record + 1);
         }
     } catch (...) {
         RowQuery->Close(); // stops the reading

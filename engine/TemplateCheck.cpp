@@ -2,15 +2,20 @@
 
 #include "GraphicItems.h"
 #include "ItemArgs.h"
+#include "ItemColors.h"
 #include "ItemKeywords.h"
+#include "ItemLine.h"
+#include "NumberItems.h"
 #include "TemplateLoader.h"
 #include "ZRPrinterData.h"
 
 #include "../ini/ZRIniStrings.h"
 #include "../platform/Exception.h"
+#include "../platform/NumberPattern.h"
 #include "../platform/SysUtils.h"
 #include "../platform/db/StatementShape.h"
 #include "../platform/db/TADOConnection.h"
+#include "../platform/graphics/BarcodeSymbol.h"
 #include "../platform/graphics/TBitmap.h"
 
 #include <QCoreApplication>
@@ -111,7 +116,8 @@ const QStringList& GeneralKeys() {
         QStringList{QStringLiteral("TITEL"),        QStringLiteral("ROWHEIGHT"),
                     QStringLiteral("STARTROW"),     QStringLiteral("MAXROW"),
                     QStringLiteral("VERSION"),      QStringLiteral("LANDSCAPE"),
-                    QStringLiteral("DISPLAYNULLS"), QStringLiteral("TOTALKEEP")} +
+                    QStringLiteral("DISPLAYNULLS"), QStringLiteral("TOTALKEEP"),
+                    QStringLiteral("GROUPDIGITS"),  QStringLiteral("NEGATIVECOLOR")} +
         GroupedPageKeys();
     return keys;
 }
@@ -288,11 +294,19 @@ private:
                            const QString& value) {
         if (key == u"TITEL")
             return CheckParams(general, k, value);
-        if (key == u"DISPLAYNULLS") {
+        if (key == u"DISPLAYNULLS" || key == u"GROUPDIGITS") {
             if (value != u"1" && value != u"0")
                 Find(general, k,
                      QCoreApplication::translate("TemplateCheck",
-                                                 "DISPLAYNULLS '%1' is off: only 1 turns it on")
+                                                 "%1 '%2' is off: only 1 turns it on")
+                         .arg(key, value));
+            return;
+        }
+        if (key == u"NEGATIVECOLOR") {
+            if (!Trim(value).isEmpty() && !ReadColor(value))
+                Find(general, k,
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "NEGATIVECOLOR '%1' is no colour: write #RRGGBB")
                          .arg(value));
             return;
         }
@@ -408,6 +422,7 @@ private:
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
                 CheckBitmap(section.Lines, k);
+            CheckItemArguments(section.Lines, k, item);
         }
         return TakesValue(item);
     }
@@ -500,6 +515,36 @@ private:
             bitmap.LoadFromFile(*file);
         } catch (const Exception& error) {
             Find(lines, k, error.Message());
+        }
+    }
+
+    // The arguments of the items that draw values as figures, colours and codes: a failure
+    // to make them is the mistake the run would meet.
+    void CheckItemArguments(const TStringList& lines, int k, TItem item) {
+        QString line = lines[k];
+        RemoveFirstTwoQuotes(line); // as the pass hands the line over
+        ItemArgs args(line);
+        try {
+            switch (item) {
+            case TItem::Number:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                NumberStyle(args.Piece());
+                TNumberPattern(args.Rest().toString(), CurrentFormatSettings());
+                return;
+            case TItem::Color:
+                ColorArgument(args.Rest());
+                return;
+            case TItem::Barcode:
+                for (int i = 0; i < 4; ++i)
+                    args.Piece();
+                TBarcodeSymbol::RequireType(args.Piece());
+                return;
+            default:
+                return;
+            }
+        } catch (const EConvertError& error) {
+            Find(lines, k, QStringLiteral("%1: %2").arg(KeywordOf(item)->Name, error.Message()));
         }
     }
 

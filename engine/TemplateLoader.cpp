@@ -297,6 +297,8 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     Version = IntegerKey(general, QStringLiteral("VERSION"), 0);
     Landscape = IntegerKey(general, QStringLiteral("LANDSCAPE"), 0);
     DisplayNulls = KeyValue(general, QStringLiteral("DISPLAYNULLS")) == QStringLiteral("1");
+    GroupDigits = KeyValue(general, QStringLiteral("GROUPDIGITS")) == QStringLiteral("1");
+    NegativeColor = Trim(KeyValue(general, QStringLiteral("NEGATIVECOLOR")).value_or(QString()));
     PageRules = ReadPageRules(general, Version != 0);
 
     ReadSection(*this, text, size, QStringLiteral("mall"), MallSection);

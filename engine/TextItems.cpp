@@ -131,11 +131,6 @@ TTextArgs ReadTextArgs(QStringView line) {
     return read;
 }
 
-// The text arguments of a line as the passes hand it over, kept for the records after.
-TTextArgs KeptTextArgs(TZRPrinterData& job, const QString& line) {
-    return job.PreparedLines->Texts.Get(line, [&] { return ReadTextArgs(line); });
-}
-
 // x, y, size, width and text: the order of the date items.
 TTextArgs ReadDateArgs(QStringView line) {
     ItemArgs args(line);
@@ -178,25 +173,41 @@ TDateTime ReadDateValue(const QString& value) {
 
 } // namespace
 
-void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
-    LinePlace place = PlaceLines(job, x, y, width, size);
+namespace {
+
+// Draws the lines from the place, each a line lower, and raises RowAdvance to their number.
+template <class Lines> void DrawLinesAt(TZRPrinterData& job, LinePlace place, const Lines& lines) {
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    const auto draw = [&](const QString& drawn) {
+    job.RowAdvance = std::max(job.RowAdvance, int(std::size(lines)));
+    for (const QString& drawn : lines) {
         const int textWidth = canvas.TextWidth(drawn);
         canvas.TextOut(ToInt(AlignedLeft(place.left, place.width, textWidth)), ToInt(place.top),
                        drawn, textWidth);
         place.top += place.step;
-    };
-    if (IsPlainLine(text)) {
-        job.RowAdvance = std::max(job.RowAdvance, text.isEmpty() ? 0 : 1);
-        if (!text.isEmpty())
-            draw(text);
-        return;
     }
-    const QStringList lines = BreakLines(text);
-    job.RowAdvance = std::max(job.RowAdvance, int(lines.size()));
-    for (const QString& line : lines)
-        draw(Printed(line));
+}
+
+} // namespace
+
+TTextArgs KeptTextArgs(TZRPrinterData& job, const QString& line) {
+    return job.PreparedLines->Texts.Get(line, [&] { return ReadTextArgs(line); });
+}
+
+void DrawTextLine(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
+    const LinePlace place = PlaceLines(job, x, y, width, size);
+    if (text.isEmpty())
+        return;
+    const QString lines[] = {text};
+    DrawLinesAt(job, place, lines);
+}
+
+void DrawTextLines(TZRPrinterData& job, int x, int y, int width, const QString& text, int size) {
+    if (IsPlainLine(text))
+        return DrawTextLine(job, x, y, width, text, size);
+    QStringList lines = BreakLines(text);
+    for (QString& line : lines)
+        line = Printed(line);
+    DrawLinesAt(job, PlaceLines(job, x, y, width, size), lines);
 }
 
 void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString& text, int size,
@@ -263,17 +274,6 @@ void FmtTextItem(TZRPrinterData& job, QStringView line, const QString& value) {
     if (!fontName.isEmpty())
         after.Name = saved;
     after.Style = TFontStyles{};
-}
-
-void DecimalItem(TZRPrinterData& job, const QString& line, const QString& value, int decimals) {
-    const TTextArgs a = KeptTextArgs(job, line);
-    const QString text = ValueOr(value, a.Text);
-    if (text == u"0" && !job.DisplayNulls)
-        return;
-    double number = 0;
-    if (!TryStrToFloat(text, number))
-        number = 0;
-    DrawTextLines(job, a.X, a.Y, a.Width, FloatToStrFixed(number, decimals), a.Size);
 }
 
 void DateItem(TZRPrinterData& job, QStringView line, const QString& value) {

@@ -12,6 +12,7 @@
 #include "../platform/graphics/TPrinter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 #include <exception>
@@ -142,22 +143,23 @@ void TZRPrinterData::PrintGroupedReport() {
 
 void TZRPrinterData::PrintDocument(TProtectedFrom protectedFrom,
                                    const std::function<void()>& passes) {
-    PageOrientation =
-        Landscape != 0 ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    PageOrientation = ChosenOrientation.value_or(Landscape != 0 ? TPrinterOrientation::poLandscape
+                                                                : TPrinterOrientation::poPortrait);
     const TPrinterOrientation savedOrientation = PreviewPrinter->Orientation;
     const auto setUpAndBegin = [&] {
         PreviewPrinter->Orientation = PageOrientation;
         const int titleLine = KeyLineIndex(Sources.GeneralLines, QStringLiteral("TITEL"));
         PreviewPrinter->Title = AnsiUpperCase(AtSectionLine(
             *this, Sources.GeneralLines, titleLine, 0, [&] { return ExpandParams(Title); }));
+        PreviewPrinter->DocumentName = QFileInfo(TemplatePath).completeBaseName();
         PreviewPrinter->SetUnits(TUnits::unCentimeters);
         PreviewPrinter->Copies = Copies;
         for (const TStringList* section : {&MallSection, &LanguageSection, &SystemdataSection,
                                            &HeaderDataSection, &NewPageSection})
-            if (HoldsPageTotal(*section))
+            if (HoldsPageTotal(*section) && !PageRules.PageReset1)
                 PreviewPrinter->KeepPages = true;
-        if (PageRules.PageReset1) // page numbers known once a group's pages are
-            PreviewPrinter->KeepPages = true;
+        // Numbered per level-1 record, pages are held until the record's last one.
+        PreviewPrinter->PageGroups = PageRules.PageReset1;
         // A run that ends on the printer prints each page as it is done, not all at the end
         // (unless page totals keep the pages).
         PreviewPrinter->PrintWhileRecording = !ShowPreview;

@@ -9,6 +9,7 @@
 #include "MarkedLines.h"
 #include "PageFlow.h"
 #include "PageRules.h"
+#include "PictureCache.h"
 #include "TemplateSources.h"
 
 #include <QString>
@@ -155,6 +156,10 @@ public:
     int CurrentRow = 0;
     int RowAdvance = 0;
     bool DisplayNulls = false;
+    bool GroupDigits = false; // DECIMAL items print thousands separators
+    // The colour of numbers that print below zero, as the template writes it ("#RRGGBB");
+    // read when such a number prints. Empty: none.
+    QString NegativeColor;
     TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
         TotalDataSection, SystemdataSection;
     TStringList Row1Section, Row2Section, Row3Section, Row4Section;
@@ -167,6 +172,8 @@ public:
     TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
     TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
+    // The orientation chosen in printer setup, over the template's LANDSCAPE; none: LANDSCAPE.
+    std::optional<TPrinterOrientation> ChosenOrientation;
     bool ShowPreview = true;
     TFont Font;
     int Copies = 0;
@@ -176,6 +183,8 @@ public:
     TMarkedLines MarkedLines;
     // What the passes worked out from the item lines.
     std::unique_ptr<TPreparedLines> PreparedLines;
+    // The pictures of binary columns, by their bytes.
+    TPictureCache Pictures;
 };
 
 } // namespace zr

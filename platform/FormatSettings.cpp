@@ -36,6 +36,7 @@ FormatSettings FormatSettings::FromLocale(const QString& name) {
                 QCoreApplication::translate("SysUtils", "'%1' is not a known locale").arg(name));
         return fs; // no numeric short date in the C locale: keep the ISO defaults
     }
+    fs.LocaleName = locale.name();
     fs.DecimalSeparator = locale.decimalPoint().at(0);
     fs.ThousandSeparator = locale.groupSeparator().at(0);
     fs.ShortDateFormat = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));

@@ -11,6 +11,9 @@ struct FormatSettings {
     QChar ThousandSeparator = u',';
     QString ShortDateFormat = QStringLiteral("yyyy-MM-dd"); // Qt date format pattern
     QString LongTimeFormat = QStringLiteral("HH:mm:ss");    // Qt time format pattern
+    // The locale's name ("sv_SE"), which gives number patterns their currency and symbols
+    // beside the separators above; empty for the C locale.
+    QString LocaleName;
 
     // The settings of a named locale ("sv_SE", "en_US", "de_DE", ...) or, with an empty
     // name, of the user's locale. Years are always four digits; the C locale keeps the

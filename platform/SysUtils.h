@@ -3,6 +3,7 @@
 #include "FormatSettings.h"
 
 #include <QString>
+#include <string>
 
 class QDateTime;
 
@@ -30,6 +31,9 @@ QString FloatToStr(double value, const FormatSettings& fs = CurrentFormatSetting
 // never "-0"), never in exponent form.
 QString FloatToStrFixed(double value, int decimals,
                         const FormatSettings& fs = CurrentFormatSettings());
+// The decimal text FloatToStrFixed rounds from: the value's 18 significant digits as
+// "[-]0.digitsEexponent", "0" for zero; for the exact decimal arithmetic of number patterns.
+std::string FloatToDecimalText(double value);
 // Number format ("%1.2n"): fixed with thousands separators.
 QString FormatNumber(double value, int decimals,
                      const FormatSettings& fs = CurrentFormatSettings());

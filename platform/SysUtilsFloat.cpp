@@ -382,6 +382,17 @@ QString FloatToStrFixed(double value, int decimals, const FormatSettings& fs) {
     return FormatFixed(value, decimals, false, fs);
 }
 
+std::string FloatToDecimalText(double value) {
+    if (!std::isfinite(value) || value == 0)
+        return "0";
+    const DecimalDigits d = ToDigits(std::fabs(value), FixedPrecision);
+    std::string text = value < 0 ? "-0." : "0.";
+    text.append(d.Digits.data(), size_t(d.Count));
+    text += 'E';
+    text += std::to_string(d.Point);
+    return text;
+}
+
 QString FormatNumber(double value, int decimals, const FormatSettings& fs) {
     return FormatFixed(value, decimals, true, fs);
 }

@@ -18,7 +18,8 @@ std::unique_ptr<QSettings> OpenStore(const QString& keyPath) {
     const QString path = TRegIniFile::IniFilePath();
     CheckSettingsFileToOpen(path);
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    // A folder that cannot be made is an error of the first write, not of reading.
+    // Only a file that cannot be parsed fails here; what keeps the file from being written (a
+    // folder that cannot be made) fails the first write.
     if (settings->status() == QSettings::FormatError)
         FailSettingsFileRead(path);
     QString group = keyPath;

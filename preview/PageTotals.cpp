@@ -40,23 +40,24 @@ void TPageTotals::StartGroup(int page) {
         groupStarts_.push_back(page);
 }
 
-void TPageTotals::FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const {
-    const int count = int(pages.size());
-    for (const Text& text : texts_) {
-        if (text.Page >= count)
+void TPageTotals::FillIn(std::vector<std::unique_ptr<TMetafile>>& pages, int first, int before) {
+    const int count = first + int(pages.size());
+    for (; filled_ < texts_.size() && texts_[filled_].Page < before; ++filled_) {
+        const Text& text = texts_[filled_];
+        if (text.Page < first || text.Page >= count)
             continue; // on a page that was begun but never drawn on, and so dropped
         // The group of the page: from the last start at or before it to the next start.
         const auto next = std::upper_bound(groupStarts_.begin(), groupStarts_.end(), text.Page);
-        const int first = next == groupStarts_.begin() ? 0 : *(next - 1);
+        const int start = next == groupStarts_.begin() ? 0 : *(next - 1);
         const int end = next == groupStarts_.end() ? count : std::min(*next, count);
-        TMetafile& page = *pages[std::size_t(text.Page)];
+        TMetafile& page = *pages[std::size_t(text.Page - first)];
         auto* op = std::get_if<TTextOp>(&page.Ops[text.Op]);
         if (!op)
             continue;
         TMetafile scratch;
         TMetafileCanvas measuring(scratch, page.Metrics);
         measuring.Font() = *op->Font;
-        op->Text = Format(text.Pattern, text.Page - first + 1, end - first);
+        op->Text = Format(text.Pattern, text.Page - start + 1, end - start);
         op->Width = measuring.TextWidth(op->Text);
         op->X = int(
             std::clamp<qint64>(AlignedLeft(text.Left, text.Width, op->Width), INT_MIN, INT_MAX));

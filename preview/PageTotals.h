@@ -27,6 +27,7 @@ public:
     void Clear() {
         texts_.clear();
         groupStarts_.clear();
+        filled_ = 0;
     }
     bool Empty() const { return texts_.empty(); }
     // The text operation op of page (from 0), drawn from the pattern, placed by left and the
@@ -35,8 +36,11 @@ public:
     // The pages from page (from 0) on are numbered as a group of their own, up to the next
     // group's first page: their numbers count from 1 and their number of pages is the group's.
     void StartGroup(int page);
-    // Writes each text with its page's number and the number of the pages.
-    void FillIn(std::vector<std::unique_ptr<TMetafile>>& pages) const;
+    // Writes the texts of the pages before page `before` (from 0) with their page's number and
+    // the number of pages of its group, once: the groups of those pages must be complete
+    // (`before` a group's first page, or the number of pages at the end). pages holds the
+    // document's pages from page `first` on.
+    void FillIn(std::vector<std::unique_ptr<TMetafile>>& pages, int first, int before);
 
 private:
     struct Text {
@@ -48,6 +52,7 @@ private:
     };
     std::vector<Text> texts_;
     std::vector<int> groupStarts_; // rising; none: the document is one group
+    std::size_t filled_ = 0;       // the texts written already
 };
 
 } // namespace zr

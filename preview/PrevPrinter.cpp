@@ -180,7 +180,7 @@ void TPreviewPrinter::NewPage() {
     canvas->Font().PixelsPerInch = impl_->metrics.PixelsPerInchY;
     impl_->currentCanvas = std::move(canvas);
     impl_->pageUsed = false;
-    if (impl_->jobOpen && impl_->pages.size() > 1)
+    if (impl_->jobOpen && !PageGroups && impl_->pages.size() > 1)
         PrintRecordedPage();
     Status(0, PageCount());
 }
@@ -206,7 +206,7 @@ void TPreviewPrinter::EndDoc() {
     impl_->currentCanvas.reset();
     if (!impl_->pageUsed)
         impl_->pages.pop_back();
-    impl_->pageTotals.FillIn(impl_->pages);
+    impl_->pageTotals.FillIn(impl_->pages, impl_->printedPages, PageCount());
     Status(2, -1);
     if (impl_->jobOpen)
         EndPrintJob();
@@ -224,7 +224,8 @@ const TMetafile& TPreviewPrinter::Pages(int index) const {
 }
 
 void TPreviewPrinter::DrawPageTotal(qint64 left, int top, int width, const QString& pattern) {
-    KeepPages = true;
+    if (!PageGroups)
+        KeepPages = true;
     TKelMetaFileCanvas& canvas = Canvas();
     const QString text = TPageTotals::Format(pattern, PageCount(), PageCount());
     const int textWidth = canvas.TextWidth(text);
@@ -235,7 +236,13 @@ void TPreviewPrinter::DrawPageTotal(qint64 left, int top, int width, const QStri
 }
 
 void TPreviewPrinter::BeginPageGroup() {
-    impl_->pageTotals.StartGroup(PageCount() - 1);
+    const int start = PageCount() - 1;
+    impl_->pageTotals.StartGroup(start);
+    if (!PageGroups)
+        return;
+    impl_->pageTotals.FillIn(impl_->pages, impl_->printedPages, start);
+    while (impl_->jobOpen && impl_->printedPages < start)
+        PrintRecordedPage();
 }
 
 bool TPreviewPrinter::Recording() const {

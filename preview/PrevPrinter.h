@@ -57,10 +57,17 @@ public:
     int Copies = 0;
     TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
     QString Title;
+    // The name a file of the document is proposed under, without extension (the template's
+    // file name); empty: none.
+    QString DocumentName;
     bool ShowGrid = false;
     TZoomOption ZoomOption = TZoomOption::zoFitToPage;
     int ZoomVal = 100;
     TStatusProc OnStatus;
+    // Set by whoever can lay the document out again (the print entry): a confirmed printer
+    // setup in the preview then closes it and calls this with the chosen orientation, instead
+    // of showing the same pages again.
+    std::function<void(TPrinterOrientation chosen)> OnRunAgain;
     // Set before BeginDoc: the document goes to the printer while it is recorded, so that a
     // long report never holds more than the page being drawn. BeginDoc starts the print job,
     // each page is printed as soon as the next one begins and is then dropped, and EndDoc
@@ -73,6 +80,10 @@ public:
     // otherwise go to the output at once: set while a document holds page totals
     // (DrawPageTotal), which are filled in only when the document ends.
     bool KeepPages = false;
+    // Set before BeginDoc: the page totals count within groups of pages (BeginPageGroup), and
+    // a page is held only until its group's last page is known, when the next group begins;
+    // page totals then set no KeepPages.
+    bool PageGroups = false;
 
     void BeginDoc();
     void NewPage();               // EAssertionFailed "Assertion failure", PrevPrinter, 414
@@ -83,10 +94,11 @@ public:
     // Draws a text on the current page in the canvas font, its top at top, placed by left and
     // width as the text items place it (AlignedLeft), whose first "%d" is the page's number
     // and second the number of pages of the document. Until EndDoc fills the count in, the
-    // text shows the pages recorded so far. Sets KeepPages.
+    // text shows the pages recorded so far. Sets KeepPages, unless PageGroups is set.
     void DrawPageTotal(qint64 left, int top, int width, const QString& pattern);
     // The current page and those after it are numbered as a group of their own in the page
-    // totals, until the next group begins.
+    // totals, until the next group begins. With PageGroups, the pages before it are complete:
+    // their totals are filled in and, while printing as recorded, they are printed.
     void BeginPageGroup();
     bool Recording() const;
 

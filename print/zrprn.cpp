@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace zr {
 
@@ -84,12 +85,12 @@ void FreeDataAccess() {
     ReportConnection.reset();
 }
 
-void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
-                     bool showPreview, const ProgressHook& progress) {
-    if (copies < 1)
-        return;
-    if (!ReportConnection && !CreateDataAccess())
-        return;
+namespace {
+
+// One run of the request's job; returns whether printer setup in its preview asks for the
+// request to run again, with the orientation it chose in *chosen.
+bool RunJob(const QString& templatePath, const QString& paramText, int copies, bool showPreview,
+            const ProgressHook& progress, std::optional<TPrinterOrientation>& chosen) {
     TPrinter& printer = TPrinter::Global();
     printer.Title = QStringLiteral("Test av utskrift");
     printer.SetOrientation(TPrinterOrientation::poPortrait);
@@ -107,6 +108,12 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
             progress({step, printing ? pageNum + 1 : std::max(pageNum, 0),
                       printing && !sender.Recording() ? sender.PageCount() : 0});
         };
+    bool again = false;
+    job->PreviewPrinter->OnRunAgain = [&](TPrinterOrientation orientation) {
+        chosen = orientation;
+        again = true;
+    };
+    job->ChosenOrientation = chosen;
     const QFileInfo file(templatePath);
     if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
         throw EFOpenError(
@@ -120,6 +127,26 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
+    return again;
+}
+
+} // namespace
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    if (copies < 1)
+        return;
+    if (!ReportConnection && !CreateDataAccess())
+        return;
+    TPrinter& printer = TPrinter::Global();
+    // A preview needs no printer: without one its pages are laid out for the virtual printer.
+    printer.AllowVirtualPrinter(showPreview);
+    const auto noVirtualPrinter = qScopeGuard([&] { printer.AllowVirtualPrinter(false); });
+    // Printer setup in the preview runs the request again, queries included, for the chosen
+    // printer, paper and orientation.
+    std::optional<TPrinterOrientation> chosen;
+    while (RunJob(templatePath, paramText, copies, showPreview, progress, chosen)) {
+    }
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {
@@ -130,6 +157,8 @@ void PrintReport(const QString& templatePath, const QString& paramText, int copi
                  bool showPreview) {
     if (!CreateDataAccess())
         return;
+    // A printer installed (or gone) since the last request is seen by this one.
+    TPrinter::Global().Refresh();
     // Released however the request ends, also when something else than an Exception is thrown.
     const auto release = qScopeGuard([] { FreeDataAccess(); });
     try {

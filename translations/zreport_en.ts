@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BarcodeSymbol</name>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>EAN-13 takes 12 digits, or 13 with the check digit</translation>
+    </message>
+    <message>
+        <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
+        <translation>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>libzint has no memory for a symbol</source>
+        <translation>libzint has no memory for a symbol</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no symbology: write one of %2</source>
+        <translation>&apos;%1&apos; is no symbology: write one of %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2 data: %3</source>
+        <translation>&apos;%1&apos; is no %2 data: %3</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Kan inte hitta rapporten %1</source>
@@ -199,24 +222,6 @@ Commands:
         <translation>export needs -o OUT</translation>
     </message>
     <message>
-        <source>Usage: zreport export TEMPLATE -o OUT [options]
-       zreport print TEMPLATE [--printer NAME] [options]
-       zreport preview TEMPLATE [--printer NAME] [options]
-       zreport check TEMPLATE [--connect STR] [--params TEXT]
-       zreport page-setup
-       zreport printers
-       zreport --help | --version
-</source>
-        <translation>Usage: zreport export TEMPLATE -o OUT [options]
-       zreport print TEMPLATE [--printer NAME] [options]
-       zreport preview TEMPLATE [--printer NAME] [options]
-       zreport check TEMPLATE [--connect STR] [--params TEXT]
-       zreport page-setup
-       zreport printers
-       zreport --help | --version
-</translation>
-    </message>
-    <message>
         <source>Try &apos;zreport --help&apos;.</source>
         <translation>Try &apos;zreport --help&apos;.</translation>
     </message>
@@ -229,10 +234,6 @@ Commands:
         <translation>Prints only these pages, e.g. 3-5,9 or 2- (default all).</translation>
     </message>
     <message>
-        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
-        <translation>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</translation>
-    </message>
-    <message>
         <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
         <translation>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</translation>
     </message>
@@ -243,6 +244,28 @@ Commands:
     <message>
         <source>[command]</source>
         <translation>[command]</translation>
+    </message>
+    <message>
+        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4); preview: the paper when there is no printer.</source>
+        <translation>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4); preview: the paper when there is no printer.</translation>
+    </message>
+    <message>
+        <source>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport print TEMPLATE [--printer NAME] [options]
+       zreport preview TEMPLATE [--printer NAME] [options]
+       zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
+       zreport page-setup
+       zreport printers
+       zreport --help | --version
+</source>
+        <translation>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport print TEMPLATE [--printer NAME] [options]
+       zreport preview TEMPLATE [--printer NAME] [options]
+       zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
+       zreport page-setup
+       zreport printers
+       zreport --help | --version
+</translation>
     </message>
 </context>
 <context>
@@ -286,6 +309,21 @@ Commands:
     <message>
         <source>Cannot read the state of job %1</source>
         <translation>Cannot read the state of job %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>The pages printed before the error are lost: %1</source>
+        <translation>The pages printed before the error are lost: %1</translation>
+    </message>
+    <message>
+        <source>The pages printed before the error are in &quot;%1&quot;</source>
+        <translation>The pages printed before the error are in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -568,10 +606,6 @@ Commands:
         <translation>PDF object %1 was reserved but never written</translation>
     </message>
     <message>
-        <source>Cannot write the PDF file%1: %2</source>
-        <translation>Cannot write the PDF file%1: %2</translation>
-    </message>
-    <message>
         <source>Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 pixels per inch)</source>
         <translation>Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 pixels per inch)</translation>
     </message>
@@ -586,6 +620,14 @@ Commands:
     <message>
         <source>No TrueType font found for &quot;%1&quot;</source>
         <translation>No TrueType font found for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file: %1</source>
+        <translation>Cannot write the PDF file: %1</translation>
     </message>
 </context>
 <context>
@@ -728,6 +770,38 @@ Commands:
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>a special character in the wrong place (quote it)</source>
+        <translation>a special character in the wrong place (quote it)</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>more than one decimal separator</translation>
+    </message>
+    <message>
+        <source>a malformed exponent</source>
+        <translation>a malformed exponent</translation>
+    </message>
+    <message>
+        <source>more than one percent sign</source>
+        <translation>more than one percent sign</translation>
+    </message>
+    <message>
+        <source>more than one per mille sign</source>
+        <translation>more than one per mille sign</translation>
+    </message>
+    <message>
+        <source>a misplaced padding</source>
+        <translation>a misplaced padding</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number pattern: %2</source>
+        <translation>&apos;%1&apos; is no number pattern: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not print: %2</source>
+        <translation>%1 does not print: %2</translation>
     </message>
 </context>
 <context>
@@ -881,6 +955,18 @@ Commands:
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>the picture of %1 × %2 pixels is larger than the %3 pixels a picture may have</source>
+        <translation>the picture of %1 × %2 pixels is larger than the %3 pixels a picture may have</translation>
+    </message>
+    <message>
+        <source>the picture of %1 bytes is larger than the %2 bytes a picture may have</source>
+        <translation>the picture of %1 bytes is larger than the %2 bytes a picture may have</translation>
+    </message>
+    <message>
+        <source>the value is no picture: %1</source>
+        <translation>the value is no picture: %1</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1334,10 @@ Commands:
         <source>Page %1 is not printed: the document has only %2 pages</source>
         <translation>Page %1 is not printed: the document has only %2 pages</translation>
     </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
+        <translation>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>
@@ -1397,10 +1487,6 @@ Commands:
         <translation>%1 is set again: only its first line counts</translation>
     </message>
     <message>
-        <source>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</source>
-        <translation>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</translation>
-    </message>
-    <message>
         <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
         <translation>%1 &apos;%2&apos; is no whole number, so the default holds</translation>
     </message>
@@ -1492,6 +1578,14 @@ Commands:
         <source>the query has %1 columns, and line %2 reads column %2</source>
         <translation>the query has %1 columns, and line %2 reads column %2</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; is off: only 1 turns it on</source>
+        <translation>%1 &apos;%2&apos; is off: only 1 turns it on</translation>
+    </message>
+    <message>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>
@@ -1537,6 +1631,17 @@ Commands:
     </message>
 </context>
 <context>
+    <name>TemplateSources</name>
+    <message>
+        <source>  i %1, [%2] rad %3: %4</source>
+        <translation>  in %1, [%2] line %3: %4</translation>
+    </message>
+    <message>
+        <source> (post %1)</source>
+        <translation> (record %1)</translation>
+    </message>
+</context>
+<context>
     <name>ZRPrinterData</name>
     <message>
         <source>Column %1 (%2) of the totals query holds no number: %3</source>
@@ -1569,6 +1674,22 @@ Commands:
     <message>
         <source>Field index %1 out of range: line %1 reads column %1, the query has %2 columns</source>
         <translation>Field index %1 out of range: line %1 reads column %1, the query has %2 columns</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>&apos;%1&apos; is no colour: write #RRGGBB</translation>
+    </message>
+    <message>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
+        <translation>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</translation>
+    </message>
+    <message>
+        <source>NUMBER: &apos;%1&apos; is not a number</source>
+        <translation>NUMBER: &apos;%1&apos; is not a number</translation>
     </message>
 </context>
 <context>
@@ -1800,14 +1921,6 @@ Commands:
         <translation>Print error: </translation>
     </message>
     <message>
-        <source>Skrivarinställningar</source>
-        <translation>Printer Setup</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>rapport</source>
         <translation>report</translation>
     </message>
@@ -1822,6 +1935,25 @@ Commands:
     <message>
         <source>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</source>
         <translation>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</translation>
+    </message>
+    <message>
+        <source>Ingen skrivare: sidorna visas för %1</source>
+        <translation>No printer: the pages are shown for %1</translation>
+    </message>
+</context>
+<context>
+    <name>zr::TPrinterSetupDialog</name>
+    <message>
+        <source>Skrivarinställningar</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Ingen skrivare hittades</source>
+        <translation>No printer was found</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>BarcodeSymbol</name>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>EAN-13 tar 12 siffror, eller 13 med kontrollsiffran</translation>
+    </message>
+    <message>
+        <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
+        <translation>ogiltig kontrollsiffra &apos;%1&apos;, väntade &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>libzint has no memory for a symbol</source>
+        <translation>libzint har inget minne för en symbol</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no symbology: write one of %2</source>
+        <translation>&apos;%1&apos; är ingen symbologi: skriv en av %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no %2 data: %3</source>
+        <translation>&apos;%1&apos; är inga %2-data: %3</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Kan inte hitta rapporten %1</source>
@@ -200,24 +223,6 @@ Kommandon:
         <translation>export behöver -o OUT</translation>
     </message>
     <message>
-        <source>Usage: zreport export TEMPLATE -o OUT [options]
-       zreport print TEMPLATE [--printer NAME] [options]
-       zreport preview TEMPLATE [--printer NAME] [options]
-       zreport check TEMPLATE [--connect STR] [--params TEXT]
-       zreport page-setup
-       zreport printers
-       zreport --help | --version
-</source>
-        <translation>Användning: zreport export TEMPLATE -o OUT [flaggor]
-            zreport print TEMPLATE [--printer NAME] [flaggor]
-            zreport preview TEMPLATE [--printer NAME] [flaggor]
-            zreport check TEMPLATE [--connect STR] [--params TEXT]
-            zreport page-setup
-            zreport printers
-            zreport --help | --version
-</translation>
-    </message>
-    <message>
         <source>Try &apos;zreport --help&apos;.</source>
         <translation>Prova &apos;zreport --help&apos;.</translation>
     </message>
@@ -230,10 +235,6 @@ Kommandon:
         <translation>Skriver bara ut dessa sidor, t.ex. 3-5,9 eller 2- (standard alla).</translation>
     </message>
     <message>
-        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4).</source>
-        <translation>export, check: pappersstorlek, t.ex. A4, A3, A5, Letter, Legal (standard A4).</translation>
-    </message>
-    <message>
         <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
         <translation>varning: --connect-file &apos;%1&apos; kan läsas av andra användare; gör den privat med: chmod 600 &apos;%1&apos;</translation>
     </message>
@@ -244,6 +245,28 @@ Kommandon:
     <message>
         <source>[command]</source>
         <translation>[kommando]</translation>
+    </message>
+    <message>
+        <source>export, check: paper size, e.g. A4, A3, A5, Letter, Legal (default A4); preview: the paper when there is no printer.</source>
+        <translation>export, check: pappersstorlek, t.ex. A4, A3, A5, Letter, Legal (standard A4); preview: papperet när det inte finns någon skrivare.</translation>
+    </message>
+    <message>
+        <source>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport print TEMPLATE [--printer NAME] [options]
+       zreport preview TEMPLATE [--printer NAME] [options]
+       zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
+       zreport page-setup
+       zreport printers
+       zreport --help | --version
+</source>
+        <translation>Användning: zreport export TEMPLATE -o OUT [flaggor]
+            zreport print TEMPLATE [--printer NAME] [flaggor]
+            zreport preview TEMPLATE [--printer NAME] [flaggor]
+            zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
+            zreport page-setup
+            zreport printers
+            zreport --help | --version
+</translation>
     </message>
 </context>
 <context>
@@ -287,6 +310,21 @@ Kommandon:
     <message>
         <source>Cannot read the state of job %1</source>
         <translation>Kan inte läsa tillståndet för jobb %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>The pages printed before the error are lost: %1</source>
+        <translation>Sidorna som skrevs ut före felet gick förlorade: %1</translation>
+    </message>
+    <message>
+        <source>The pages printed before the error are in &quot;%1&quot;</source>
+        <translation>Sidorna som skrevs ut före felet finns i &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>De %1 sidorna som skrevs ut före felet finns i &quot;%2&quot; till &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -569,10 +607,6 @@ Kommandon:
         <translation>PDF-objekt %1 reserverades men skrevs aldrig</translation>
     </message>
     <message>
-        <source>Cannot write the PDF file%1: %2</source>
-        <translation>Kan inte skriva PDF-filen%1: %2</translation>
-    </message>
-    <message>
         <source>Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 pixels per inch)</source>
         <translation>Sidan %1 har ingen användbar sidstorlek (%2 x %3 bildpunkter vid %4 x %5 bildpunkter per tum)</translation>
     </message>
@@ -587,6 +621,14 @@ Kommandon:
     <message>
         <source>No TrueType font found for &quot;%1&quot;</source>
         <translation>Inget TrueType-typsnitt hittades för &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file: %1</source>
+        <translation>Kan inte skriva PDF-filen: %1</translation>
     </message>
 </context>
 <context>
@@ -729,6 +771,38 @@ Kommandon:
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; är inget giltigt flyttal</translation>
+    </message>
+    <message>
+        <source>a special character in the wrong place (quote it)</source>
+        <translation>ett specialtecken på fel plats (citera det)</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>mer än en decimalavgränsare</translation>
+    </message>
+    <message>
+        <source>a malformed exponent</source>
+        <translation>en felaktig exponent</translation>
+    </message>
+    <message>
+        <source>more than one percent sign</source>
+        <translation>mer än ett procenttecken</translation>
+    </message>
+    <message>
+        <source>more than one per mille sign</source>
+        <translation>mer än ett promilletecken</translation>
+    </message>
+    <message>
+        <source>a misplaced padding</source>
+        <translation>en felplacerad utfyllnad</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number pattern: %2</source>
+        <translation>&apos;%1&apos; är inget talmönster: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not print: %2</source>
+        <translation>%1 skrivs inte ut: %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +956,18 @@ Kommandon:
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>the picture of %1 × %2 pixels is larger than the %3 pixels a picture may have</source>
+        <translation>bilden på %1 × %2 bildpunkter är större än de %3 bildpunkter en bild får ha</translation>
+    </message>
+    <message>
+        <source>the picture of %1 bytes is larger than the %2 bytes a picture may have</source>
+        <translation>bilden på %1 byte är större än de %2 byte en bild får ha</translation>
+    </message>
+    <message>
+        <source>the value is no picture: %1</source>
+        <translation>värdet är ingen bild: %1</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1335,10 @@ Kommandon:
         <source>Page %1 is not printed: the document has only %2 pages</source>
         <translation>Sidan %1 skrivs inte ut: dokumentet har bara %2 sidor</translation>
     </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
+        <translation>Kan inte ta bort &quot;%1&quot;, kvar efter en tidigare misslyckad körning: %2</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>
@@ -1398,10 +1488,6 @@ Kommandon:
         <translation>%1 sätts igen: bara dess första rad gäller</translation>
     </message>
     <message>
-        <source>DISPLAYNULLS &apos;%1&apos; is off: only 1 turns it on</source>
-        <translation>DISPLAYNULLS &apos;%1&apos; är av: bara 1 slår på den</translation>
-    </message>
-    <message>
         <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
         <translation>%1 &apos;%2&apos; är inget heltal, så standardvärdet gäller</translation>
     </message>
@@ -1493,6 +1579,14 @@ Kommandon:
         <source>the query has %1 columns, and line %2 reads column %2</source>
         <translation>frågan har %1 kolumner, och rad %2 läser kolumn %2</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; is off: only 1 turns it on</source>
+        <translation>%1 &apos;%2&apos; är av: bara 1 slår på den</translation>
+    </message>
+    <message>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>
@@ -1538,6 +1632,17 @@ Kommandon:
     </message>
 </context>
 <context>
+    <name>TemplateSources</name>
+    <message>
+        <source>  i %1, [%2] rad %3: %4</source>
+        <translation>  i %1, [%2] rad %3: %4</translation>
+    </message>
+    <message>
+        <source> (post %1)</source>
+        <translation> (post %1)</translation>
+    </message>
+</context>
+<context>
     <name>ZRPrinterData</name>
     <message>
         <source>Column %1 (%2) of the totals query holds no number: %3</source>
@@ -1570,6 +1675,22 @@ Kommandon:
     <message>
         <source>Field index %1 out of range: line %1 reads column %1, the query has %2 columns</source>
         <translation>Fältindex %1 utanför gränserna: rad %1 läser kolumn %1, frågan har %2 kolumner</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>&apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
+    </message>
+    <message>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
+        <translation>&apos;%1&apos; är ingen stil: skriv bokstäverna b, i och u (fet, kursiv, understruken) eller inget</translation>
+    </message>
+    <message>
+        <source>NUMBER: &apos;%1&apos; is not a number</source>
+        <translation>NUMBER: &apos;%1&apos; är inget tal</translation>
     </message>
 </context>
 <context>
@@ -1801,14 +1922,6 @@ Kommandon:
         <translation>Fel i utskrift: </translation>
     </message>
     <message>
-        <source>Skrivarinställningar</source>
-        <translation>Skrivarinställningar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>rapport</source>
         <translation>rapport</translation>
     </message>
@@ -1823,6 +1936,25 @@ Kommandon:
     <message>
         <source>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</source>
         <translation>Kan inte spara &quot;%1&quot;: filtypen är inte PDF, PNG eller SVG</translation>
+    </message>
+    <message>
+        <source>Ingen skrivare: sidorna visas för %1</source>
+        <translation>Ingen skrivare: sidorna visas för %1</translation>
+    </message>
+</context>
+<context>
+    <name>zr::TPrinterSetupDialog</name>
+    <message>
+        <source>Skrivarinställningar</source>
+        <translation>Skrivarinställningar</translation>
+    </message>
+    <message>
+        <source>Ingen skrivare hittades</source>
+        <translation>Ingen skrivare hittades</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,15 @@ double TField::AsFloat() const {
     return Row() < 0 ? 0.0 : CellFloat(column, Row(), CurrentFormatSettings());
 }
 
+QByteArray TField::AsBytes() const {
+    const ResultColumn& column = Column();
+    if (Row() < 0)
+        return {};
+    if (column.Kind(Row()) == CellKind::Blob)
+        return column.Text(Row()).toLatin1(); // kept one character a byte
+    return CellText(column, Row(), CurrentFormatSettings()).toUtf8();
+}
+
 bool TField::IsNull() const {
     const ResultColumn& column = Column();
     return Row() < 0 || column.Kind(Row()) == CellKind::Null;

@@ -5,6 +5,7 @@
 #include "ReadPlace.h"
 #include "SqlDialect.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     // Raises EConvertError when the text is no number. NULL reads as 0, a date as its day
     // count from 1899-12-30, a boolean as 1 or 0.
     double AsFloat() const;
+    // A binary value's bytes as the database holds them; any other value as the UTF-8 of its
+    // text. NULL is empty.
+    QByteArray AsBytes() const;
     bool IsNull() const;
     TFieldType DataType() const;
     QString FieldName() const;

@@ -81,6 +81,8 @@ void CupsQueueTarget::EndDoc() {
             cupsAddOption("copies", QByteArray::number(job_.Copies).constData(), count, &options);
         count = cupsAddOption("collate", job_.Collate ? "true" : "false", count, &options);
     }
+    if (!job_.Media.isEmpty())
+        count = cupsAddOption("media", job_.Media.toUtf8().constData(), count, &options);
     const QByteArray queue = queue_.toUtf8();
     const QByteArray path = QFile::encodeName(file_->fileName());
     const QByteArray title = job_.Title.toUtf8();

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace zr {
 
@@ -30,11 +31,13 @@ struct OpJson {
     QJsonObject operator()(const TLineOp& op) const {
         QJsonObject json = Corners("line", op.X1, op.Y1, op.X2, op.Y2);
         json.insert("penWidth", op.Pen.Width);
+        InsertPenColor(json, op.Pen);
         return json;
     }
     QJsonObject operator()(const TRoundRectOp& op) const {
         QJsonObject json = Corners("roundrect", op.X1, op.Y1, op.X2, op.Y2);
         json.insert("penWidth", op.Pen.Width);
+        InsertPenColor(json, op.Pen);
         return json;
     }
     QJsonObject operator()(const TFillOp& op) const {
@@ -44,6 +47,26 @@ struct OpJson {
     }
     QJsonObject operator()(const TImageOp& op) const {
         return Corners("image", op.X1, op.Y1, op.X2, op.Y2);
+    }
+    QJsonObject operator()(const TBarcodeOp& op) const {
+        QJsonObject json = Corners("barcode", op.X1, op.Y1, op.X2, op.Y2);
+        json.insert("type", op.Type);
+        json.insert("data", op.Data);
+        QJsonArray fills;
+        const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+        if (op.Bars)
+            for (const QRectF& bar : *op.Bars)
+                fills.append(QJsonArray{rounded(bar.x()), rounded(bar.y()), rounded(bar.width()),
+                                        rounded(bar.height())});
+        json.insert("fills", fills);
+        return json;
+    }
+
+private:
+    // A line's colour where it is not the black of every line before colours.
+    static void InsertPenColor(QJsonObject& json, const TPen& pen) {
+        if (pen.Color != clBlack)
+            json.insert("color", ToQColor(pen.Color).name());
     }
 };
 

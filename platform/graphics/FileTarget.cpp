@@ -42,6 +42,35 @@ std::unique_ptr<FileTarget> FileTarget::ForFile(const QString& path, const Paper
     return target;
 }
 
+void FileTarget::EndDoc() {
+    Finish();
+    if (!held_)
+        PlaceDocument();
+}
+
+void FileTarget::PlaceDocument() {
+    Place(path_);
+    if (!OutputFile::IsStandardOutput(path_))
+        Remove(OutputFile::PartialPath(path_));
+}
+
+QStringList FileTarget::PlacePartial() {
+    if (OutputFile::IsStandardOutput(path_) || JobPages() == 0)
+        return {};
+    Finish();
+    return Place(OutputFile::PartialPath(path_));
+}
+
+void FileTarget::Remove(const QString& path) const {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.isSymLink())
+        return;
+    if (QFile stale(path); !stale.remove())
+        throw Exception(QCoreApplication::translate(
+                            "TPrinter", "Cannot remove \"%1\", left by an earlier failed run: %2")
+                            .arg(path, stale.errorString()));
+}
+
 void FileTarget::FailWithoutJob() const {
     throw Exception(
         QCoreApplication::translate("TPrinter", "No print job is open on \"%1\"").arg(path_));

@@ -30,13 +30,39 @@ public:
     }
     bool CanCopy() const override { return true; }
 
+    // Finishes the document and puts it in place, unless held.
+    void EndDoc() final;
+
+    // For an owner that learns only after the job whether its run succeeded: EndDoc then
+    // finishes the document beside the output and leaves it there for PlaceDocument or
+    // PlacePartial.
+    void HoldDocument() { held_ = true; }
+    // Puts the finished document in place, and removes the partial file or set of the output's
+    // name that an earlier failed run left (OutputFile::PartialPath).
+    void PlaceDocument();
+    // After a failed run the output stays as it was, and the pages that reached the target go
+    // beside it under its partial path, the job finished first where it is still open.
+    // Returns the names written: none without pages, and none for standard output.
+    QStringList PlacePartial();
+
 protected:
     // Raises Exception "No print job is open" naming the file.
     [[noreturn]] void FailWithoutJob() const;
 
+    // The document of the open job written whole beside the output, without a job raising
+    // FailWithoutJob; once finished, nothing more.
+    virtual void Finish() = 0;
+    // The pages of the job written, or under way; 0 without a job.
+    virtual int JobPages() const = 0;
+    // Puts the finished document in place as path, and returns the names written.
+    virtual QStringList Place(const QString& path) = 0;
+    // Removes a document of the target's kind written as path.
+    virtual void Remove(const QString& path) const;
+
 private:
     QString path_;
     PaperSetup paper_;
+    bool held_ = false;
 };
 
 } // namespace zr

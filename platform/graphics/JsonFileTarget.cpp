@@ -1,6 +1,6 @@
 #include "JsonFileTarget.h"
 
-#include "OutputFile.h"
+#include "DocumentFile.h"
 
 namespace zr {
 
@@ -13,12 +13,13 @@ void JsonFileTarget::BeginDoc(const PrintJob& job) {
     file_.reset();
     job_ = job;
     pages_ = 0;
+    finished_ = false;
     pending_.clear();
-    file_ = OutputFile::OpenDocument(Path());
+    file_ = std::make_unique<DocumentFile>(Path());
 }
 
 void JsonFileTarget::AddPage(TMetafile page) {
-    if (!file_)
+    if (!file_ || finished_)
         FailWithoutJob();
     // The document's metrics are those of its first page.
     if (pages_ == 0) {
@@ -32,18 +33,33 @@ void JsonFileTarget::AddPage(TMetafile page) {
 }
 
 void JsonFileTarget::Flush() {
-    OutputFile::Write(*file_, pending_, Path());
+    file_->Write(pending_);
     pending_.clear();
 }
 
-void JsonFileTarget::EndDoc() {
+void JsonFileTarget::Finish() {
     if (!file_)
         FailWithoutJob();
+    if (finished_)
+        return;
     pending_ += pages_ == 0 ? DocumentJson::Write(job_, Metrics(job_.Orientation), {}, pretty_)
                             : frame_.Closing;
-    Flush();
-    const std::unique_ptr<QFileDevice> file = std::move(file_);
-    OutputFile::CommitDocument(*file, Path());
+    try {
+        Flush();
+        file_->Finish();
+    } catch (...) {
+        file_.reset(); // a document that cannot be written is no document
+        throw;
+    }
+    finished_ = true;
+}
+
+QStringList JsonFileTarget::Place(const QString& path) {
+    if (!file_)
+        FailWithoutJob();
+    const std::unique_ptr<DocumentFile> file = std::move(file_);
+    file->PlaceAs(path);
+    return {path};
 }
 
 } // namespace zr

@@ -3,10 +3,11 @@
 #include "DocumentJson.h"
 #include "FileTarget.h"
 
-#include <QFileDevice>
 #include <memory>
 
 namespace zr {
+
+class DocumentFile;
 
 // The recording itself as a JSON document (DocumentJson), written page by page as the job
 // sends them: compact, or indented when pretty.
@@ -17,7 +18,11 @@ public:
 
     void BeginDoc(const PrintJob& job) override;
     void AddPage(TMetafile page) override;
-    void EndDoc() override;
+
+protected:
+    void Finish() override;
+    int JobPages() const override { return file_ ? pages_ : 0; }
+    QStringList Place(const QString& path) override;
 
 private:
     // Written in pieces of about this size: a write per page costs more than the page.
@@ -26,8 +31,9 @@ private:
 
     bool pretty_;
     PrintJob job_;
-    std::unique_ptr<QFileDevice> file_; // of the open job
-    DocumentJson::Frame frame_;         // from the job's first page
+    std::unique_ptr<DocumentFile> file_; // of the job, until placed
+    bool finished_ = false;
+    DocumentJson::Frame frame_; // from the job's first page
     int pages_ = 0;
     QByteArray pending_; // not yet written
 };

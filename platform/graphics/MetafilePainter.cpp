@@ -147,6 +147,13 @@ public:
         painter_.drawImage(QRectF(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2)), *op.Image);
     }
 
+    void operator()(const TBarcodeOp& op) {
+        if (!op.Bars)
+            return;
+        for (const QRectF& bar : *op.Bars)
+            painter_.fillRect(bar, Qt::black);
+    }
+
 private:
     QPainter& painter_;
     double minimumPenWidth_;

@@ -11,40 +11,6 @@
 
 namespace zr {
 
-std::unique_ptr<QSaveFile> OutputFile::Open(const QString& path) {
-    CheckIsFile(path);
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        Fail(path, file->errorString());
-    KeepGroup(*file, LinkTarget(path));
-    return file;
-}
-
-void OutputFile::Commit(QSaveFile& file) {
-    // QSaveFile::commit misses a failure of the last buffered write (a full disk) and would
-    // put a cut file in place as a success; flushing first sees it.
-    if (!file.flush() || !file.commit())
-        Fail(file.fileName(), file.errorString());
-}
-
-std::unique_ptr<QFileDevice> OutputFile::OpenDocument(const QString& path) {
-    if (!IsStandardOutput(path))
-        return Open(path);
-    auto output = std::make_unique<QFile>();
-    if (!output->open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        Fail(path, output->errorString());
-    return output;
-}
-
-void OutputFile::CommitDocument(QFileDevice& file, const QString& path) {
-    if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) {
-        Commit(*saveFile);
-        return;
-    }
-    if (!file.flush())
-        Fail(path, file.errorString());
-}
-
 void OutputFile::Write(QFileDevice& file, QByteArrayView bytes, const QString& path) {
     if (!WriteAll(file, bytes.data(), bytes.size()))
         Fail(path, file.errorString());
@@ -90,6 +56,13 @@ QString OutputFile::LinkTarget(const QString& path) {
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.filePath();
+}
+
+QString OutputFile::PartialPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return path + QStringLiteral(".partial");
+    return path.chopped(suffix.size() + 1) + QStringLiteral(".partial.") + suffix;
 }
 
 void OutputFile::KeepGroup(const QFileDevice& replacement, const QString& destination) {

@@ -1,15 +1,15 @@
 #include "PageFileSet.h"
 
 #include "../Exception.h"
+#include "../TemporaryFiles.h"
 #include "OutputFile.h"
+#include "PendingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <filesystem>
 #include <map>
 
 namespace zr {
@@ -27,103 +27,13 @@ struct SplitName {
     QString Extension;
 };
 
-std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
-// Copies a page to a file on another file system, where it cannot be renamed to.
-void CopyInto(const QString& temporary, const QString& destination) {
-    QFile from(temporary);
-    if (!from.open(QIODevice::ReadOnly))
-        OutputFile::Fail(destination, from.errorString());
-    const std::unique_ptr<QSaveFile> to = OutputFile::Open(destination);
-    while (!from.atEnd()) {
-        const QByteArray piece = from.read(1 << 20);
-        if (piece.isEmpty())
-            OutputFile::Fail(destination, from.errorString());
-        OutputFile::Write(*to, piece, destination);
-    }
-    OutputFile::Commit(*to);
-}
-
-} // namespace
-
-PageFileSet::PageFileSet(const QString& path) : path_(path) {}
-
-PageFileSet::~PageFileSet() {
-    for (const QString& temporary : temporaries_)
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
-}
-
-QStringList PageFileSet::Names(const QString& path, int count) {
-    if (count == 1)
-        return {path};
-    // Numbers as wide as the count, so that the names sort in page order.
-    const SplitName split(path);
-    const int width = int(QString::number(count).size());
-    QStringList names;
-    for (int page = 1; page <= count; ++page)
-        names << QStringLiteral("%1-%2%3")
-                     .arg(split.Stem)
-                     .arg(page, width, 10, QChar(u'0'))
-                     .arg(split.Extension);
-    return names;
-}
-
-void PageFileSet::Add(const QByteArray& page) {
-    // A name of our own, made with NewOnly, so that the file gets the permissions of any new
-    // file (QTemporaryFile makes them private to the owner). Unbuffered: the page is written
-    // in one piece, and a full disk then fails the write with its reason, not a later flush.
-    const QString temporary =
-        QStringLiteral("%1.%2.tmp").arg(path_).arg(QRandomGenerator::global()->generate64(), 0, 36);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        OutputFile::Fail(path_, file.errorString());
-    temporaries_ << temporary;
-    OutputFile::Write(file, page, path_);
-    if (!file.flush())
-        OutputFile::Fail(path_, file.errorString());
-    file.close();
-}
-
-void PageFileSet::Commit() {
-    const QStringList names = Names(path_, int(temporaries_.size()));
-    // Every name is checked before the first page is renamed, so that a set is not left half
-    // replaced by a name that cannot be written.
-    for (const QString& name : names)
-        OutputFile::CheckIsFile(name);
-    for (qsizetype page = 0; page < names.size(); ++page) {
-        Place(temporaries_[page], names[page]);
-        temporaries_[page].clear();
-    }
-    temporaries_.clear();
-    RemoveEarlierPages(names);
-}
-
-void PageFileSet::Place(const QString& temporary, const QString& name) const {
-    const QString destination = OutputFile::LinkTarget(name);
-    if (QFileInfo::exists(destination)) {
-        QFile::setPermissions(temporary, QFile::permissions(destination));
-        if (QFile file(temporary); file.open(QIODevice::ReadOnly))
-            OutputFile::KeepGroup(file, destination);
-    }
-    std::error_code error;
-    std::filesystem::rename(FileSystemPath(temporary), FileSystemPath(destination), error);
-    if (error == std::errc::cross_device_link) {
-        CopyInto(temporary, destination);
-        QFile::remove(temporary);
-    } else if (error) {
-        OutputFile::Fail(name, QString::fromLocal8Bit(error.message()));
-    }
-}
-
-// The pages of an earlier set are OUT.png, and OUT-1.png, OUT-2.png, ... as long as the numbers
-// run on from 1, so that an unrelated OUT-2024.png stays. Numbers are read with any leading
-// zeros, and a name without an extension also matches its earlier form with a final dot
-// (OUT-1.). Only plain files count; links and anything else stay.
-QStringList PageFileSet::EarlierPages() const {
-    const QFileInfo output(path_);
+// The file names in the folder of path of the pages of a set of its names: OUT.png, and
+// OUT-1.png, OUT-2.png, ... as long as the numbers run on from 1, so that an unrelated
+// OUT-2024.png stays. Numbers are read with any leading zeros, and a name without an extension
+// also matches its earlier form with a final dot (OUT-1.). Only plain files count; links and
+// anything else stay.
+QStringList PagesOfSet(const QString& path) {
+    const QFileInfo output(path);
     const SplitName split(output.fileName());
     const QRegularExpression pageName(QStringLiteral("^%1-(\\d{1,9})%2$")
                                           .arg(QRegularExpression::escape(split.Stem),
@@ -145,20 +55,70 @@ QStringList PageFileSet::EarlierPages() const {
     return pages;
 }
 
-void PageFileSet::RemoveEarlierPages(const QStringList& names) const {
-    QSet<QString> kept;
-    for (const QString& name : names)
-        kept.insert(QFileInfo(name).fileName());
-    const QDir folder = QFileInfo(path_).dir();
-    for (const QString& page : EarlierPages()) {
+// Removes the pages of a set of path's names but those kept.
+void RemovePages(const QString& path, const QSet<QString>& kept) {
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString& page : PagesOfSet(path)) {
         if (kept.contains(page))
             continue;
         QFile file(folder.filePath(page));
         if (!file.remove())
             throw Exception(QCoreApplication::translate(
                                 "TPrinter", "Cannot remove \"%1\", a page of an earlier \"%2\": %3")
-                                .arg(file.fileName(), path_, file.errorString()));
+                                .arg(file.fileName(), path, file.errorString()));
     }
+}
+
+} // namespace
+
+PageFileSet::PageFileSet(const QString& path) : path_(path) {
+    TemporaryFiles::RemoveLeftovers(path);
+}
+
+PageFileSet::~PageFileSet() = default;
+
+QStringList PageFileSet::Names(const QString& path, int count) {
+    if (count == 1)
+        return {path};
+    // Numbers as wide as the count, so that the names sort in page order.
+    const SplitName split(path);
+    const int width = int(QString::number(count).size());
+    QStringList names;
+    for (int page = 1; page <= count; ++page)
+        names << QStringLiteral("%1-%2%3")
+                     .arg(split.Stem)
+                     .arg(page, width, 10, QChar(u'0'))
+                     .arg(split.Extension);
+    return names;
+}
+
+void PageFileSet::Remove(const QString& path) {
+    RemovePages(path, {});
+}
+
+void PageFileSet::Add(const QByteArray& page) {
+    // Written in one piece and closed: a set of thousands of pages keeps no file open.
+    auto file = std::make_unique<PendingFile>(path_);
+    file->Write(page);
+    file->Close();
+    pages_.push_back(std::move(file));
+}
+
+QStringList PageFileSet::Commit(const QString& path) {
+    const QStringList names = Names(path, Count());
+    // Every name is checked before the first page is renamed, so that a set is not left half
+    // replaced by a name that cannot be written; a stop waits until the set is in place.
+    for (const QString& name : names)
+        OutputFile::CheckIsFile(name);
+    const TemporaryFiles::Hold hold;
+    for (qsizetype page = 0; page < names.size(); ++page)
+        pages_[size_t(page)]->PlaceAs(names[page]);
+    pages_.clear();
+    QSet<QString> kept;
+    for (const QString& name : names)
+        kept.insert(QFileInfo(name).fileName());
+    RemovePages(path, kept);
+    return names;
 }
 
 } // namespace zr

@@ -49,7 +49,7 @@ void PageFileTarget::AddPage(TMetafile page) {
     }
 }
 
-void PageFileTarget::EndDoc() {
+void PageFileTarget::Finish() {
     if (!pages_)
         FailWithoutJob();
     try {
@@ -59,8 +59,21 @@ void PageFileTarget::EndDoc() {
         Drop();
         throw;
     }
+}
+
+int PageFileTarget::JobPages() const {
+    return pages_ ? pages_->Count() + int(underWay_.size()) : 0;
+}
+
+QStringList PageFileTarget::Place(const QString& path) {
+    if (!pages_)
+        FailWithoutJob();
     const std::unique_ptr<PageFileSet> pages = std::move(pages_);
-    pages->Commit();
+    return pages->Commit(path);
+}
+
+void PageFileTarget::Remove(const QString& path) const {
+    PageFileSet::Remove(path);
 }
 
 void PageFileTarget::AddOldest() {

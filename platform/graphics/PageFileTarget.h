@@ -23,9 +23,13 @@ public:
 
     void BeginDoc(const PrintJob& job) override;
     void AddPage(TMetafile page) override;
-    void EndDoc() override;
 
 protected:
+    void Finish() override;
+    int JobPages() const override;
+    QStringList Place(const QString& path) override;
+    void Remove(const QString& path) const override;
+
     // A page's file, or the reason it cannot be written.
     struct PageBytes {
         QByteArray Bytes;
@@ -44,7 +48,7 @@ private:
     void Drop(); // a failed job leaves no temporary files behind
 
     PrintJob job_;
-    std::unique_ptr<PageFileSet> pages_; // of the open job
+    std::unique_ptr<PageFileSet> pages_; // of the job, until placed
     std::deque<std::future<PageBytes>> underWay_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../recording/TMetafile.h"
-#include "TPrinter.h"
+#include "TPrinterOrientation.h"
 
 #include <QPageSize>
 

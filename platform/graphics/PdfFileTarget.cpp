@@ -1,7 +1,7 @@
 #include "PdfFileTarget.h"
 
 #include "../pdf/PdfWriter.h"
-#include "OutputFile.h"
+#include "DocumentFile.h"
 
 namespace zr {
 
@@ -12,23 +12,41 @@ PdfFileTarget::~PdfFileTarget() = default;
 
 void PdfFileTarget::BeginDoc(const PrintJob& job) {
     writer_.reset();
-    file_ = OutputFile::OpenDocument(Path());
-    writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
+    file_.reset();
+    pages_ = 0;
+    file_ = std::make_unique<DocumentFile>(Path());
+    writer_ = std::make_unique<pdf::PdfWriter>(file_->Device(), pdf::PdfDocumentInfo{job.Title});
 }
 
 void PdfFileTarget::AddPage(TMetafile page) {
     if (!writer_)
         FailWithoutJob();
     writer_->AddPage(std::move(page));
+    ++pages_;
 }
 
-void PdfFileTarget::EndDoc() {
-    if (!writer_)
+void PdfFileTarget::Finish() {
+    if (!file_)
         FailWithoutJob();
-    writer_->Finish();
-    writer_.reset();
-    OutputFile::CommitDocument(*file_, Path());
-    file_.reset();
+    if (!writer_)
+        return;
+    try {
+        writer_->Finish();
+        writer_.reset();
+        file_->Finish();
+    } catch (...) {
+        writer_.reset();
+        file_.reset(); // a document that cannot be written is no document
+        throw;
+    }
+}
+
+QStringList PdfFileTarget::Place(const QString& path) {
+    if (!file_)
+        FailWithoutJob();
+    const std::unique_ptr<DocumentFile> file = std::move(file_);
+    file->PlaceAs(path);
+    return {path};
 }
 
 } // namespace zr

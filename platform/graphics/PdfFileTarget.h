@@ -2,10 +2,11 @@
 
 #include "FileTarget.h"
 
-#include <QFileDevice>
 #include <memory>
 
 namespace zr {
+
+class DocumentFile;
 
 namespace pdf {
 class PdfWriter;
@@ -19,11 +20,16 @@ public:
 
     void BeginDoc(const PrintJob& job) override;
     void AddPage(TMetafile page) override;
-    void EndDoc() override;
+
+protected:
+    void Finish() override;
+    int JobPages() const override { return file_ ? pages_ : 0; }
+    QStringList Place(const QString& path) override;
 
 private:
-    std::unique_ptr<QFileDevice> file_;
-    std::unique_ptr<pdf::PdfWriter> writer_;
+    std::unique_ptr<DocumentFile> file_;     // of the job, until placed
+    std::unique_ptr<pdf::PdfWriter> writer_; // until the document is finished
+    int pages_ = 0;
 };
 
 } // namespace zr

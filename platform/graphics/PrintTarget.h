@@ -13,6 +13,7 @@ struct PrintJob {
     TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
     int Copies = 1; // more than 1 only when the target makes copies itself
     bool Collate = true;
+    QString Media = {}; // the paper chosen for the job, as CUPS names it; empty: the default
 };
 
 // Where the pages of a print job go: a printer queue or a file. TPrinter holds one as its

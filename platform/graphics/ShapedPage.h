@@ -31,7 +31,7 @@ struct ShapedPage {
         std::vector<Glyphs> Runs;
         std::vector<QRectF> Rules; // underline and strike-out
     };
-    using Op = std::variant<Text, TLineOp, TRoundRectOp, TFillOp, TImageOp>;
+    using Op = std::variant<Text, TLineOp, TRoundRectOp, TFillOp, TImageOp, TBarcodeOp>;
 
     TDeviceMetrics Metrics;
     std::vector<Op> Ops;

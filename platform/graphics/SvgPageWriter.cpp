@@ -138,6 +138,13 @@ public:
                 "\"/>\n";
     }
 
+    void operator()(const TBarcodeOp& op) {
+        if (!op.Bars)
+            return;
+        for (const QRectF& bar : *op.Bars)
+            Rect(bar.x(), bar.y(), bar.width(), bar.height(), clBlack);
+    }
+
 private:
     void Rect(double x, double y, double width, double height, TColor color) {
         if (!(width > 0) || !(height > 0))

@@ -2,6 +2,7 @@
 
 #include "../pdf/TextShaper.h"
 #include "TBitmap.h"
+#include "TPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,8 +80,25 @@ void TMetafileCanvas::FillRect(const QRect& rect) {
 void TMetafileCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap) {
     if (!bitmap.Image())
         return;
+    metafile_.Ops.emplace_back(TImageOp{rect.left(),
+                                        rect.top(),
+                                        rect.left() + rect.width(),
+                                        rect.top() + rect.height(),
+                                        bitmap.Image(),
+                                        {}});
+}
+
+void TMetafileCanvas::StretchDraw(const QRect& rect, const TPicture& picture) {
     metafile_.Ops.emplace_back(TImageOp{rect.left(), rect.top(), rect.left() + rect.width(),
-                                        rect.top() + rect.height(), bitmap.Image()});
+                                        rect.top() + rect.height(), picture.Image(),
+                                        picture.Bytes()});
+}
+
+void TMetafileCanvas::Barcode(const QRect& box, const QString& type, const QString& data,
+                              std::vector<QRectF> bars) {
+    metafile_.Ops.emplace_back(
+        TBarcodeOp{box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), type,
+                   data, std::make_shared<const std::vector<QRectF>>(std::move(bars))});
 }
 
 } // namespace zr

@@ -4,12 +4,15 @@
 #include "../recording/TMetafile.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace zr {
 
 class TBitmap;
+class TPicture;
 
 // The canvas that records drawing into a TMetafile, in device pixels of the reference device
 // whose metrics it is given. Text is measured through the shaping service at the font's
@@ -42,6 +45,10 @@ public:
     void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
     void FillRect(const QRect& rect); // paints with the brush colour
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
+    void StretchDraw(const QRect& rect, const TPicture& picture);
+    // A barcode in the box with its bars in device pixels (TBarcodeOp).
+    void Barcode(const QRect& box, const QString& type, const QString& data,
+                 std::vector<QRectF> bars);
 
 protected:
     virtual void FontChanged() {}

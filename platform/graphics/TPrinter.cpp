@@ -13,8 +13,11 @@ struct TPrinter::Impl {
     bool queuesRead = false;
     QStringList queues;
     int defaultQueue = -1;
-    QString queueError; // why the queues could not be read
-    int index = -1;     // the chosen queue, -1 for none
+    QString queueError;      // why the queues could not be read
+    int index = -1;          // the chosen queue, -1 for none
+    bool noneChosen = false; // -1 was chosen, rather than there being no default queue
+    bool virtualAllowed = false;
+    std::optional<QPageSize> paperSize; // chosen in printer setup
     std::unique_ptr<PrintTarget> fileTarget;
     bool fileChosen = false; // the file target is chosen: its jobs read no queue list
     std::unique_ptr<PrintTarget> queueTarget; // of the chosen queue, made when first needed
@@ -49,16 +52,14 @@ void TPrinter::ReadQueues() const {
 }
 
 void TPrinter::Refresh() {
-    // The chosen queue stays chosen while it is listed; no printer chosen stays so.
-    const bool chosenNone = impl_->queuesRead && !impl_->fileChosen && impl_->index < 0;
-    const QString chosen =
-        impl_->fileChosen || impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
     impl_->queuesRead = false;
     impl_->queueTarget.reset();
-    ReadQueues();
-    if (impl_->fileChosen)
+    if (impl_->fileChosen) // its jobs ask the scheduler nothing
         return;
-    if (chosenNone)
+    // The chosen queue stays chosen while it is listed; no printer chosen stays so.
+    const QString chosen = impl_->index < 0 ? QString() : impl_->queues.value(impl_->index);
+    ReadQueues();
+    if (impl_->noneChosen)
         impl_->index = -1;
     else if (!chosen.isEmpty())
         impl_->index = int(impl_->queues.indexOf(chosen));
@@ -87,6 +88,7 @@ void TPrinter::SetPrinterIndex(int index) {
     impl_->fileChosen = impl_->fileTarget && index == int(impl_->queues.size());
     if (impl_->fileChosen)
         return;
+    impl_->noneChosen = index < 0;
     if (index != impl_->index)
         impl_->queueTarget.reset();
     impl_->index = index;
@@ -125,8 +127,24 @@ PrintTarget& TPrinter::Chosen() const {
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation orientation) {
-    Chosen();
+    if (!Virtual())
+        Chosen();
     orientation_ = orientation;
+}
+
+void TPrinter::AllowVirtualPrinter(bool allowed) {
+    impl_->virtualAllowed = allowed;
+}
+
+bool TPrinter::Virtual() const {
+    if (!impl_->virtualAllowed)
+        return false;
+    // A chosen queue that cannot be set up is no printer either; its jobs say why.
+    try {
+        return Current() == nullptr;
+    } catch (const Exception&) {
+        return true;
+    }
 }
 
 bool TPrinter::CanCopy() const {
@@ -135,7 +153,20 @@ bool TPrinter::CanCopy() const {
 }
 
 TDeviceMetrics TPrinter::Metrics() const {
-    return Chosen().Metrics(orientation_);
+    if (Virtual())
+        return VirtualPaper.Metrics(orientation_);
+    const TDeviceMetrics own = Chosen().Metrics(orientation_);
+    if (!impl_->paperSize)
+        return own;
+    return PaperSetup{own.PixelsPerInchX, *impl_->paperSize}.Metrics(orientation_);
+}
+
+void TPrinter::SetPaperSize(const std::optional<QPageSize>& size) {
+    impl_->paperSize = size;
+}
+
+std::optional<QPageSize> TPrinter::PaperSize() const {
+    return impl_->paperSize;
 }
 
 void TPrinter::Abort() {
@@ -150,7 +181,8 @@ void TPrinter::BeginDoc() {
     if (impl_->printing)
         throw Exception(QCoreApplication::translate("TPrinter", "Printing in progress"));
     PrintTarget& target = Chosen();
-    target.BeginDoc(PrintJob{Title, orientation_, target.CanCopy() ? Copies : 1});
+    const QString media = impl_->paperSize ? impl_->paperSize->key() : QString();
+    target.BeginDoc(PrintJob{Title, orientation_, target.CanCopy() ? Copies : 1, true, media});
     impl_->printing = true;
     impl_->drawn = 0;
     impl_->printed = 0;
@@ -220,6 +252,7 @@ void TPrinter::SetTarget(std::unique_ptr<PrintTarget> target) {
     impl_->fileTarget = std::move(target);
     impl_->fileChosen = impl_->fileTarget != nullptr;
     impl_->queueTarget.reset();
+    impl_->noneChosen = false;
     if (!impl_->fileChosen && impl_->queuesRead) // else the first reading chooses it
         impl_->index = impl_->defaultQueue;
 }

@@ -2,14 +2,15 @@
 
 #include "../recording/TMetafile.h"
 #include "PageSelection.h"
+#include "PaperSetup.h"
+#include "TPrinterOrientation.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace zr {
-
-enum class TPrinterOrientation { poPortrait, poLandscape };
 
 class PrintTarget; // where the pages of a print job go: a CUPS queue or a file
 
@@ -28,7 +29,9 @@ public:
     // Exception "Printer index out of range" outside -1 .. Printers().size() - 1.
     int PrinterIndex() const;
     void SetPrinterIndex(int index);
-    // Reads the list of queues again (it is read once, when first needed).
+    // Reads the list of queues again (it is read once, when first needed); while a file is
+    // the current printer, when next needed. The chosen queue, or the choice of none, stays
+    // while it can; with nothing chosen the default queue becomes the current printer.
     void Refresh();
     // Why the queues could not be read (the scheduler unreachable or not answering); empty
     // when they were. Without queues, choosing a printer then raises this error.
@@ -42,8 +45,23 @@ public:
     QString CanvasFontName = QStringLiteral("Arial");
 
     bool CanCopy() const; // the printer makes copies itself
-    // Raises Exception without a printer.
+    // Raises Exception without a printer (unless the virtual printer stands in).
     TDeviceMetrics Metrics() const;
+
+    // The paper chosen in printer setup: the current printer's pages are laid out for it at
+    // the printer's resolution, and its jobs ask for it. None: the printer's own paper.
+    void SetPaperSize(const std::optional<QPageSize>& size);
+    std::optional<QPageSize> PaperSize() const;
+
+    // The virtual printer: while no printer is chosen or reachable, a run that only shows its
+    // pages lays them out for this paper (A4 at 600 dpi unless set), so that a preview shows
+    // what an export writes. It prints nothing: its jobs fail as without a printer.
+    PaperSetup VirtualPaper;
+    // Lets the virtual printer stand in for a missing printer (for a run with preview); not
+    // allowed, no printer is no printer.
+    void AllowVirtualPrinter(bool allowed);
+    // Whether the virtual printer stands in now: allowed, and no printer is current.
+    bool Virtual() const;
 
     // A print job on the current printer. BeginDoc raises "Printing in progress" during a
     // job; the others raise "Printer is not currently printing" outside one. A job whose

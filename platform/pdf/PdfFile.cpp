@@ -90,9 +90,11 @@ void PdfFile::Flush() {
         return;
     if (!WriteAll(out_, pending_.data(), qint64(pending_.size()))) {
         const auto* file = qobject_cast<QFileDevice*>(&out_);
-        const QString where = file ? QStringLiteral(" \"%1\"").arg(file->fileName()) : QString();
-        throw Exception(QCoreApplication::translate("PdfWriter", "Cannot write the PDF file%1: %2")
-                            .arg(where, out_.errorString()));
+        throw Exception(
+            file ? QCoreApplication::translate("PdfWriter", "Cannot write \"%1\": %2")
+                       .arg(file->fileName(), out_.errorString())
+                 : QCoreApplication::translate("PdfWriter", "Cannot write the PDF file: %1")
+                       .arg(out_.errorString()));
     }
     flushed_ += pending_.size();
     pending_.clear();

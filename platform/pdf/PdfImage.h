@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QImage;
 
 namespace zr::pdf {
@@ -7,8 +8,11 @@ namespace zr::pdf {
 class PdfFile;
 class PdfDeflater;
 
-// Writes a bitmap as a Flate-compressed RGB image XObject (with a soft mask when it has
-// transparent pixels) and returns its object number.
-int WritePdfImage(PdfFile& file, PdfDeflater& deflater, const QImage& image);
+// Writes a bitmap as an image XObject and returns its object number: the JPEG file it was
+// decoded from as it is (DCTDecode) where encoded is a grey or colour JPEG of its size,
+// otherwise its pixels Flate-compressed as RGB (with a soft mask when it has transparent
+// pixels).
+int WritePdfImage(PdfFile& file, PdfDeflater& deflater, const QImage& image,
+                  const QByteArray& encoded);
 
 } // namespace zr::pdf

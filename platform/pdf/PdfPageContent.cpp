@@ -206,10 +206,18 @@ void PdfPageContent::DrawOp(const TFillOp& op) {
 void PdfPageContent::DrawOp(const TImageOp& op) {
     if (!op.Image || op.Image->isNull() || op.X1 == op.X2 || op.Y1 == op.Y2)
         return;
-    const QByteArray& name = resources_.Image(*op.Image);
+    const QByteArray& name = resources_.Image(*op.Image, op.Encoded);
     // The image's unit square, first row at the top of the rectangle.
     out_ << "q " << (op.X2 - op.X1) << " 0 0 " << (op.Y1 - op.Y2) << ' ' << op.X1 << ' ' << op.Y2
          << " cm /" << name << " Do Q\n";
+}
+
+void PdfPageContent::DrawOp(const TBarcodeOp& op) {
+    if (!op.Bars)
+        return;
+    SetFillColor(clBlack);
+    for (const QRectF& bar : *op.Bars)
+        FillRect(bar.x(), bar.y(), bar.width(), bar.height());
 }
 
 void PdfPageContent::FillRect(double x, double y, double width, double height) {

@@ -25,6 +25,7 @@ private:
     void DrawOp(const TRoundRectOp& op);
     void DrawOp(const TFillOp& op);
     void DrawOp(const TImageOp& op);
+    void DrawOp(const TBarcodeOp& op);
 
     const std::string& TextMatrixStart(double pixelSize); // "BT" and the matrix up to x, y
     void WriteGlyphs(const ShapedText& shaped, double pixelSize);

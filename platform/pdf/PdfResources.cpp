@@ -22,13 +22,20 @@ PdfFont& PdfResources::Font(const FontFace& face) {
     return *font;
 }
 
-const QByteArray& PdfResources::Image(const QImage& image) {
-    const auto [it, added] = imagesByKey_.try_emplace(image.cacheKey(), images_.size());
-    if (added) {
+const QByteArray& PdfResources::Image(const QImage& image, const QByteArray& encoded) {
+    const size_t next = images_.size();
+    size_t index = next;
+    if (encoded.isEmpty())
+        index = imagesByKey_.try_emplace(image.cacheKey(), next).first->second;
+    else if (const auto found = imagesByBytes_.constFind(encoded); found != imagesByBytes_.cend())
+        index = *found;
+    else
+        imagesByBytes_.insert(encoded, next);
+    if (index == next) {
         const QByteArray name = "Im" + QByteArray::number(qsizetype(images_.size() + 1));
-        images_.emplace_back(name, WritePdfImage(file_, deflater_, image));
+        images_.emplace_back(name, WritePdfImage(file_, deflater_, image, encoded));
     }
-    return images_[it->second].first;
+    return images_[index].first;
 }
 
 void PdfResources::Finish() {

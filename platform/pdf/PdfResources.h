@@ -3,6 +3,7 @@
 #include "PdfFont.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <memory>
 #include <unordered_map>
@@ -23,8 +24,9 @@ public:
     int ObjectNumber() const { return objectNumber_; }
     PdfFont& Font(const FontFace& face);
     // The XObject's resource name. An image and its implicitly shared copies are written
-    // once.
-    const QByteArray& Image(const QImage& image);
+    // once, and so is every picture decoded from the same file bytes (encoded, where the image
+    // has them), which a JPEG is written as.
+    const QByteArray& Image(const QImage& image, const QByteArray& encoded = {});
     // Writes the fonts and the dictionary.
     void Finish();
 
@@ -36,6 +38,7 @@ private:
     std::unordered_map<const FontFace*, PdfFont*> fontsByFace_;
     PdfFont* lastFont_ = nullptr;
     std::unordered_map<qint64, size_t> imagesByKey_; // QImage::cacheKey -> index in images_
+    QHash<QByteArray, size_t> imagesByBytes_;        // encoded bytes -> index in images_
     std::vector<std::pair<QByteArray, int>> images_; // name and object, in order of first use
 };
 

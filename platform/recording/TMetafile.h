@@ -3,6 +3,7 @@
 #include "../Graphics.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <variant>
@@ -50,13 +51,25 @@ struct TFillOp {
     TColor Color = clBlack;
 };
 
-// A bitmap stretched into a rectangle.
+// A bitmap stretched into a rectangle; Encoded is the file a picture of a binary column was
+// decoded from (implicitly shared, as the image is), empty for a bitmap file.
 struct TImageOp {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::shared_ptr<const QImage> Image;
+    QByteArray Encoded;
 };
 
-using TMetafileOp = std::variant<TTextOp, TLineOp, TRoundRectOp, TFillOp, TImageOp>;
+// A barcode or 2D code in its box (Type is the symbology's name, Data what it encodes): its
+// bars or modules, black, in device pixels. A linear code's human-readable line follows as
+// text operations.
+struct TBarcodeOp {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    QString Type;
+    QString Data;
+    std::shared_ptr<const std::vector<QRectF>> Bars;
+};
+
+using TMetafileOp = std::variant<TTextOp, TLineOp, TRoundRectOp, TFillOp, TImageOp, TBarcodeOp>;
 
 // One recorded page.
 class TMetafile {

@@ -9,6 +9,7 @@
 #include "platform/ESettingsFileError.h"
 #include "platform/Exception.h"
 #include "platform/SysUtils.h"
+#include "platform/graphics/TPrinter.h"
 #include "preview/PrevPrinter.h"
 
 #include <QMessageBox>
@@ -202,7 +203,11 @@ void TPageSetupForm::ChooseFont(TFontDialog& component, TFont& optionFont) {
 }
 
 void TPageSetupForm::PrinterSetupButClick() {
-    PrinterSetupDialog1->Execute(this);
+    // The orientation chosen for the printer is the page's.
+    if (!PrinterSetupDialog1->Execute(this))
+        return;
+    const bool landscape = TPrinter::Global().Orientation() == TPrinterOrientation::poLandscape;
+    (landscape ? ui_->LandBut : ui_->PortBut)->setChecked(true);
 }
 
 void TPageSetupForm::SetDefaultButClick() {

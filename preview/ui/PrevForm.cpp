@@ -2,6 +2,7 @@
 
 #include "../PrevPrinter.h"
 #include "ScreenCursors.h"
+#include "TPrinterSetupDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
                                 tr("Antalet träffar och den som visas"), 120, PanelFit::RightEnd);
     for (QWidget* box : {PB1, PB2, static_cast<QWidget*>(ScrollBox1)})
         box->installEventFilter(this);
+    PrinterSetupDialog1 = new TPrinterSetupDialog(this);
     ConnectHandlers();
     BindKeys();
     FormCreate();
@@ -107,6 +109,8 @@ void TPreviewForm::FormCreate() {
 
 void TPreviewForm::FormShow() {
     ShowPage(0);
+    idleHint_ = IdleHint();
+    ShowAppHint(QString());
     UpdateNavigation();
 }
 
@@ -221,7 +225,7 @@ void TPreviewForm::UpdateNavigation() {
 }
 
 void TPreviewForm::ShowAppHint(const QString& hint) {
-    panels_[2]->setText(hint);
+    panels_[2]->setText(hint.isEmpty() ? idleHint_ : hint);
 }
 
 QString TPreviewForm::StatusText(int panel) const {

@@ -11,6 +11,7 @@ class QLabel;
 namespace zr {
 
 class TPreviewPrinter;
+class TPrinterSetupDialog;
 
 // The preview window: the recorded pages of a preview printer, one or two side by side, at a
 // chosen zoom on a grey desk, with page navigation, magnifier and hand tools, margin lines,
@@ -34,6 +35,7 @@ public:
     bool ZoomOut = false;
     double Zoom = 1.0;
     TPreviewPrinter* PreviewPrinter = nullptr; // not owned
+    TPrinterSetupDialog* PrinterSetupDialog1;  // owned by the window
 
     void ShowPage(int index);
     void UpdateNavigation();
@@ -68,6 +70,9 @@ public:
     // Saves every page to a PDF, PNG or SVG file (the extension chooses), as the export does.
     void SaveToFile(const QString& path);
     void SaveButClick();
+    // The file the save and print dialogs propose: the document's name with the extension, in
+    // the folder last saved to.
+    QString ProposedFile(const QString& extension) const;
 
     // The page box cursors: 40 magnifier in, 41 magnifier out, 42 hand.
     int PageCursor() const { return pageCursor_; }
@@ -105,10 +110,14 @@ private:
     void ShowHit();
     void PaintHits(QPainter& painter, int page);
     void PageEditChanged();
+    // What the hint panel says while no control has a hint: that there is no printer, when
+    // the pages are laid out for the virtual printer.
+    static QString IdleHint();
 
     QLabel* panels_[4] = {}; // zoom, page, hint, find
     int pageCursor_ = 40;
     PageTextFinder finder_;
+    QString idleHint_;
     bool shown_ = false;
 };
 

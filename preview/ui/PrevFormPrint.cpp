@@ -5,19 +5,17 @@
 #include "../../platform/graphics/TPrinter.h"
 #include "../PrevPrinter.h"
 #include "PrevForm.h"
+#include "PrintDialogSetup.h"
+#include "TPrinterSetupDialog.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTimer>
+#include <QScopeGuard>
 
 static void InitPreviewResources() {
     Q_INIT_RESOURCE(PrevForm);
@@ -27,67 +25,19 @@ namespace zr {
 
 namespace {
 
-// The PDF file that is the current printer, if one is.
-QString CurrentPdfFile() {
+// The PDF file the print dialog offers: the current printer's, or while the virtual printer
+// stands in for none (and there is no queue to choose), the proposed one.
+QString OfferedPdfFile(const QString& proposed) {
     const TPrinter& global = TPrinter::Global();
-    const PrintTarget* target = global.Target();
-    if (!target || global.PrinterIndex() != global.Printers().size() - 1 ||
-        QFileInfo(target->Name()).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
-        return {};
-    return target->Name();
+    if (global.Virtual() && global.Printers().isEmpty())
+        return proposed;
+    return PrintDialogSetup::CurrentPdfFile();
 }
 
-// The print dialog starts at the current printer: the queue of that name, or for a PDF file
-// its print to file with that file.
-void PresetPrinter(QPrinter& printer) {
-    const TPrinter& global = TPrinter::Global();
-    if (const QString file = CurrentPdfFile(); !file.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-    } else if (const int index = global.PrinterIndex(); index >= 0) {
-        printer.setPrinterName(global.Printers().value(index));
-    }
-}
-
-void PresetFileChoice(QPrintDialog& dialog) {
-    // The dialog picks a queue over a file that its printer names, as long as there are
-    // queues: select its print to file (the last entry, there once the dialog is shown) as a
-    // user would.
-    const QString file = CurrentPdfFile();
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file.isEmpty() || !printers || !name)
-        return;
-    printers->setCurrentIndex(printers->count() - 1);
-    name->setText(file);
-}
-
-// Makes the dialog's choice the current printer: its queue, or its print to file.
-void ChoosePrinter(const QPrinter& printer) {
-    TPrinter& global = TPrinter::Global();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        global.SetTarget(FileTarget::ForFile(printer.outputFileName()));
-        return;
-    }
-    const int index = int(global.Printers().indexOf(printer.printerName()));
-    if (index >= 0)
-        global.SetPrinterIndex(index);
-}
-
-// The print dialog chooses the printer (or a PDF file) only: the pages and copies come from
-// the preview printer, so the dialog's tab of page range and copies is hidden.
-void HideCopies(QPrintDialog& dialog) {
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    QTimer::singleShot(0, &dialog, [&dialog] { PresetFileChoice(dialog); });
-    if (auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs")))
-        if (QWidget* copies = tabs->findChild<QWidget*>(QStringLiteral("copiesTab")))
-            tabs->setTabVisible(tabs->indexOf(copies), false);
-}
-
-TPrinterOrientation OrientationOf(const QPrinter& printer) {
-    return printer.pageLayout().orientation() == QPageLayout::Landscape
-               ? TPrinterOrientation::poLandscape
-               : TPrinterOrientation::poPortrait;
+// The folder a preview last saved to, for the next proposal.
+QString& LastSaveFolder() {
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -122,15 +72,31 @@ void TPreviewForm::ShowModal(TPreviewPrinter& printer) {
     form.exec();
 }
 
+QString TPreviewForm::IdleHint() {
+    const TPrinter& printer = TPrinter::Global();
+    if (!printer.Virtual())
+        return {};
+    return tr("Ingen skrivare: sidorna visas för %1").arg(printer.VirtualPaper.Size.key());
+}
+
 void TPreviewForm::PrintButClick() {
+    TPrinter& global = TPrinter::Global();
+    const bool noPrinter = global.Virtual();
+    const QString pdfFile = OfferedPdfFile(ProposedFile(QStringLiteral("pdf")));
     QPrinter printer;
-    PresetPrinter(printer);
+    PrintDialogSetup::Preset(printer, pdfFile);
     QPrintDialog dialog(&printer, this);
-    HideCopies(dialog);
+    PrintDialogSetup::Restrict(dialog, PrintDialogSetup::Purpose::Print, pdfFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        ChoosePrinter(printer);
+        PrintDialogSetup::Choose(printer);
+        // A file printed to in place of a missing printer is this print's only: the next
+        // request looks for a printer again.
+        const auto release = qScopeGuard([&] {
+            if (noPrinter && global.Target())
+                global.SetTarget(nullptr);
+        });
         PreviewPrinter->Print();
     } catch (const Exception& error) {
         QMessageBox::warning(this, windowTitle(), tr("Fel i utskrift: ") + error.Message());
@@ -138,31 +104,17 @@ void TPreviewForm::PrintButClick() {
 }
 
 void TPreviewForm::PrintSetupButClick() {
-    // Qt has no printer setup dialog of its own: the print dialog with an OK button chooses
-    // the printer, and its properties the paper and orientation.
-    QPrinter printer;
-    PresetPrinter(printer);
-    printer.setPageOrientation(PreviewPrinter->Orientation == TPrinterOrientation::poLandscape
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, this);
-    HideCopies(dialog);
-    dialog.setWindowTitle(tr("Skrivarinställningar"));
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(tr("OK"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrinterSetupDialog1->Execute(this))
         return;
-    try {
-        ChoosePrinter(printer);
-        TPrinter::Global().SetOrientation(OrientationOf(printer));
-    } catch (const Exception& error) {
-        QMessageBox::warning(this, windowTitle(), error.Message());
-        return;
-    }
-    PreviewPrinter->Orientation = TPrinter::Global().Orientation();
+    const TPrinterOrientation chosen = TPrinter::Global().Orientation();
+    PreviewPrinter->Orientation = chosen;
     close();
-    PreviewPrinter->Preview();
+    // The request runs again for the chosen printer, paper and orientation where it can;
+    // else the same pages open again.
+    if (PreviewPrinter->OnRunAgain)
+        PreviewPrinter->OnRunAgain(chosen);
+    else
+        PreviewPrinter->Preview();
 }
 
 void TPreviewForm::SaveToFile(const QString& path) {
@@ -183,16 +135,38 @@ void TPreviewForm::SaveToFile(const QString& path) {
     target->EndDoc();
 }
 
+QString TPreviewForm::ProposedFile(const QString& extension) const {
+    QString name = PreviewPrinter && !PreviewPrinter->DocumentName.isEmpty()
+                       ? PreviewPrinter->DocumentName
+                       : tr("rapport");
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    const QString folder = LastSaveFolder().isEmpty() ? QDir::currentPath() : LastSaveFolder();
+    return QDir(folder).filePath(name + u'.' + extension);
+}
+
 void TPreviewForm::SaveButClick() {
-    QString title = PreviewPrinter->Title.isEmpty() ? tr("rapport") : PreviewPrinter->Title;
-    title.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Spara som"), title + QStringLiteral(".pdf"),
-                                     tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)"));
-    if (path.isEmpty())
+    static const QStringList extensions = {QStringLiteral("pdf"), QStringLiteral("png"),
+                                           QStringLiteral("svg")};
+    QFileDialog dialog(this, tr("Spara som"), QString(),
+                       tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(extensions.first());
+    dialog.selectFile(ProposedFile(extensions.first()));
+    // Another format proposes the same name with its extension.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QString extension = extensions.value(dialog.nameFilters().indexOf(filter));
+        if (extension.isEmpty())
+            return;
+        dialog.setDefaultSuffix(extension);
+        dialog.selectFile(QFileInfo(ProposedFile(extension)).fileName());
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().first();
     try {
         SaveToFile(path);
+        LastSaveFolder() = QFileInfo(path).absolutePath();
     } catch (const Exception& error) {
         QMessageBox::warning(this, windowTitle(), error.Message());
     }

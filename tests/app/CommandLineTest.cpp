@@ -82,6 +82,8 @@ TEST(CommandLine, Commands) {
     EXPECT_EQ(Parse({"printers"}).Which, Command::Printers);
     EXPECT_EQ(Parse({"page-setup"}).Which, Command::PageSetup);
     EXPECT_EQ(Parse({"preview", "r.ini"}).Which, Command::Preview);
+    // The paper a preview without a printer lays its pages out for.
+    EXPECT_EQ(Parse({"preview", "r.ini", "--paper", "a5"}).Paper.id(), QPageSize::A5);
     EXPECT_EQ(Parse({"--help"}).Which, Command::Help);
     EXPECT_EQ(Parse({"export", "--version"}).Which, Command::Version);
     const CommandLine print = Parse({"print", "r.ini", "--printer", "Kontor 2"});

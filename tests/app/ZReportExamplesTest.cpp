@@ -39,9 +39,12 @@ protected:
     }
     ZReportRun Export(const QString& output) const {
         return RunZReport({"export", Template(), "-o", folder_->filePath(output), "--connect",
-                           SqliteConnection(database_), "--locale", "sv_SE", "--dpi", "600"});
+                           SqliteConnection(database_), "--locale", "sv_SE", "--dpi", "600",
+                           "--params", params});
     }
 
+    // As tools/demo gives them: "%" chooses every record where an example takes a parameter.
+    static inline const QString params = QStringLiteral("%");
     static inline QTemporaryDir* folder_ = nullptr;
     static inline QString database_;
     static inline bool built_ = false;
@@ -99,7 +102,7 @@ TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
     const auto output = [&](const QString& format, bool showPreview) {
         const QString path = folder_->filePath(QStringLiteral("same.") + format);
         TPrinter::Global().SetTarget(FileTarget::ForFile(path));
-        PrintReport(Template(), 1, showPreview);
+        PrintReport(Template(), params, 1, showPreview);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll();
@@ -114,13 +117,13 @@ TEST_P(ZReportExamples, PrintingWhileRecordingGivesTheSameBytes) {
 
 // The check finds nothing in an example, its queries prepared on the demo database.
 TEST_P(ZReportExamples, CheckFindsNothing) {
-    const ZReportRun run =
-        RunZReport({"check", Template(), "--connect", SqliteConnection(database_)});
+    const ZReportRun run = RunZReport(
+        {"check", Template(), "--connect", SqliteConnection(database_), "--params", params});
     EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
     EXPECT_EQ(run.Out, "");
 }
 
-const char* const Examples[] = {"kundlista", "orders", "layout", "sidor"};
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor"};
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
 

@@ -190,17 +190,18 @@ TEST_F(ZReportExport, FailuresNameTheFile) {
     EXPECT_EQ(Files(), QStringList{});
 }
 
+// The pages go beside the output, which stays as it was (ZReportOutputTest).
 TEST_F(ZReportExport, AFailedRunKeepsThePagesRecordedBeforeTheError) {
     const ZReportRun run = Export("failing.ini", "failing.pdf");
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(u"inget datum")) << run.Err.toStdString();
-    EXPECT_EQ(PdfPageCount(Out("failing.pdf")), 2);
-    const QString text = PdfText(Out("failing.pdf"));
+    EXPECT_EQ(PdfPageCount(Out("failing.partial.pdf")), 2);
+    const QString text = PdfText(Out("failing.partial.pdf"));
     EXPECT_TRUE(text.contains(u"Rad 49"));
     EXPECT_TRUE(text.contains(u"2024-01-31"));
     EXPECT_FALSE(text.contains(u"Rad 51"));
-    EXPECT_EQ(Files(), QStringList{"failing.pdf"}); // no temporary file left behind
+    EXPECT_EQ(Files(), QStringList{"failing.partial.pdf"}); // no temporary file left behind
 }
 
 // A version that prints nothing still leaves a valid file of every format.

@@ -76,20 +76,77 @@ TEST_F(ZReportOutput, ALinkedOutputWritesTheFileItPointsTo) {
     EXPECT_EQ(Files(), (QStringList{"link.png", "real.png"}));
 }
 
-// A set of page files replaces the earlier set of its name whole, also when the report fails
-// after some pages: those pages are the new set.
-TEST_F(ZReportOutput, APageSetReplacesTheEarlierSet) {
-    for (const char* name : {"set-1.png", "set-2.png", "set-3.png", "set-4.png"})
-        WriteEarlier(Out(name));
-    const ZReportRun failed = Export("failing.ini", Out("set.png"));
-    EXPECT_EQ(failed.ExitCode, 1);
-    EXPECT_TRUE(failed.Err.contains(u"inget datum")) << failed.Err.toStdString();
-    EXPECT_EQ(Files(), (QStringList{"set-1.png", "set-2.png"}));
-    EXPECT_FALSE(QImage(Out("set-2.png")).isNull());
+// A failed export leaves the output as it was, and the pages printed before the error go
+// beside it under the partial name; the next good run removes them.
+TEST_F(ZReportOutput, AFailedExportKeepsTheEarlierFileAndThePagesGoBesideIt) {
+    const struct {
+        QString output;
+        QStringList earlier, partial;
+        QString stale; // of an earlier failed run, replaced
+    } cases[] = {
+        {"set.png",
+         {"set-1.png", "set-2.png", "set-3.png", "set-4.png"},
+         {"set.partial-1.png", "set.partial-2.png"},
+         "set.partial-3.png"},
+        {"set.svg", {"set.svg"}, {"set.partial-1.svg", "set.partial-2.svg"}, "set.partial.svg"},
+        {"out.pdf", {"out.pdf"}, {"out.partial.pdf"}, "out.partial.pdf"},
+        {"out.json", {"out.json"}, {"out.partial.json"}, "out.partial.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        QTemporaryDir folder;
+        const auto out = [&](const QString& name) { return folder.filePath(name); };
+        const auto files = [&] {
+            return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        };
+        for (const QString& name : c.earlier)
+            WriteEarlier(out(name));
+        WriteEarlier(out(c.stale));
 
-    const ZReportRun one = Export("params.ini", Out("set.png"), {"--params", "Visby;x;1"});
-    ASSERT_EQ(one.ExitCode, 0) << one.Err.toStdString();
-    EXPECT_EQ(Files(), QStringList{"set.png"});
+        const ZReportRun failed = Export("failing.ini", out(c.output));
+        EXPECT_EQ(failed.ExitCode, 1);
+        EXPECT_TRUE(failed.Err.contains(u"inget datum")) << failed.Err.toStdString();
+        EXPECT_TRUE(failed.Err.contains("\"" + out(c.partial.front()) + "\""))
+            << failed.Err.toStdString();
+        QStringList expected = c.earlier + c.partial;
+        expected.sort();
+        EXPECT_EQ(files(), expected);
+        for (const QString& name : c.earlier)
+            EXPECT_EQ(ReadAll(out(name)), "earlier") << name.toStdString();
+        for (const QString& name : c.partial)
+            EXPECT_NE(ReadAll(out(name)), "earlier") << name.toStdString();
+        // Whole documents of the two pages.
+        const QString first = out(c.partial.front());
+        if (c.output.endsWith(u".png")) {
+            EXPECT_FALSE(QImage(first).isNull());
+        } else if (c.output.endsWith(u".json")) {
+            EXPECT_EQ(QJsonDocument::fromJson(ReadAll(first))["pages"].toArray().size(), 2);
+        } else if (c.output.endsWith(u".pdf") && HaveProgram("pdfinfo")) {
+            EXPECT_EQ(PdfPageCount(first), 2);
+        }
+
+        const ZReportRun good = Export("params.ini", out(c.output), {"--params", "Visby;x;1"});
+        ASSERT_EQ(good.ExitCode, 0) << good.Err.toStdString();
+        EXPECT_EQ(files(), QStringList{c.output});
+    }
+}
+
+// No partial file is written when no page reached the output, nor for standard output; an
+// earlier partial file then stays.
+TEST_F(ZReportOutput, AFailedExportWithoutPagesWritesNoPartialFile) {
+    WriteEarlier(Out("out.pdf"));
+    WriteEarlier(Out("out.partial.pdf"));
+    const ZReportRun chosen = Export("failing.ini", Out("out.pdf"), {"--pages", "3"});
+    EXPECT_EQ(chosen.ExitCode, 1);
+    EXPECT_FALSE(chosen.Err.contains(u"partial")) << chosen.Err.toStdString();
+    EXPECT_EQ(Files(), (QStringList{"out.partial.pdf", "out.pdf"}));
+    EXPECT_EQ(ReadAll(Out("out.partial.pdf")), "earlier");
+
+    const ZReportRun piped = RunZReport(
+        {"export", DataPath("app/failing.ini"), "-o", "-", "--format", "json"}, folder_.path());
+    EXPECT_EQ(piped.ExitCode, 1);
+    EXPECT_FALSE(piped.Err.contains(u"partial")) << piped.Err.toStdString();
+    EXPECT_EQ(Files(), (QStringList{"out.partial.pdf", "out.pdf"}));
 }
 
 // A missing folder is refused at once: the missing template would say so otherwise.

@@ -67,7 +67,9 @@ TEST_F(ZReportPages, ABadListIsAUsageErrorAndAPageBeyondTheLastFailsTheRun) {
         EXPECT_TRUE(run.Err.contains(u"Page 13 is not printed: the document has only 12 pages"))
             << run.Err.toStdString();
     }
-    EXPECT_EQ(Files(), QStringList{});
+    // Pages 11 and 12 reached the output before the run failed.
+    EXPECT_EQ(Files(), (QStringList{"beyond.partial-1.png", "beyond.partial-2.png",
+                                    "beyond.partial.json", "beyond.partial.pdf"}));
 }
 
 // Page files are numbered as wide as the page count, so that they sort in page order; the

@@ -50,9 +50,11 @@ TEST_F(ZReportSafety, ParametersCannotChangeTheQuery) {
     run = Export("city.ini", {"--params", "x;0 OR 1=1"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "Print error: The value of :PARA2 is no number and stands outside "
-                       "quotes in the SQL statement: put :PARA2 inside quotes\n  i city.ini, "
-                       "[RowData] rad 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
-                       "City = ':PARA1' OR CustomerId = :PARA2 ORDER BY CustomerId\n");
+                       "quotes in the SQL statement: put :PARA2 inside quotes\n  in city.ini, "
+                       "[RowData] line 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
+                       "City = ':PARA1' OR CustomerId = :PARA2 ORDER BY CustomerId\n"
+                       "The pages printed before the error are in \"" +
+                           folder_.filePath("out.partial.pdf") + "\"\n");
 }
 
 // The run says that others may read the connection file, and goes on.

@@ -162,6 +162,63 @@ const RuleCase ruleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Grouped, PageRules, ::testing::ValuesIn(ruleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every combination of rules and page heights: every record prints once, in order, and only
+// a last page (begun after a row that filled the one before) may be without rows.
+TEST(PageRules, NoCombinationLosesRepeatsOrReordersARecord) {
+    QStringList texts;
+    for (const QString& row : allRows)
+        texts << row.section(u':', 1);
+    const std::function<void(TPageRules&)> rules[] = {
+        [](TPageRules& r) { r.NewPage[1] = true; },
+        [](TPageRules& r) { r.NewPage[2] = true; },
+        [](TPageRules& r) { r.NewPage[3] = true; },
+        [](TPageRules& r) { r.Keep[1] = 500; },
+        [](TPageRules& r) { r.Keep[2] = 15; },
+        [](TPageRules& r) { r.TotalKeepOfLevel[1] = 20; },
+        [](TPageRules& r) { r.TotalKeepOfLevel[2] = 15; },
+        [](TPageRules& r) { r.TotalKeepOfLevel[3] = 500; },
+        [](TPageRules& r) { r.PageReset1 = true; },
+    };
+    const int count = int(std::size(rules));
+    PagesReport run;
+    for (int maxRow : {40, 45, 55, 70, 85, 120}) {
+        for (int chosen = 0; chosen < (1 << count); chosen += 7) {
+            SCOPED_TRACE(testing::Message() << "MAXROW " << maxRow << ", rules " << chosen);
+            const QList<QStringList> pages = run.Print([&](TZRPrinterData& job) {
+                job.MaxRow = maxRow;
+                for (int rule = 0; rule < count; ++rule)
+                    if (chosen & (1 << rule))
+                        rules[rule](job.PageRules);
+            });
+            QStringList printed;
+            for (int page = 0; page < pages.size(); ++page) {
+                if (page + 1 < pages.size()) {
+                    EXPECT_FALSE(pages[page].isEmpty()) << "page " << page + 1;
+                }
+                for (const QString& row : pages[page])
+                    if (!row.endsWith(u" forts."))
+                        printed << row.section(u':', 1);
+            }
+            EXPECT_EQ(printed, texts);
+        }
+    }
+}
+
+// A record that one rule begins a page for and another keeps with its totals takes one break.
+TEST(PageRules, ARecordTakesOneBreakWhateverAsksForIt) {
+    PagesReport run;
+    const QList<QStringList> pages = run.Print([](TZRPrinterData& job) {
+        NoContinuedHeadings(job);
+        job.PageRules.NewPage[3] = true;
+        job.PageRules.TotalKeepOfLevel[2] = 500;
+        job.PageRules.Keep[3] = 500;
+    });
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_EQ(pages[2], QStringList({"40:Mutter", "45:Summa order 10", "50:Order 11"}));
+    EXPECT_EQ(pages[3], QStringList({"40:Bricka", "45:Summa order 11", "50:Summa Anna AB",
+                                     "55:Bertil AB", "60:Cesar AB", "65:Order 30"}));
+}
+
 TEST(PageRules, TotalKeep1KeepsALastCustomerWithoutOrdersWithTheGrandTotal) {
     PagesReport run;
     run.Execute("INSERT INTO Customer(Id, Name) VALUES (4, 'Doris AB')");

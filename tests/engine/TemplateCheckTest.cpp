@@ -188,5 +188,42 @@ TEST_F(TemplateCheck, QueriesOnTheConnection) {
     EXPECT_EQ(Findings(text), "");              // without a connection no query is checked
 }
 
+// The arguments of the items that print figures, colours and codes are read as the run
+// reads them.
+TEST_F(TemplateCheck, FiguresColoursAndCodes) {
+    const struct {
+        const char* name;
+        QString text;
+        QStringList findings;
+    } cases[] = {
+        {"a clean use",
+         "[General]\nGROUPDIGITS=1\nNEGATIVECOLOR=#CC0000\n[mall]\n\nCOLOR,#00AA00\n"
+         "NUMBER,10,10,10,30,bu,#,##0.00 ¤\n",
+         {}},
+        {"General keys",
+         "[General]\nGROUPDIGITS=ja\nNEGATIVECOLOR=red\nNEGATIVCOLOR=#CC0000\n",
+         {"report.ini:2: [General] GROUPDIGITS 'ja' is off: only 1 turns it on",
+          "report.ini:3: [General] NEGATIVECOLOR 'red' is no colour: write #RRGGBB",
+          "report.ini:4: [General] nothing reads the key 'NEGATIVCOLOR' (NEGATIVECOLOR without "
+          "blanks?)"}},
+        {"item arguments",
+         "[mall]\n\nNUMBER,10,10,10,30,,0.0.0\nNUMBER,10,10,10,30,fet,0\nCOLOR,#12345G\n"
+         "COLOR,#123456,1\nNUMBER,10,x,10,30,,0\nBARCODE,10,10,40,20,ean,1\n",
+         {"report.ini:3: [mall] NUMBER: '0.0.0' is no number pattern: a special character in "
+          "the wrong place (quote it)",
+          "report.ini:4: [mall] NUMBER: 'fet' is no style: write the letters b, i and u (bold, "
+          "italic, underline) or nothing",
+          "report.ini:5: [mall] COLOR: '#12345G' is no colour: write #RRGGBB",
+          "report.ini:6: [mall] COLOR takes 1 argument (colour), the line has 2",
+          "report.ini:7: [mall] NUMBER's y 'x' is no whole number",
+          "report.ini:8: [mall] BARCODE: 'ean' is no symbology: write one of code128, ean13, "
+          "upca, code39, itf14, qr, datamatrix, pdf417"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Findings(c.text), Lines(c.findings));
+    }
+}
+
 } // namespace
 } // namespace zr::test

@@ -37,7 +37,11 @@ TEST(DocumentJsonTest, DumpsTheRecordingInTheAgreedForm) {
         TLineOp{10, 20, 300, 20, TPen{3}},
         TRoundRectOp{10, 40, 200, 80, 10, 10, TPen{2}, TBrush{TBrushStyle::bsClear}},
         TFillOp{11, 41, 199, 60, clSilver},
-        TImageOp{5, 6, 725, 366, image},
+        TImageOp{5, 6, 725, 366, image, {}},
+        TLineOp{10, 30, 300, 30, TPen{1, RGBColor(0xCC, 0, 0)}},
+        TBarcodeOp{50, 60, 250, 160, QStringLiteral("qr"), QStringLiteral("1001"),
+                   std::make_shared<const std::vector<QRectF>>(
+                       std::vector<QRectF>{{100, 60, 7.5, 7.5}, {107.5, 67.125, 7.5, 7.5}})},
     };
     TMetafile empty;
     empty.Metrics = page.Metrics;
@@ -57,7 +61,11 @@ TEST(DocumentJsonTest, DumpsTheRecordingInTheAgreedForm) {
             {"op": "line", "x1": 10, "y1": 20, "x2": 300, "y2": 20, "penWidth": 3},
             {"op": "roundrect", "x1": 10, "y1": 40, "x2": 200, "y2": 80, "penWidth": 2},
             {"op": "fill", "x1": 11, "y1": 41, "x2": 199, "y2": 60, "color": "#c0c0c0"},
-            {"op": "image", "x1": 5, "y1": 6, "x2": 725, "y2": 366}
+            {"op": "image", "x1": 5, "y1": 6, "x2": 725, "y2": 366},
+            {"op": "line", "x1": 10, "y1": 30, "x2": 300, "y2": 30, "penWidth": 1,
+             "color": "#cc0000"},
+            {"op": "barcode", "x1": 50, "y1": 60, "x2": 250, "y2": 160, "type": "qr",
+             "data": "1001", "fills": [[100, 60, 7.5, 7.5], [107.5, 67.13, 7.5, 7.5]]}
           ]},
           {"ops": []}
         ]})");

@@ -4,6 +4,7 @@
 #include "platform/graphics/PageFileSet.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
@@ -99,6 +100,54 @@ TEST(FileTargetTest, AnEarlierFileStaysUntilTheNewOneIsWhole) {
         target->EndDoc();
         EXPECT_NE(ReadAll(path), QByteArray("earlier")) << name;
         EXPECT_GT(ReadAll(path).size(), 20) << name;
+    }
+}
+
+// A held document is put in place only when its owner says how the run ended: whole, or
+// beside the output under its partial name, an unfinished job finished first.
+TEST(FileTargetTest, AHeldDocumentIsPlacedWhenItsOwnerSays) {
+    const struct {
+        QString output;
+        QStringList placed, partial;
+    } cases[] = {
+        {"out.pdf", {"out.pdf"}, {"out.partial.pdf"}},
+        {"out.json", {"out.json"}, {"out.partial.json"}},
+        {"out.png", {"out-1.png", "out-2.png"}, {"out.partial-1.png", "out.partial-2.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        QTemporaryDir dir;
+        const auto files = [&] {
+            return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        };
+        const QString path = dir.filePath(c.output);
+        const auto target = FileTarget::ForFile(path, kPaper);
+        target->HoldDocument();
+        Print(*target, SamplePages(2));
+        for (const QString& name : c.placed)
+            EXPECT_FALSE(files().contains(name)) << name.toStdString();
+        target->PlaceDocument();
+        EXPECT_EQ(files(), c.placed);
+
+        // A failed run: the job left open.
+        target->BeginDoc(PrintJob{QStringLiteral("Failed")});
+        for (const TMetafile& page : SamplePages(2))
+            target->AddPage(page);
+        QStringList written;
+        for (const QString& name : c.partial)
+            written << dir.filePath(name);
+        EXPECT_EQ(target->PlacePartial(), written);
+        QStringList both = c.placed + c.partial;
+        both.sort();
+        EXPECT_EQ(files(), both);
+
+        // A good run removes the partial document; a failed one without pages writes none.
+        Print(*target, SamplePages(2));
+        target->PlaceDocument();
+        EXPECT_EQ(files(), c.placed);
+        target->BeginDoc(PrintJob{QStringLiteral("Empty")});
+        EXPECT_EQ(target->PlacePartial(), QStringList{});
+        EXPECT_EQ(files().filter(u"partial"), QStringList{});
     }
 }
 

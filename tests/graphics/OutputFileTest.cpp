@@ -159,7 +159,6 @@ protected:
             const QString path = disk_.FilePath(QStringLiteral("out.") + format);
             const QString message =
                 Failure([&] { Print(*FileTarget::ForFile(path, kPaper), SamplePages(pages)); });
-            // Named as the file ("Cannot write \"out.pdf\": …") or as the PDF file.
             const QString named = "\"" + path + "\": ";
             EXPECT_TRUE(message.startsWith(u"Cannot write ") &&
                         std::any_of(reasons.begin(), reasons.end(),

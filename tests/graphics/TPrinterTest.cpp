@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/graphics/FileTarget.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,51 @@ TEST_F(TPrinterTest, WithoutAPrinterEveryJobStepFails) {
     ExpectError([&] { printer.SetPrinterIndex(printer.Printers().size()); },
                 QStringLiteral("Printer index out of range"));
     ExpectError([&] { printer.SetPrinterIndex(-2); }, QStringLiteral("Printer index out of range"));
+}
+
+// Without a printer, a run that only shows its pages lays them out for the virtual printer's
+// paper at its resolution; it prints nothing, and a printer that is there takes its place.
+TEST_F(TPrinterTest, TheVirtualPrinterStandsInOnlyForAMissingPrinter) {
+    printer.AllowVirtualPrinter(true);
+    const auto disallow = qScopeGuard([&] {
+        printer.AllowVirtualPrinter(false);
+        printer.VirtualPaper = PaperSetup();
+    });
+    EXPECT_TRUE(printer.Virtual());
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 4961, 7016}));
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 7016, 4961}));
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    printer.VirtualPaper.Size = QPageSize(QPageSize::Letter);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 5100, 6600}));
+    EXPECT_THROW(printer.BeginDoc(), Exception);
+    EXPECT_FALSE(printer.CanCopy());
+
+    QTemporaryDir dir;
+    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("out.pdf"))));
+    EXPECT_FALSE(printer.Virtual());
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 4961, 7016}));
+    printer.SetTarget(nullptr);
+    printer.SetPrinterIndex(-1);
+
+    printer.AllowVirtualPrinter(false);
+    EXPECT_FALSE(printer.Virtual());
+    EXPECT_THROW(printer.Metrics(), Exception);
+}
+
+// Paper chosen in printer setup: the current printer's pages at its resolution on that paper.
+TEST_F(TPrinterTest, ThePaperChosenInSetupIsThePrintersPage) {
+    QTemporaryDir dir;
+    printer.SetTarget(FileTarget::ForFile(dir.filePath(QStringLiteral("out.pdf"))));
+    const auto unchosen = qScopeGuard([&] { printer.SetPaperSize(std::nullopt); });
+    printer.SetPaperSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 3496, 4961}));
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 4961, 3496}));
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    printer.SetPaperSize(std::nullopt);
+    EXPECT_EQ(printer.Metrics(), (TDeviceMetrics{600, 600, 4961, 7016}));
 }
 
 TEST_F(TPrinterTest, AFileTargetIsTheCurrentPrinterListedAfterTheQueues) {

@@ -54,7 +54,7 @@ TEST(PdfRendering, ShapesAndImagesLandWhereRecorded) {
     auto image = std::make_shared<QImage>(1, 2, QImage::Format_RGB32);
     image->setPixelColor(0, 0, Qt::red);
     image->setPixelColor(0, 1, Qt::blue);
-    b.Add(TImageOp{1800, 600, 2400, 1200, image});
+    b.Add(TImageOp{1800, 600, 2400, 1200, image, {}});
     b.Add(TLineOp{600, 1500, 2400, 1500, {30, RGBColor(255, 0, 0)}});
     b.Add(TRoundRectOp{600, 1800, 1800, 2400, 600, 600, {1}, {TBrushStyle::bsSolid, clBlack}});
     PdfFileCheck pdf("shapes.pdf");

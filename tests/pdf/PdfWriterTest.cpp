@@ -52,10 +52,10 @@ std::vector<TMetafile> SampleDocument() {
     b.Add(TRoundRectOp{2200, 1500, 4252, 1900, 0, 0, {1}, {TBrushStyle::bsClear}});
     b.Add(TFillOp{472, 2000, 4252, 2100, clSilver});
     auto logo = Gradient(false);
-    b.Add(TImageOp{472, 2200, 872, 2400, logo});
-    b.Add(TImageOp{1000, 2200, 1400, 2400, logo});
-    b.Add(TImageOp{1000, 2500, 1400, 2700, std::make_shared<const QImage>(*logo)}); // a copy
-    b.Add(TImageOp{1500, 2200, 1900, 2400, Gradient(true)});
+    b.Add(TImageOp{472, 2200, 872, 2400, logo, {}});
+    b.Add(TImageOp{1000, 2200, 1400, 2400, logo, {}});
+    b.Add(TImageOp{1000, 2500, 1400, 2700, std::make_shared<const QImage>(*logo), {}}); // a copy
+    b.Add(TImageOp{1500, 2200, 1900, 2400, Gradient(true), {}});
     pages.push_back(b.Take());
 
     b.Text("Sid: 2", 4252, 236, arial8);
@@ -171,6 +171,40 @@ TEST(PdfWriter, WritesEachImageOnce) {
     // The opaque image once for all its uses and copies, the transparent one with its mask.
     EXPECT_EQ(bytes.count("/Subtype /Image"), 3);
     EXPECT_EQ(bytes.count("/SMask"), 1);
+}
+
+// A picture of a binary column is written once by its bytes, however often it was decoded: a
+// JPEG as the file it is, any other compressed from its pixels.
+TEST(PdfWriter, WritesPicturesByTheirBytesAndJpegAsItIs) {
+    const auto encode = [](const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray jpeg = encode(*Gradient(false), "JPEG");
+    const QByteArray grey =
+        encode(Gradient(false)->convertToFormat(QImage::Format_Grayscale8), "JPEG");
+    const QByteArray png = encode(*Gradient(false), "PNG");
+    const auto decoded = [](const QByteArray& bytes) {
+        return std::make_shared<const QImage>(QImage::fromData(bytes));
+    };
+    PageBuilder b;
+    b.Add(TImageOp{472, 2200, 872, 2400, decoded(jpeg), jpeg});
+    b.Add(TImageOp{472, 2500, 872, 2700, decoded(jpeg), jpeg}); // decoded again
+    b.Add(TImageOp{1000, 2200, 1400, 2400, decoded(grey), grey});
+    b.Add(TImageOp{1500, 2200, 1900, 2400, decoded(png), png});
+    b.Add(TImageOp{1500, 2500, 1900, 2700, decoded(png), png});
+    PdfFileCheck pdf("pictures.pdf");
+    WritePdf(pdf.Path(), {b.Take()}, {});
+    const QByteArray bytes = pdf.Bytes();
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 3);
+    EXPECT_EQ(bytes.count("/DCTDecode"), 2);
+    EXPECT_EQ(bytes.count(jpeg), 1);
+    EXPECT_EQ(bytes.count(grey), 1);
+    EXPECT_THAT(bytes.toStdString(), HasSubstr("/ColorSpace /DeviceGray /BitsPerComponent 8 "
+                                               "/Filter /DCTDecode"));
 }
 
 TEST(PdfWriter, CharactersMissingFromTheFontComeFromAFallbackFont) {

@@ -89,6 +89,47 @@ TEST_F(PrintWhileRecordingTest, APageIsPrintedWhenTheNextBeginsAndThenDropped) {
                                     "Print Job Complete"}));
 }
 
+// Pages numbered in groups are held until their group's last page is known: the next group's
+// first page sends them, each total filled in within its group.
+TEST_F(PrintWhileRecordingTest, PagesOfAGroupWaitForItsLastPage) {
+    const auto record = [](TPreviewPrinter& printer, const std::function<void()>& afterEach) {
+        printer.Copies = 1;
+        printer.PageGroups = true;
+        printer.BeginDoc();
+        for (const char* group : {"CNC", "C"}) {
+            if (group[0] == 'C')
+                printer.BeginPageGroup();
+            for (const char* step = group; *step; ++step) {
+                if (*step == 'C')
+                    printer.DrawPageTotal(0, 0, 0, QStringLiteral("%d av %d"));
+                else
+                    RecordStep(printer, *step);
+                afterEach();
+            }
+            if (group[1])
+                printer.NewPage();
+        }
+        printer.EndDoc();
+    };
+    std::vector<ReceivedJob> jobs;
+    TPrinter::Global().SetTarget(std::make_unique<ReceivingTarget>(jobs, true, kMetrics));
+    TPreviewPrinter streamed;
+    streamed.PrintWhileRecording = true;
+    std::vector<int> printed;
+    record(streamed, [&] { printed.push_back(jobs.at(0).Pages); });
+    EXPECT_EQ(printed, (std::vector<int>{0, 0, 0, 2})); // the second group's page sent the first
+    EXPECT_EQ(jobs[0].Pages, 3);
+    EXPECT_FALSE(streamed.KeepPages);
+
+    TPreviewPrinter kept;
+    record(kept, [] {});
+    QStringList texts;
+    for (int page = 0; page < kept.PageCount(); ++page)
+        texts << std::get<TTextOp>(kept.Pages(page).Ops.back()).Text;
+    EXPECT_EQ(texts, QStringList({"1 av 2", "2 av 2", "1 av 1"}));
+    TPrinter::Global().SetTarget(nullptr);
+}
+
 // A printer that fails ends the job; Print afterwards sends nothing more.
 TEST_F(PrintWhileRecordingTest, AFailingPrinterEndsTheJobOnce) {
     QTemporaryDir dir;

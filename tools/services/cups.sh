@@ -4,7 +4,8 @@
 # neither used nor touched.
 # Usage: cups.sh start|stop, inside run-with-services (it sets ZR_SERVICES_DIR).
 # start leaves cups.env with CUPS_SERVER, ZR_CUPS_QUEUE and ZR_CUPS_PDF_DIR (where the
-# printed PDF files arrive).
+# printed PDF files arrive). With ZR_CUPS_NO_QUEUE=1 the scheduler has no queue at all (and
+# cups.env only CUPS_SERVER): a test starts one like that in a ZR_SERVICES_DIR of its own.
 set -euo pipefail
 dir=${ZR_SERVICES_DIR:?ZR_SERVICES_DIR is not set}/cups
 queue=zrpdf
@@ -21,13 +22,16 @@ start() {
   mkdir -p "$dir/tmp" && chmod 1777 "$dir/tmp"
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
+  no_queue=${ZR_CUPS_NO_QUEUE:-0}
   # cups-pdf reads its settings from /etc/cups only; a device URI cups-pdf:/NAME makes it read
   # cups-pdf-NAME.conf there, so this run's instance writes into its own folder.
   instance=zreport-$port
-  conf=/etc/cups/cups-pdf-$instance.conf
-  printf 'Out %s\nAnonDirName %s\nSpool %s\nLog %s\n' \
-    "$dir/out" "$dir/out" "$dir/pdf-spool" "$dir/log" >"$conf"
-  echo "$conf" >"$dir/cups-pdf-conf"
+  if [ "$no_queue" != 1 ]; then
+    conf=/etc/cups/cups-pdf-$instance.conf
+    printf 'Out %s\nAnonDirName %s\nSpool %s\nLog %s\n' \
+      "$dir/out" "$dir/out" "$dir/pdf-spool" "$dir/log" >"$conf"
+    echo "$conf" >"$dir/cups-pdf-conf"
+  fi
 
   cat >"$dir/conf/cupsd.conf" <<CONF
 Listen 127.0.0.1:$port
@@ -67,6 +71,10 @@ CONF
 
   export CUPS_SERVER=127.0.0.1:$port
   for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+  if [ "$no_queue" = 1 ]; then
+    echo "CUPS_SERVER=$CUPS_SERVER" >"$ZR_SERVICES_DIR/cups.env"
+    return
+  fi
   lpadmin -h "$CUPS_SERVER" -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" 2>>"$dir/log/lpadmin.log"
   {
     echo "CUPS_SERVER=$CUPS_SERVER"

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zr {
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+} // namespace zr

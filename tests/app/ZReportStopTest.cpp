@@ -1,0 +1,144 @@
+#include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+// Runs stopped from outside while they write: what they leave, and how they end.
+class ZReportStop : public ::testing::Test {
+protected:
+    QString Out(const QString& name) const { return folder_.filePath(name); }
+    QStringList Files() const {
+        return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList Temporaries() const {
+        return Files().filter(QRegularExpression(QStringLiteral("\\.zr-.*\\.tmp$")));
+    }
+    void WriteEarlier(const QString& name) const {
+        QFile file(Out(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    QByteArray ReadAll(const QString& name) const {
+        QFile file(Out(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Starts a long export to output (with program and arguments before the template, for a
+    // run from a shell) and returns once it has written a temporary file, or has ended.
+    void StartLongExport(QProcess& process, const QString& output,
+                         const QStringList& before = {}) const {
+        QStringList arguments = before;
+        arguments << BuildDir() + QStringLiteral("/app/zreport") << "export"
+                  << DataPath("app/long.ini") << "-o" << output << "--dpi"
+                  << "72";
+        process.start(arguments.takeFirst(), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        const QDeadlineTimer deadline(60000);
+        while (Temporaries().isEmpty() && process.state() == QProcess::Running &&
+               !deadline.hasExpired())
+            QThread::msleep(5);
+        ASSERT_FALSE(Temporaries().isEmpty()) << "the run wrote no temporary file";
+    }
+    static void Send(const char* signal, qint64 process) {
+        int status = -1;
+        RunProgram("kill", {QStringLiteral("-%1").arg(signal), QString::number(process)}, &status);
+        ASSERT_EQ(status, 0);
+    }
+
+    QTemporaryDir folder_;
+};
+
+// SIGINT, SIGTERM and SIGHUP remove the run's temporary files, and the run ends by the signal
+// (130, 143 and 129 in a shell); the earlier output stays as it was.
+TEST_F(ZReportStop, AStopRemovesTheTemporaryFilesAndEndsTheRunByItsSignal) {
+    const struct {
+        const char* name;
+        int number;
+        QString output;
+        QStringList earlier;
+    } signals_[] = {
+        {"INT", SIGINT, "r.png", {"r-1.png", "r-2.png"}},
+        {"TERM", SIGTERM, "r.svg", {"r.svg"}},
+        {"HUP", SIGHUP, "r.pdf", {"r.pdf"}},
+    };
+    for (const auto& s : signals_) {
+        SCOPED_TRACE(s.name);
+        for (const QString& name : s.earlier)
+            WriteEarlier(name);
+        QProcess run;
+        StartLongExport(run, Out(s.output));
+        Send(s.name, run.processId());
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(run.exitCode(), s.number);
+        EXPECT_EQ(Files(), s.earlier);
+        for (const QString& name : s.earlier)
+            EXPECT_EQ(ReadAll(name), "earlier") << name.toStdString();
+        for (const QString& name : s.earlier)
+            QFile::remove(Out(name));
+    }
+}
+
+// A shell without job control starts a background job with SIGINT ignored: the run goes on,
+// and a SIGTERM after it is what ends it.
+TEST_F(ZReportStop, ASignalTheShellIgnoredStaysIgnored) {
+    QProcess shell;
+    StartLongExport(shell, Out("r.png"), {"sh", "-c", "\"$0\" \"$@\" & echo $!; wait $!; exit $?"});
+    ASSERT_TRUE(shell.waitForReadyRead(10000));
+    const qint64 run = shell.readLine().trimmed().toLongLong();
+    ASSERT_GT(run, 0);
+    Send("INT", run);
+    Send("TERM", run); // pending together, SIGINT would come first
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(Files(), QStringList{});
+}
+
+// A run killed outright leaves its temporary files; the next run of the same output removes
+// them, but not those of a live process, another machine or another output.
+TEST_F(ZReportStop, TheNextRunRemovesWhatAKilledRunLeft) {
+    QProcess killed;
+    StartLongExport(killed, Out("r.png"));
+    Send("KILL", killed.processId());
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    ASSERT_FALSE(Temporaries().isEmpty());
+
+    QString host = QSysInfo::machineHostName();
+    host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    const QString dead = QString::number(killed.processId());
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    const QStringList kept = {
+        "r.png.zr-" + host + "-" + alive + "-1a2b.tmp",   // a run under way
+        "r.png.zr-elsewhere-" + dead + "-1a2b.tmp",       // of another machine
+        "q.png.zr-" + host + "-" + dead + "-1a2b.tmp",    // of another output
+        "r.png.zr-" + host + "-" + dead + "-1a2b.tmp.bak" // no temporary file of ours
+    };
+    for (const QString& name : kept)
+        WriteEarlier(name);
+    WriteEarlier("r.pdf.zr-" + host + "-" + dead + "-zz9.tmp");
+
+    for (const char* output : {"r.png", "r.pdf"}) {
+        const ZReportRun next = RunZReport(
+            {"export", DataPath("app/params.ini"), "-o", Out(output), "--params", "Visby;x;1"});
+        ASSERT_EQ(next.ExitCode, 0) << next.Err.toStdString();
+    }
+    QStringList expected = kept + QStringList{"r.pdf", "r.png"};
+    expected.sort();
+    EXPECT_EQ(Files(), expected);
+}
+
+} // namespace
+} // namespace zr::test

@@ -1,0 +1,120 @@
+#include "ReportFixture.h"
+
+#include "platform/Exception.h"
+#include "platform/SysUtils.h"
+#include "platform/graphics/TPicture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+namespace zr::test {
+namespace {
+
+QByteArray Encoded(const QSize& size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The header of a BMP file as large as its numbers say, without its pixels.
+QByteArray BmpHeader(qint32 width, qint32 height) {
+    QByteArray bytes(54, '\0');
+    const auto put = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, 54);
+    put(10, 54);
+    put(14, 40);
+    put(18, quint32(width));
+    put(22, quint32(height));
+    qToLittleEndian(quint16(1), bytes.data() + 26);
+    qToLittleEndian(quint16(24), bytes.data() + 28);
+    return bytes;
+}
+
+class ImageItem : public ReportFixture {
+protected:
+    // Runs a plain report with one IMAGE line over a table of pictures, one record each.
+    void RunPictures(const QList<QByteArray>& pictures) {
+        Execute("CREATE TABLE p (id INTEGER, picture BLOB)");
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            Execute(QStringLiteral("INSERT INTO p VALUES (%1, %2)")
+                        .arg(i)
+                        .arg(pictures[i].isNull() ? QStringLiteral("NULL")
+                                                  : "X'" + pictures[i].toHex() + "'"));
+        RunTemplate("[General]\nSTARTROW=20\nMAXROW=280\nROWHEIGHT=30\n"
+                    "[RowData]\nSELECT picture FROM p ORDER BY id\nIMAGE,10,#STARTROW#,40,20\n");
+    }
+};
+
+TEST_F(ImageItem, PicturesFitTheirBoxCentredAndKeepTheirProportions) {
+    QFile gif(DataPath("pictures/artikel.gif")); // 40 by 20
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    RunPictures({Encoded({40, 20}, "PNG"), Encoded({20, 40}, "JPEG"), Encoded({80, 20}, "BMP"),
+                 gif.readAll(), QByteArray(), Encoded({40, 20}, "PNG")});
+    const std::vector<TImageOp> images = Ops<TImageOp>();
+    ASSERT_EQ(images.size(), 5u); // NULL draws nothing
+    const auto rect = [](const TImageOp& op) {
+        return QRect(QPoint(op.X1, op.Y1), QPoint(op.X2 - 1, op.Y2 - 1));
+    };
+    // The box of 40 by 20 mm, a row below the one before: the picture as large as it holds it.
+    TZRPrinterData& job = Job();
+    const int width = job.MmToDeviceX(40), height = job.MmToDeviceY(20);
+    const auto fitted = [&](int record, QSize picture) {
+        const QSize drawn = picture.scaled(width, height, Qt::KeepAspectRatio);
+        return QRect(job.PageX(10) + (width - drawn.width()) / 2,
+                     job.PageY(20 + 30 * record) + (height - drawn.height()) / 2, drawn.width(),
+                     drawn.height());
+    };
+    EXPECT_EQ(rect(images[0]), fitted(0, {40, 20}));
+    EXPECT_EQ(rect(images[1]), fitted(1, {20, 40}));
+    EXPECT_EQ(rect(images[2]), fitted(2, {80, 20}));
+    EXPECT_LE(std::abs(rect(images[0]).width() - width), 1);
+    EXPECT_EQ(images[3].Image->size(), QSize(40, 20));
+    // The same bytes are one picture, its bytes kept for the PDF.
+    EXPECT_EQ(images[4].Image.get(), images[0].Image.get());
+    EXPECT_EQ(images[4].Encoded, Encoded({40, 20}, "PNG"));
+}
+
+TEST_F(ImageItem, BytesThatAreNoPictureOrTooLargeFailNamingTheRecord) {
+    const struct {
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"no picture at all", "IMAGE: the value is no picture: "},
+        {BmpHeader(8000, 6000), "IMAGE: the picture of 8000 × 6000 pixels is larger than the "
+                                "40000000 pixels a picture may have"},
+    };
+    for (const auto& c : cases) {
+        job_.reset();
+        Execute("DROP TABLE IF EXISTS p");
+        try {
+            RunPictures({Encoded({4, 4}, "PNG"), c.bytes});
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const EConvertError& error) {
+            EXPECT_TRUE(error.Message().startsWith(c.message)) << error.Message().toStdString();
+            EXPECT_TRUE(error.Where().endsWith("rad 7: IMAGE,10,#STARTROW#,40,20 (post 2)"))
+                << error.Where().toStdString();
+        }
+    }
+}
+
+TEST(Picture, RefusesMoreBytesThanItsLimit) {
+    try {
+        TPicture picture(QByteArray(TPicture::MaxBytes + 1, 'x'));
+        ADD_FAILURE();
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "the picture of 33554433 bytes is larger than the 33554432 "
+                                   "bytes a picture may have");
+    }
+}
+
+} // namespace
+} // namespace zr::test

@@ -1,0 +1,101 @@
+#include "PreviewFormFixture.h"
+#include "platform/graphics/FileTarget.h"
+#include "print/zrprn.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+class PrinterSetupFromPreview : public PreviewFormTest {
+protected:
+    void SetUp() override {
+        PreviewFormTest::SetUp();
+        TPreviewForm::Install();
+        SetReportConnectionString(QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+        ASSERT_TRUE(folder_.isValid());
+        TPrinter::Global().SetTarget(FileTarget::ForFile(folder_.filePath("printed.pdf")));
+    }
+    void TearDown() override {
+        TPrinter::Global().SetPaperSize(std::nullopt);
+        TPreviewPrinter::SetPreviewHook(nullptr);
+        PreviewFormTest::TearDown();
+    }
+    QTemporaryDir folder_;
+};
+
+// A confirmed printer setup runs the request again, queries and layout included, on the
+// chosen paper and in the chosen orientation, over the template's LANDSCAPE.
+TEST_F(PrinterSetupFromPreview, RunsTheRequestAgainWithTheChosenPaperAndOrientation) {
+    struct Window {
+        int width, height;
+    };
+    auto windows = std::make_shared<std::vector<Window>>();
+    auto offered = std::make_shared<QPageLayout::Orientation>(QPageLayout::Portrait);
+    std::function<bool(QWidget*)> onWindow = [windows, offered, &onWindow](QWidget* modal) {
+        auto* form = qobject_cast<TPreviewForm*>(modal);
+        if (!form || !form->isVisible())
+            return false;
+        windows->push_back({form->PreviewPrinter->PageWidth(), form->PreviewPrinter->PageHeight()});
+        if (windows->size() == 1) {
+            WhenModal([offered, &onWindow](QWidget* dialogModal) {
+                auto* dialog = qobject_cast<QPrintDialog*>(dialogModal);
+                if (!dialog)
+                    return false;
+                *offered = dialog->printer()->pageLayout().orientation();
+                dialog->printer()->setPageSize(QPageSize(QPageSize::A5));
+                dialog->printer()->setPageOrientation(QPageLayout::Portrait);
+                dialog->accept();
+                WhenModal(onWindow); // the window of the second run
+                return true;
+            });
+            QTest::mouseClick(form->PrintSetupBut, Qt::LeftButton);
+        } else {
+            form->CloseBut->click();
+        }
+        return true;
+    };
+    WhenModal(onWindow);
+    PrintReport(DataPath(QStringLiteral("app/landscape.ini")), 1, true);
+    EXPECT_EQ(*offered, QPageLayout::Landscape); // the dialog starts at the page's orientation
+    ASSERT_EQ(windows->size(), 2u);
+    EXPECT_EQ((*windows)[0].width, 7016);
+    EXPECT_EQ((*windows)[0].height, 4961);
+    EXPECT_EQ((*windows)[1].width, 3496);
+    EXPECT_EQ((*windows)[1].height, 4961);
+}
+
+// The save dialog proposes the template's file name with the chosen format's extension.
+TEST_F(PrinterSetupFromPreview, SaveProposesTheTemplatesName) {
+    auto proposed = std::make_shared<QStringList>();
+    WhenModal([proposed](QWidget* modal) {
+        auto* form = qobject_cast<TPreviewForm*>(modal);
+        if (!form || !form->isVisible())
+            return false;
+        WhenModal([proposed](QWidget* dialogModal) {
+            auto* dialog = qobject_cast<QFileDialog*>(dialogModal);
+            if (!dialog)
+                return false;
+            *proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            emit dialog->filterSelected(dialog->nameFilters().value(1));
+            *proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+            return true;
+        });
+        QTest::mouseClick(form->SaveBut, Qt::LeftButton);
+        form->CloseBut->click();
+        return true;
+    });
+    PrintReport(DataPath(QStringLiteral("app/rows.ini")), 1, true);
+    EXPECT_EQ(*proposed, QStringList({"rows.pdf", "rows.png"}));
+}
+
+} // namespace
+} // namespace zr::test
