@@ -236,8 +236,9 @@ TEST_F(ZReportExport, ProgressReportsPagination) {
 TEST_F(ZReportExport, ProgressIsRewrittenInPlaceOnATerminal) {
     if (!HaveProgram("script"))
         GTEST_SKIP() << "script (util-linux) gives the program a terminal";
-    const QString command = QStringLiteral("'%1/app/zreport' export '%2' -o '%3'")
-                                .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
+    const QString command =
+        QStringLiteral("ZREPORT_LANGUAGE=en '%1/app/zreport' export '%2' -o '%3'")
+            .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
     const QString terminal = RunProgram("script", {"-qec", command, "/dev/null"});
     // Blanks over the rest of a longer text; the summary line after the progress line.
     EXPECT_TRUE(terminal.contains(u"\rPaginating page 1\rPrinting page 1  \rPaginating page 2\r"))
