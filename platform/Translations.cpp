@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace zr {
@@ -31,8 +32,11 @@ Translations::~Translations() {
 }
 
 bool Translations::Install(const QString& fileName, const QString& folder) {
+    // QTranslator::load() falls back on a file of a shorter name ("qtbase.qm" for a missing
+    // "qtbase_sv.qm"): only the file of this name counts.
+    const QString path = folder + u'/' + fileName + QStringLiteral(".qm");
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(fileName, folder) ||
+    if (!QFileInfo::exists(path) || !translator->load(path) ||
         !QCoreApplication::installTranslator(translator.get()))
         return false;
     installed_.push_back(std::move(translator));
