@@ -3,7 +3,9 @@
 #include "../engine/TemplateCheck.h"
 #include "../platform/Exception.h"
 #include "../platform/db/TADOConnection.h"
+#include "BatchPlan.h"
 #include "CommandLine.h"
+#include "EachCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,8 +39,10 @@ int RunCheck(const CommandLine& line) {
             return 1;
         }
     }
-    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
-                                              line.Paper.size(QPageSize::Millimeter));
+    const TCheckResult result =
+        line.Batch.Given() ? CheckEach(line, connection.get())
+                           : CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
+                                           line.Paper.size(QPageSize::Millimeter));
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
     for (const QString& warning : result.Warnings) // no mistakes: the exit status stays

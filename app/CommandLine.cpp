@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "../platform/Exception.h"
+#include "BatchOptions.h"
 #include "UsageError.h"
 
 #include <QCommandLineParser>
@@ -149,6 +150,7 @@ void DescribeOptions(QCommandLineParser& parser) {
         described.setDescription(CommandLine::tr(option.description().toUtf8().constData()));
         parser.addOption(described);
     }
+    parser.addOptions(BatchOptions::Described());
     parser.addPositionalArgument(CommandLine::tr("command"),
                                  CommandLine::tr("export, print, preview, check, page-setup or "
                                                  "printers."),
@@ -325,9 +327,10 @@ void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
                           const QString& commandName) {
     const auto allowed = OptionsOf(command);
     for (const QString& name : parser.optionNames()) {
-        const bool known = std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
-            return option->names().contains(name);
-        });
+        const bool known = BatchOptions::NamesFor(command).contains(name) ||
+                           std::any_of(allowed.begin(), allowed.end(), [&](auto* option) {
+                               return option->names().contains(name);
+                           });
         if (!known)
             throw UsageError(
                 commandName.isEmpty()
@@ -406,6 +409,8 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
     line.PrettyJson = parser.isSet(PrettyOption);
     line.Progress = parser.isSet(ProgressOption);
     line.Verbose = parser.isSet(VerboseOption);
+    line.Batch = BatchOptions::Read(parser);
+    line.Arguments = givenArguments;
     return line;
 }
 
@@ -417,6 +422,7 @@ QString CommandLine::HelpText() {
 
 QString CommandLine::UsageLines() {
     return tr("Usage: zreport export TEMPLATE -o OUT [options]\n"
+              "       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]\n"
               "       zreport print TEMPLATE [--printer NAME] [options]\n"
               "       zreport preview TEMPLATE [--printer NAME] [options]\n"
               "       zreport check TEMPLATE [--connect STR] [--params TEXT] "

@@ -3,6 +3,7 @@
 #include "../platform/Exception.h"
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/TPrinter.h"
+#include "BatchCommand.h"
 #include "CommandLine.h"
 #include "Complain.h"
 #include "PrintJobWait.h"
@@ -77,7 +78,7 @@ int RunPrint(const CommandLine& line) {
                          .arg(queue, why));
     }
 
-    const int status = RunReportRequest(line);
+    const int status = line.Batch.Given() ? RunBatchPrint(line, queue) : RunReportRequest(line);
     if (status != 0 || line.WaitSeconds == 0)
         return status;
     const int job = printer.SubmittedJob();

@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
     const zr::Translations translations(zr::ProgramLanguage());
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(arguments);
-        for (const QString& warning : line.Warnings)
-            zr::Complain(warning);
+        if (!line.Batch.Worker) // the batch that started it has warned
+            for (const QString& warning : line.Warnings)
+                zr::Complain(warning);
         if (window && !display) {
             zr::Complain(zr::CommandLine::tr("the window needs a display (DISPLAY is not set); "
                                              "use zreport export or zreport print"));

@@ -10,7 +10,7 @@ install(TARGETS zreport RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 file(GLOB example_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ini
      ${PROJECT_SOURCE_DIR}/examples/*.bmp ${PROJECT_SOURCE_DIR}/examples/*.sql)
 install(FILES ${example_files} DESTINATION ${ZR_INSTALL_EXAMPLESDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/templates.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/templates.md ${PROJECT_SOURCE_DIR}/docs/batch.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The pictures the page links to, beside it as in the source tree.
 file(GLOB doc_images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.png)

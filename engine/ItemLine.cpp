@@ -30,7 +30,9 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
     case TItem::Text:
         return TextItem(job, line, value);
     case TItem::WrapText:
-        return WrapTextItem(job, line, value, set != TKeywordSet::PageSections);
+        return WrapTextItem(job, line, value,
+                            set != TKeywordSet::PageSections &&
+                                set != TKeywordSet::ContinuedHeading);
     case TItem::FmtText:
         return FmtTextItem(job, line, value);
     case TItem::FontText:

@@ -46,7 +46,7 @@ std::vector<CheckedSection> SectionsRead(const TZRPrinterData& job) {
              {&job.RowTotal1Section, &job.RowTotal2Section, &job.RowTotal3Section})
             read.push_back({*totals, TKeywordSet::GroupTotals});
         for (const TStringList* continued : {&job.RowCont1Section, &job.RowCont2Section})
-            read.push_back({*continued, TKeywordSet::GroupRows, true});
+            read.push_back({*continued, TKeywordSet::ContinuedHeading, true});
         return read;
     }
     for (const TStringList* page :
@@ -194,6 +194,9 @@ private:
         const QStringList both = {QStringLiteral("General"), QStringLiteral("mall"),
                                   QStringLiteral("newpage"), QStringLiteral("nodata")};
         const QStringList known = both + plain + grouped;
+        QStringList upperKnown; // for the nearest to a misspelt name
+        for (const QString& section : known)
+            upperKnown << section.toUpper();
         QStringList seen;
         for (const TTemplateSources::Header& header : job_.Sources.Headers) {
             const bool closed = header.Line.endsWith(u']') && header.Line.size() > 1;
@@ -207,15 +210,20 @@ private:
             const QString section = knownAs(name);
             if (section.isEmpty()) {
                 const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
+                const QString misspelt = knownAs(Nearest(name, upperKnown));
                 FindAt(
                     header.At,
-                    meant.isEmpty()
-                        ? QCoreApplication::translate("TemplateCheck",
-                                                      "'%1' opens no section that a report reads")
-                              .arg(header.Line)
-                        : QCoreApplication::translate(
+                    !meant.isEmpty()
+                        ? QCoreApplication::translate(
                               "TemplateCheck", "'%1' opens no section: write [%2] without blanks")
-                              .arg(header.Line, meant));
+                              .arg(header.Line, meant)
+                    : closed && !misspelt.isEmpty()
+                        ? QCoreApplication::translate(
+                              "TemplateCheck", "'%1' opens no section that a report reads ([%2]?)")
+                              .arg(header.Line, misspelt)
+                        : QCoreApplication::translate("TemplateCheck",
+                                                      "'%1' opens no section that a report reads")
+                              .arg(header.Line));
             } else if (seen.contains(section)) {
                 FindAt(header.At,
                        QCoreApplication::translate(
@@ -269,13 +277,15 @@ private:
             const QString key = name.toUpper();
             if (!GeneralKeys().contains(key)) {
                 const QString nearest = Nearest(name, GeneralKeys());
+                const QString hint =
+                    nearest.isEmpty() ? QString()
+                    : Trim(name).toUpper() == nearest
+                        ? QCoreApplication::translate("TemplateCheck", " (%1 without blanks?)")
+                              .arg(nearest)
+                        : QCoreApplication::translate("TemplateCheck", " (%1?)").arg(nearest);
                 Find(general, k,
                      QCoreApplication::translate("TemplateCheck", "nothing reads the key '%1'%2")
-                         .arg(name, nearest.isEmpty()
-                                        ? QString()
-                                        : QCoreApplication::translate("TemplateCheck",
-                                                                      " (%1 without blanks?)")
-                                              .arg(nearest)));
+                         .arg(name, hint));
                 continue;
             }
             if (seen.contains(key)) {
@@ -330,6 +340,25 @@ private:
                      "TemplateCheck", "%1 is not read in a plain report (VERSION=0): it orders the "
                                       "levels of a grouped one")
                      .arg(key));
+        const int rows = job_.MaxRow - job_.StartRow; // the height the rows have on a page
+        if ((key.startsWith(u"KEEP") || key.startsWith(u"TOTALKEEP")) && rows > 0 && number > rows)
+            Find(general, k,
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "%1 %2 is more than a page holds (MAXROW - STARTROW = "
+                     "%3 mm): it begins a page before every record it keeps that is "
+                     "not the first on its page")
+                     .arg(key)
+                     .arg(number)
+                     .arg(rows),
+                 true);
+        if (job_.Version != 0 && key == u"TOTALKEEP")
+            Find(general, k,
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "TOTALKEEP keeps the last row with totaldata, which a grouped "
+                     "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with "
+                     "rowtotal1 to rowtotal3"));
     }
 
     // :PARA placeholders that the parameters leave without a value.

@@ -25,8 +25,17 @@ class TADOQuery;
 class TPrinter;
 struct TPreparedLines;
 
-// The keyword sets of the printing passes: which item keywords a section carries out.
-enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
+// The keyword sets of the printing passes: which item keywords a section carries out. A
+// continued heading carries out the rows' keywords, but a wrapped text in it never begins a
+// page.
+enum class TKeywordSet {
+    PageSections,
+    RowData,
+    TotalData,
+    GroupRows,
+    GroupTotals,
+    ContinuedHeading
+};
 
 // A grouped level's statement for one record of its parent, made before its turn.
 struct TLevelStatement {

@@ -89,8 +89,9 @@ namespace {
 
 // One run of the request's job; returns whether printer setup in its preview asks for the
 // request to run again, with the orientation it chose in *chosen.
-bool RunJob(const QString& templatePath, const QString& paramText, int copies, bool showPreview,
-            const ProgressHook& progress, std::optional<TPrinterOrientation>& chosen) {
+bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData&)>& setParams,
+            int copies, bool showPreview, const ProgressHook& progress,
+            std::optional<TPrinterOrientation>& chosen) {
     TPrinter& printer = TPrinter::Global();
     printer.Title = QStringLiteral("Test av utskrift");
     printer.SetOrientation(TPrinterOrientation::poPortrait);
@@ -123,16 +124,15 @@ bool RunJob(const QString& templatePath, const QString& paramText, int copies, b
         throw Exception(
             QCoreApplication::translate("zrprn", "Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
-    job->SetParamText(paramText);
+    setParams(*job);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
     return again;
 }
 
-} // namespace
-
-void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+void PrintWithParams(const QString& templatePath,
+                     const std::function<void(TZRPrinterData&)>& setParams, int copies,
                      bool showPreview, const ProgressHook& progress) {
     if (copies < 1)
         return;
@@ -145,8 +145,27 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     // Printer setup in the preview runs the request again, queries included, for the chosen
     // printer, paper and orientation.
     std::optional<TPrinterOrientation> chosen;
-    while (RunJob(templatePath, paramText, copies, showPreview, progress, chosen)) {
+    while (RunJob(templatePath, setParams, copies, showPreview, progress, chosen)) {
     }
+}
+
+} // namespace
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    PrintWithParams(
+        templatePath, [&](TZRPrinterData& job) { job.SetParamText(paramText); }, copies,
+        showPreview, progress);
+}
+
+void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+                    bool showPreview) {
+    PrintWithParams(templatePath,
+                    [&](TZRPrinterData& job) {
+                        for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
+                            job.SetParam(i + 1, params[i]);
+                    },
+                    copies, showPreview, {});
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {

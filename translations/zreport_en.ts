@@ -251,6 +251,7 @@ Commands:
     </message>
     <message>
         <source>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]
        zreport print TEMPLATE [--printer NAME] [options]
        zreport preview TEMPLATE [--printer NAME] [options]
        zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
@@ -259,6 +260,7 @@ Commands:
        zreport --help | --version
 </source>
         <translation>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]
        zreport print TEMPLATE [--printer NAME] [options]
        zreport preview TEMPLATE [--printer NAME] [options]
        zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
@@ -1235,6 +1237,10 @@ Commands:
         <source>Zoom, sida och tips</source>
         <translation>Zoom, page and hints</translation>
     </message>
+    <message>
+        <source>Antalet sidor</source>
+        <translation>The number of pages</translation>
+    </message>
 </context>
 <context>
     <name>TPrinter</name>
@@ -1586,6 +1592,18 @@ Commands:
         <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
         <translation>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; opens no section that a report reads ([%2]?)</source>
+        <translation>&apos;%1&apos; opens no section that a report reads ([%2]?)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than a page holds (MAXROW - STARTROW = %3 mm): it begins a page before every record it keeps that is not the first on its page</source>
+        <translation>%1 %2 is more than a page holds (MAXROW - STARTROW = %3 mm): it begins a page before every record it keeps that is not the first on its page</translation>
+    </message>
+    <message>
+        <source>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</source>
+        <translation>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>
@@ -1690,6 +1708,249 @@ Commands:
     <message>
         <source>NUMBER: &apos;%1&apos; is not a number</source>
         <translation>NUMBER: &apos;%1&apos; is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchCommand</name>
+    <message>
+        <source>Kan inte hitta rapporten %1</source>
+        <translation>Cannot find the report %1</translation>
+    </message>
+    <message>
+        <source>no rows: nothing to run</source>
+        <translation>no rows: nothing to run</translation>
+    </message>
+    <message>
+        <source>no rows in this shard: nothing to run</source>
+        <translation>no rows in this shard: nothing to run</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</source>
+        <translation>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchLog</name>
+    <message>
+        <source>Cannot write the manifest &quot;%1&quot;: %2</source>
+        <translation>Cannot write the manifest &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs</source>
+        <translation>%1 of %2 runs</translation>
+    </message>
+    <message>
+        <source>, %1 a second, %2 left</source>
+        <translation>, %1 a second, %2 left</translation>
+    </message>
+    <message>
+        <source>the manifest &quot;%1&quot; is incomplete: %2</source>
+        <translation>the manifest &quot;%1&quot; is incomplete: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs failed:</source>
+        <translation>%1 of %2 runs failed:</translation>
+    </message>
+    <message>
+        <source>run %1 (%2), %3:</source>
+        <translation>run %1 (%2), %3:</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2</source>
+        <translation>%1 runs, %2</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchOptions</name>
+    <message>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
+        <translation>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</translation>
+    </message>
+    <message>
+        <source>A worker process of a batch.</source>
+        <translation>A worker process of a batch.</translation>
+    </message>
+    <message>
+        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</source>
+        <translation>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</translation>
+    </message>
+    <message>
+        <source>As --each, with the rows of a CSV file (comma-separated, UTF-8).</source>
+        <translation>As --each, with the rows of a CSV file (comma-separated, UTF-8).</translation>
+    </message>
+    <message>
+        <source>The first line of the --each-file names the columns and is skipped.</source>
+        <translation>The first line of the --each-file names the columns and is skipped.</translation>
+    </message>
+    <message>
+        <source>export --each: the number of worker processes (default: one per core).</source>
+        <translation>export --each: the number of worker processes (default: one per core).</translation>
+    </message>
+    <message>
+        <source>--each: writes one JSON object a line for each run as it ends (number, values, output, pages, status, error, seconds).</source>
+        <translation>--each: writes one JSON object a line for each run as it ends (number, values, output, pages, status, error, seconds).</translation>
+    </message>
+    <message>
+        <source>export --each: skips the runs whose output exists, so that a stopped batch resumes.</source>
+        <translation>export --each: skips the runs whose output exists, so that a stopped batch resumes.</translation>
+    </message>
+    <message>
+        <source>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</source>
+        <translation>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</translation>
+    </message>
+    <message>
+        <source>print --each: every run in one print job.</source>
+        <translation>print --each: every run in one print job.</translation>
+    </message>
+    <message>
+        <source>--each needs a statement</source>
+        <translation>--each needs a statement</translation>
+    </message>
+    <message>
+        <source>give either --each or --each-file, not both</source>
+        <translation>give either --each or --each-file, not both</translation>
+    </message>
+    <message>
+        <source>--each-header is for --each-file</source>
+        <translation>--each-header is for --each-file</translation>
+    </message>
+    <message>
+        <source>--%1 needs --each or --each-file</source>
+        <translation>--%1 needs --each or --each-file</translation>
+    </message>
+    <message>
+        <source>--params does not go with --each or --each-file: the rows give the parameters</source>
+        <translation>--params does not go with --each or --each-file: the rows give the parameters</translation>
+    </message>
+    <message>
+        <source>-o - does not go with --each or --each-file: the runs are written to files</source>
+        <translation>-o - does not go with --each or --each-file: the runs are written to files</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchPlan</name>
+    <message>
+        <source>run %1 (%2) writes &quot;%3&quot;</source>
+        <translation>run %1 (%2) writes &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>the output pattern gives two runs one file, so no run is started:
+  %1</source>
+        <translation>the output pattern gives two runs one file, so no run is started:
+  %1</translation>
+    </message>
+    <message>
+        <source>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</source>
+        <translation>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>the --each statement has no ORDER BY: without an order on a key its rows may come in another order each time, and shards then miss or repeat rows</source>
+        <translation>the --each statement has no ORDER BY: without an order on a key its rows may come in another order each time, and shards then miss or repeat rows</translation>
+    </message>
+    <message>
+        <source>the --each statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>the --each statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>the output pattern names {%1}, and the rows have %2 values</source>
+        <translation>the output pattern names {%1}, and the rows have %2 values</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchWorkers</name>
+    <message>
+        <source>no worker process starts: %1</source>
+        <translation>no worker process starts: %1</translation>
+    </message>
+    <message>
+        <source>the worker process answered what is no run: %1</source>
+        <translation>the worker process answered what is no run: %1</translation>
+    </message>
+    <message>
+        <source>the worker process crashed: %1</source>
+        <translation>the worker process crashed: %1</translation>
+    </message>
+    <message>
+        <source>the worker process ended with exit status %1</source>
+        <translation>the worker process ended with exit status %1</translation>
+    </message>
+</context>
+<context>
+    <name>zr::CsvRows</name>
+    <message>
+        <source>a quote inside a field that does not begin with one (write the field in quotes and double the quote)</source>
+        <translation>a quote inside a field that does not begin with one (write the field in quotes and double the quote)</translation>
+    </message>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>the quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>text after the closing quote of a field</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 fields; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>%1 fields; a run takes at most %2 (:PARA1 to :PARA%2)</translation>
+    </message>
+    <message>
+        <source>%1 fields, where the first row has %2</source>
+        <translation>%1 fields, where the first row has %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>zr::EachCheck</name>
+    <message>
+        <source>the --each statement is not checked: give --connect</source>
+        <translation>the --each statement is not checked: give --connect</translation>
+    </message>
+    <message>
+        <source>--each: warning: %1</source>
+        <translation>--each: warning: %1</translation>
+    </message>
+    <message>
+        <source>--each: the statement does not prepare: %1</source>
+        <translation>--each: the statement does not prepare: %1</translation>
+    </message>
+    <message>
+        <source>the columns of the --each statement are not checked: %1 tells the columns of a statement only by running it</source>
+        <translation>the columns of the --each statement are not checked: %1 tells the columns of a statement only by running it</translation>
+    </message>
+    <message>
+        <source>--each: the statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>--each: the statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</translation>
+    </message>
+    <message>
+        <source>--each: %1</source>
+        <translation>--each: %1</translation>
     </message>
 </context>
 <context>
@@ -1939,6 +2200,18 @@ Commands:
     <message>
         <source>Ingen skrivare: sidorna visas för %1</source>
         <translation>No printer: the pages are shown for %1</translation>
+    </message>
+    <message>
+        <source>av %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Sida %1–%2 av %3</source>
+        <translation>Pages %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>Sidan finns inte: %1 sidor</source>
+        <translation>No such page: %1 pages</translation>
     </message>
 </context>
 <context>

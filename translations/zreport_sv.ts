@@ -252,6 +252,7 @@ Kommandon:
     </message>
     <message>
         <source>Usage: zreport export TEMPLATE -o OUT [options]
+       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]
        zreport print TEMPLATE [--printer NAME] [options]
        zreport preview TEMPLATE [--printer NAME] [options]
        zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
@@ -260,6 +261,7 @@ Kommandon:
        zreport --help | --version
 </source>
         <translation>Användning: zreport export TEMPLATE -o OUT [flaggor]
+            zreport export TEMPLATE --each SQL -o PATTERN [-j N] [flaggor]
             zreport print TEMPLATE [--printer NAME] [flaggor]
             zreport preview TEMPLATE [--printer NAME] [flaggor]
             zreport check TEMPLATE [--connect STR] [--params TEXT] [--paper NAME]
@@ -1236,6 +1238,10 @@ Kommandon:
         <source>Zoom, sida och tips</source>
         <translation>Zoom, sida och tips</translation>
     </message>
+    <message>
+        <source>Antalet sidor</source>
+        <translation>Antalet sidor</translation>
+    </message>
 </context>
 <context>
     <name>TPrinter</name>
@@ -1587,6 +1593,18 @@ Kommandon:
         <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
         <translation>NEGATIVECOLOR &apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; opens no section that a report reads ([%2]?)</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion som en rapport läser ([%2]?)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than a page holds (MAXROW - STARTROW = %3 mm): it begins a page before every record it keeps that is not the first on its page</source>
+        <translation>%1 %2 är mer än en sida rymmer (MAXROW - STARTROW = %3 mm): den börjar en sida före varje post den håller ihop som inte är den första på sin sida</translation>
+    </message>
+    <message>
+        <source>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</source>
+        <translation>TOTALKEEP håller ihop sista raden med totaldata, som en grupperad rapport inte har: TOTALKEEP1 till TOTALKEEP3 håller ihop den med rowtotal1 till rowtotal3</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>
@@ -1691,6 +1709,249 @@ Kommandon:
     <message>
         <source>NUMBER: &apos;%1&apos; is not a number</source>
         <translation>NUMBER: &apos;%1&apos; är inget tal</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchCommand</name>
+    <message>
+        <source>Kan inte hitta rapporten %1</source>
+        <translation>Kan inte hitta rapporten %1</translation>
+    </message>
+    <message>
+        <source>no rows: nothing to run</source>
+        <translation>inga rader: inget att köra</translation>
+    </message>
+    <message>
+        <source>no rows in this shard: nothing to run</source>
+        <translation>inga rader i den här delen: inget att köra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</source>
+        <translation>&quot;%1&quot; skrivs inte, eftersom körningar misslyckades; en tidigare fil förblir som den var</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchLog</name>
+    <message>
+        <source>Cannot write the manifest &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva manifestet &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs</source>
+        <translation>%1 av %2 körningar</translation>
+    </message>
+    <message>
+        <source>, %1 a second, %2 left</source>
+        <translation>, %1 per sekund, %2 kvar</translation>
+    </message>
+    <message>
+        <source>the manifest &quot;%1&quot; is incomplete: %2</source>
+        <translation>manifestet &quot;%1&quot; är ofullständigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs failed:</source>
+        <translation>%1 av %2 körningar misslyckades:</translation>
+    </message>
+    <message>
+        <source>run %1 (%2), %3:</source>
+        <translation>körning %1 (%2), %3:</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2</source>
+        <translation>%1 körningar, %2</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchOptions</name>
+    <message>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; är inget heltal från %3 till %4</translation>
+    </message>
+    <message>
+        <source>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
+        <translation>--shard &apos;%1&apos; är inte K/N med 0 &lt;= K &lt; N (t.ex. 0/3, 1/3, 2/3)</translation>
+    </message>
+    <message>
+        <source>A worker process of a batch.</source>
+        <translation>En arbetsprocess i en satsvis körning.</translation>
+    </message>
+    <message>
+        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</source>
+        <translation>export, print: en körning av mallen för varje rad som satsen ger, dess kolumner som :PARA1 till :PARA9; -o är då ett mönster: {1} till {9} är radens värden, {n} körningens nummer; ett mönster utan dem lägger alla körningar i ett dokument. check: kontrollerar satsens kolumner mot mallen.</translation>
+    </message>
+    <message>
+        <source>As --each, with the rows of a CSV file (comma-separated, UTF-8).</source>
+        <translation>Som --each, med raderna i en CSV-fil (kommaseparerad, UTF-8).</translation>
+    </message>
+    <message>
+        <source>The first line of the --each-file names the columns and is skipped.</source>
+        <translation>Första raden i --each-file namnger kolumnerna och hoppas över.</translation>
+    </message>
+    <message>
+        <source>export --each: the number of worker processes (default: one per core).</source>
+        <translation>export --each: antalet arbetsprocesser (standard: en per kärna).</translation>
+    </message>
+    <message>
+        <source>--each: writes one JSON object a line for each run as it ends (number, values, output, pages, status, error, seconds).</source>
+        <translation>--each: skriver ett JSON-objekt per rad för varje körning när den slutar (nummer, värden, utdata, sidor, status, fel, sekunder).</translation>
+    </message>
+    <message>
+        <source>export --each: skips the runs whose output exists, so that a stopped batch resumes.</source>
+        <translation>export --each: hoppar över körningar vars utdata finns, så att en avbruten satsvis körning fortsätter.</translation>
+    </message>
+    <message>
+        <source>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</source>
+        <translation>--each: kör bara de rader vars position (från 0, i satsens ordning) modulo N är K.</translation>
+    </message>
+    <message>
+        <source>print --each: every run in one print job.</source>
+        <translation>print --each: alla körningar i ett utskriftsjobb.</translation>
+    </message>
+    <message>
+        <source>--each needs a statement</source>
+        <translation>--each behöver en sats</translation>
+    </message>
+    <message>
+        <source>give either --each or --each-file, not both</source>
+        <translation>ange antingen --each eller --each-file, inte båda</translation>
+    </message>
+    <message>
+        <source>--each-header is for --each-file</source>
+        <translation>--each-header är till för --each-file</translation>
+    </message>
+    <message>
+        <source>--%1 needs --each or --each-file</source>
+        <translation>--%1 behöver --each eller --each-file</translation>
+    </message>
+    <message>
+        <source>--params does not go with --each or --each-file: the rows give the parameters</source>
+        <translation>--params går inte ihop med --each eller --each-file: raderna ger parametrarna</translation>
+    </message>
+    <message>
+        <source>-o - does not go with --each or --each-file: the runs are written to files</source>
+        <translation>-o - går inte ihop med --each eller --each-file: körningarna skrivs till filer</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchPlan</name>
+    <message>
+        <source>run %1 (%2) writes &quot;%3&quot;</source>
+        <translation>körning %1 (%2) skriver &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>the output pattern gives two runs one file, so no run is started:
+  %1</source>
+        <translation>utdatamönstret ger två körningar samma fil, så ingen körning startas:
+  %1</translation>
+    </message>
+    <message>
+        <source>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</source>
+        <translation>utdatanamnet för körning %1 är längre än %2 byte: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>the --each statement has no ORDER BY: without an order on a key its rows may come in another order each time, and shards then miss or repeat rows</source>
+        <translation>--each-satsen har ingen ORDER BY: utan en ordning på en nyckel kan dess rader komma i en annan ordning varje gång, och delarna missar eller upprepar då rader</translation>
+    </message>
+    <message>
+        <source>the --each statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>--each-satsen ger %1 kolumner; en körning tar högst %2 (:PARA1 till :PARA%2)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>varning: %1</translation>
+    </message>
+    <message>
+        <source>the output pattern names {%1}, and the rows have %2 values</source>
+        <translation>utdatamönstret nämner {%1}, och raderna har %2 värden</translation>
+    </message>
+</context>
+<context>
+    <name>zr::BatchWorkers</name>
+    <message>
+        <source>no worker process starts: %1</source>
+        <translation>ingen arbetsprocess startar: %1</translation>
+    </message>
+    <message>
+        <source>the worker process answered what is no run: %1</source>
+        <translation>arbetsprocessen svarade med något som inte är en körning: %1</translation>
+    </message>
+    <message>
+        <source>the worker process crashed: %1</source>
+        <translation>arbetsprocessen kraschade: %1</translation>
+    </message>
+    <message>
+        <source>the worker process ended with exit status %1</source>
+        <translation>arbetsprocessen slutade med slutstatus %1</translation>
+    </message>
+</context>
+<context>
+    <name>zr::CsvRows</name>
+    <message>
+        <source>a quote inside a field that does not begin with one (write the field in quotes and double the quote)</source>
+        <translation>ett citattecken inne i ett fält som inte börjar med ett (skriv fältet inom citattecken och dubblera citattecknet)</translation>
+    </message>
+    <message>
+        <source>the quoted field is not closed</source>
+        <translation>det citerade fältet är inte avslutat</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>text efter ett fälts avslutande citattecken</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>texten är inte UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 fields; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>%1 fält; en körning tar högst %2 (:PARA1 till :PARA%2)</translation>
+    </message>
+    <message>
+        <source>%1 fields, where the first row has %2</source>
+        <translation>%1 fält, där första raden har %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Filen finns inte</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>zr::EachCheck</name>
+    <message>
+        <source>the --each statement is not checked: give --connect</source>
+        <translation>--each-satsen kontrolleras inte: ange --connect</translation>
+    </message>
+    <message>
+        <source>--each: warning: %1</source>
+        <translation>--each: varning: %1</translation>
+    </message>
+    <message>
+        <source>--each: the statement does not prepare: %1</source>
+        <translation>--each: satsen går inte att förbereda: %1</translation>
+    </message>
+    <message>
+        <source>the columns of the --each statement are not checked: %1 tells the columns of a statement only by running it</source>
+        <translation>kolumnerna i --each-satsen kontrolleras inte: %1 anger en sats kolumner bara genom att köra den</translation>
+    </message>
+    <message>
+        <source>--each: the statement returns %1 columns; a run takes at most %2 (:PARA1 to :PARA%2)</source>
+        <translation>--each: satsen ger %1 kolumner; en körning tar högst %2 (:PARA1 till :PARA%2)</translation>
+    </message>
+    <message>
+        <source>--each: %1</source>
+        <translation>--each: %1</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2201,18 @@ Kommandon:
     <message>
         <source>Ingen skrivare: sidorna visas för %1</source>
         <translation>Ingen skrivare: sidorna visas för %1</translation>
+    </message>
+    <message>
+        <source>av %1</source>
+        <translation>av %1</translation>
+    </message>
+    <message>
+        <source>Sida %1–%2 av %3</source>
+        <translation>Sida %1–%2 av %3</translation>
+    </message>
+    <message>
+        <source>Sidan finns inte: %1 sidor</source>
+        <translation>Sidan finns inte: %1 sidor</translation>
     </message>
 </context>
 <context>

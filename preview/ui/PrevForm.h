@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 
 namespace zr {
@@ -110,6 +111,15 @@ private:
     void ShowHit();
     void PaintHits(QPainter& painter, int page);
     void PageEditChanged();
+    // A number of no page typed into the page field is marked until the next key.
+    void WatchPageKey(const QKeyEvent& key);
+    void MarkPageRefused(bool refused);
+    void EndFind(); // the highlights go, the field empties, the page has the focus
+    // "Sida 1 av 3", or in the two-page view "Sida 1–2 av 3".
+    void ShowPageStatus();
+    // Shows the text, which is also the label's accessible name (whenEmpty while it shows
+    // none), so that assistive technology hears of each change.
+    static void SetShownText(QLabel* label, const QString& text, const QString& whenEmpty = {});
     // What the hint panel says while no control has a hint: that there is no printer, when
     // the pages are laid out for the virtual printer.
     static QString IdleHint();

@@ -120,7 +120,8 @@ void TPreviewForm::ScrollBox1Resize() {
     if (!(f >= MinimumZoom))
         f = MinimumZoom;
     Zoom = double(f);
-    panels_[0]->setText(FormatNumber(double(f * 100), 0) + u'%');
+    SetShownText(panels_[0], FormatNumber(double(f * 100), 0) + u'%');
+    ShowPageStatus(); // one page or two
 }
 
 void TPreviewForm::PBPaint(QWidget* box) {

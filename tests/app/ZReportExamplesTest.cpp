@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -121,6 +122,30 @@ TEST_P(ZReportExamples, CheckFindsNothing) {
         {"check", Template(), "--connect", SqliteConnection(database_), "--params", params});
     EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
     EXPECT_EQ(run.Out, "");
+}
+
+// The invoices for a city without customers: one page with the nodata text, numbered alone.
+TEST(ZReportInvoices, ACityWithoutCustomersGetsTheNodataText) {
+    if (!HaveProgram("sqlite3"))
+        GTEST_SKIP() << "the sqlite3 program is needed to build the demo database";
+    QTemporaryDir folder;
+    const QString database = folder.filePath("demo.sqlite");
+    ASSERT_TRUE(BuildDemoDatabase(database));
+    const QString json = folder.filePath("paris.json");
+    const ZReportRun run =
+        RunZReport({"export", SourceDir() + "/examples/fakturor.ini", "-o", json, "--connect",
+                    SqliteConnection(database), "--locale", "sv_SE", "--params", "Paris"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray pages = QJsonDocument::fromJson(file.readAll())["pages"].toArray();
+    ASSERT_EQ(pages.size(), 1);
+    QStringList texts;
+    for (const QJsonValue& op : pages[0]["ops"].toArray())
+        texts << op["text"].toString();
+    EXPECT_TRUE(texts.contains("Inga fakturor: ingen kund med order i Paris."));
+    EXPECT_TRUE(texts.contains("Sida 1 av 1"));
+    EXPECT_FALSE(texts.contains("Att betala"));
 }
 
 const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor"};

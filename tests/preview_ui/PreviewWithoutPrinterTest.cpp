@@ -208,5 +208,33 @@ TEST_F(PreviewWithoutPrinter, PrintsToAPdfFile) {
     EXPECT_EQ(TPrinter::Global().Target(), nullptr);
 }
 
+// Printing at once still needs a printer: without one the command says why and fails.
+TEST(PrintWithoutPrinter, FailsWithExitStatus1) {
+    const SchedulerWithoutQueues empty;
+    ASSERT_FALSE(empty.Server().isEmpty()) << "no private scheduler without queues";
+    const struct {
+        QString server;
+        QString message;
+    } cases[] = {
+        {DeadServer(), QStringLiteral("zreport: Cannot reach the CUPS scheduler at ")},
+        {empty.Server(), QStringLiteral("Print error: There is no default printer currently "
+                                        "selected")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server.toStdString());
+        QProcess zreport;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), c.server);
+        environment.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
+        zreport.setProcessEnvironment(environment);
+        zreport.start(BuildDir() + QStringLiteral("/app/zreport"),
+                      {QStringLiteral("print"), DataPath(QStringLiteral("app/rows.ini"))});
+        ASSERT_TRUE(zreport.waitForFinished(60000));
+        EXPECT_EQ(zreport.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(zreport.readAllStandardError());
+        EXPECT_TRUE(said.startsWith(c.message)) << said.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zr::test
