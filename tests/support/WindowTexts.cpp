@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 
@@ -86,9 +87,12 @@ QSet<QString> TextsOnlyIn(Language language) {
 QStringList ForeignTexts(const QWidget& window, Language language) {
     const QSet<QString> foreign =
         TextsOnlyIn(language == Language::English ? Language::Swedish : Language::English);
+    // Swedish letters in an English window: a text that does not go through tr().
+    static const QRegularExpression swedishLetters(QStringLiteral("[åäöÅÄÖ]"));
     QStringList found;
     for (const QString& text : WindowTexts(window))
-        if (foreign.contains(text))
+        if (foreign.contains(text) ||
+            (language == Language::English && text.contains(swedishLetters)))
             found << text;
     return found;
 }

@@ -19,7 +19,8 @@ QStringList WindowTexts(const QWidget& window);
 // "Klart" for Swedish, "Done" for English; texts that both write alike are in neither.
 QSet<QString> TextsOnlyIn(Language language);
 
-// The window's texts that belong to the other language than the one given.
+// The window's texts that belong to the other language than the one given; in an English
+// window also any text with Swedish letters.
 QStringList ForeignTexts(const QWidget& window, Language language);
 
 // The texts joined by "|", for readable test failures.
