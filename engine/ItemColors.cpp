@@ -31,12 +31,10 @@ TColor ColorArgument(QStringView text) {
             .arg(TrimmedView(text).toString()));
 }
 
-TInk InkOf(TZRPrinterData& job) {
-    TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    return {canvas.Font().Color, canvas.Pen().Color};
-}
-
 void SetInk(TZRPrinterData& job, const TInk& ink) {
+    if (job.Ink == ink)
+        return;
+    job.Ink = ink;
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
     canvas.Font().Color = ink.Text;
     canvas.Pen().Color = ink.Line;

@@ -133,7 +133,7 @@ void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int f
                           TKeywordSet set, const ItemValueFn& value, const RowMarkerFn& markers) {
     // Each record starts in black; what was in force before it (a record whose wrapped text
     // began a page for these page sections) is put back after it.
-    const TInk outer = InkOf(job);
+    const TInk outer = job.Ink;
     SetInk(job, TInk{});
     for (int k = from; k < section.Count(); ++k)
         AtSectionLine(job, section, k, record,

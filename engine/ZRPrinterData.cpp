@@ -188,6 +188,7 @@ void TZRPrinterData::StartDocument() {
     PageCanvas->Font().Size = Font.Size;
     CurrentRow = StartRow;
     PageFlow = {};
+    Ink = {}; // a new document's canvas draws in black
 }
 
 void TZRPrinterData::EndDocument() {

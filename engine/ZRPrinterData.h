@@ -6,6 +6,7 @@
 #include "../platform/db/ReadPlace.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
+#include "ItemColors.h"
 #include "MarkedLines.h"
 #include "PageFlow.h"
 #include "PageRules.h"
@@ -192,6 +193,8 @@ public:
     TMarkedLines MarkedLines;
     // What the passes worked out from the item lines.
     std::unique_ptr<TPreparedLines> PreparedLines;
+    // The colours of the texts and lines drawn now, as COLOR items set them.
+    TInk Ink;
     // The pictures of binary columns, by their bytes.
     TPictureCache Pictures;
 };

@@ -135,6 +135,15 @@ TEST_F(ZReportBatch, ShardsTogetherRunEveryRowOnce) {
     EXPECT_EQ(Outputs().size(), 13);
 }
 
+TEST_F(ZReportBatch, TheStatementOnlyReads) {
+    const ZReportRun run =
+        Batch("names.ini", {"--each", "DELETE FROM Customer RETURNING Name", "-o", Out("{1}.pdf")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains("readonly database")) << run.Err.toStdString();
+    EXPECT_EQ(RunProgram("sqlite3", {database_, "SELECT count(*) FROM Customer"}), "13\n");
+    EXPECT_EQ(Outputs(), QStringList());
+}
+
 TEST_F(ZReportBatch, AShardOfAnUnorderedStatementWarns) {
     const ZReportRun run = Batch("batch.ini", {"--each", "SELECT 1, Name FROM Customer", "-o",
                                                Out("{2}.pdf"), "--shard", "0/2"});
@@ -333,6 +342,11 @@ TEST_F(ZReportBatch, CheckFitsTheStatementsColumnsToTheParameters) {
     EXPECT_EQ(fits.ExitCode, 0) << fits.Out.toStdString();
     EXPECT_TRUE(fits.Out.contains("--each: warning: the --each statement has no ORDER BY"))
         << fits.Out.toStdString();
+    const ZReportRun fromFile =
+        RunZReport({"check", DataPath("app/batch.ini"), "--each-file", WriteRows("1\n2\n")});
+    EXPECT_EQ(fromFile.ExitCode, 1);
+    EXPECT_TRUE(fromFile.Out.contains(":PARA2 has no value: the parameters give 1"))
+        << fromFile.Out.toStdString();
     const ZReportRun broken = RunZReport(check + QStringList{"SELECT FROM nowhere"});
     EXPECT_EQ(broken.ExitCode, 1);
     EXPECT_TRUE(broken.Out.contains("--each: the statement does not prepare"))

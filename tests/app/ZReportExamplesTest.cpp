@@ -148,7 +148,7 @@ TEST(ZReportInvoices, ACityWithoutCustomersGetsTheNodataText) {
     EXPECT_FALSE(texts.contains("Att betala"));
 }
 
-const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor"};
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor", "artiklar"};
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
 
