@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -81,7 +82,9 @@ public:
             stream_->next_out = reinterpret_cast<uchar*>(compressed_.data()) + used;
             stream_->avail_out = quint32(compressed_.size() - used);
             if (const int status = isal_deflate(stream_.get()); status != COMP_OK)
-                throw Exception(QStringLiteral("compression failed (ISA-L status %1)").arg(status));
+                throw Exception(
+                    QCoreApplication::translate("TPrinter", "compression failed (ISA-L status %1)")
+                        .arg(status));
             compressed_.resize(compressed_.size() - stream_->avail_out);
         } while (stream_->avail_in > 0 || (last && stream_->internal_state.state != ZSTATE_END));
     }
@@ -123,7 +126,7 @@ QByteArray EncodePng(const QImage& image) {
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull())
-        throw Exception(QStringLiteral("a picture without pixels"));
+        throw Exception(QCoreApplication::translate("TPrinter", "a picture without pixels"));
     // Most pages hold only grays; on any other the gray rows stop at its first coloured
     // pixel, and the page is compressed again in RGB.
     std::optional<QByteArray> rows = CompressedRows(rgb, true);
