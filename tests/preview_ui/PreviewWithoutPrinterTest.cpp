@@ -245,7 +245,7 @@ TEST(PrintWithoutPrinter, FailsWithExitStatus1) {
         QString message;
     } cases[] = {
         {DeadServer(), QStringLiteral("zreport: Cannot reach the CUPS scheduler at ")},
-        {empty.Server(), QStringLiteral("Fel i utskrift: There is no default printer currently "
+        {empty.Server(), QStringLiteral("Print error: There is no default printer currently "
                                         "selected")},
     };
     for (const auto& c : cases) {
@@ -253,6 +253,7 @@ TEST(PrintWithoutPrinter, FailsWithExitStatus1) {
         QProcess zreport;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), c.server);
+        environment.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
         zreport.setProcessEnvironment(environment);
         zreport.start(BuildDir() + QStringLiteral("/app/zreport"),
                       {QStringLiteral("print"), DataPath(QStringLiteral("app/rows.ini"))});
