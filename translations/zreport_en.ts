@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>BarcodeSymbol</name>
@@ -7,20 +8,20 @@
         <translation>EAN-13 takes 12 digits, or 13 with the check digit</translation>
     </message>
     <message>
-        <source>invalid check digit '%1', expecting '%2'</source>
-        <translation>invalid check digit '%1', expecting '%2'</translation>
+        <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
+        <translation>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</translation>
     </message>
     <message>
         <source>libzint has no memory for a symbol</source>
         <translation>libzint has no memory for a symbol</translation>
     </message>
     <message>
-        <source>'%1' is no symbology: write one of %2</source>
-        <translation>'%1' is no symbology: write one of %2</translation>
+        <source>&apos;%1&apos; is no symbology: write one of %2</source>
+        <translation>&apos;%1&apos; is no symbology: write one of %2</translation>
     </message>
     <message>
-        <source>'%1' is no %2 data: %3</source>
-        <translation>'%1' is no %2 data: %3</translation>
+        <source>&apos;%1&apos; is no %2 data: %3</source>
+        <translation>&apos;%1&apos; is no %2 data: %3</translation>
     </message>
 </context>
 <context>
@@ -61,16 +62,16 @@
         <translation>Reads the connection string from FILE (its first line), so that its password stays out of the process list.</translation>
     </message>
     <message>
-        <source>The report parameters :PARA1 to :PARA9, separated by ";".</source>
-        <translation>The report parameters :PARA1 to :PARA9, separated by ";".</translation>
+        <source>The report parameters :PARA1 to :PARA9, separated by &quot;;&quot;.</source>
+        <translation>The report parameters :PARA1 to :PARA9, separated by &quot;;&quot;.</translation>
     </message>
     <message>
         <source>Number of copies (default 1).</source>
         <translation>Number of copies (default 1).</translation>
     </message>
     <message>
-        <source>Numbers and dates as in this locale, e.g. sv_SE (default: the user's locale). The language of windows and messages stays the desktop's.</source>
-        <translation>Numbers and dates as in this locale, e.g. sv_SE (default: the user's locale). The language of windows and messages stays the desktop's.</translation>
+        <source>Numbers and dates as in this locale, e.g. sv_SE (default: the user&apos;s locale). The language of windows and messages stays the desktop&apos;s.</source>
+        <translation>Numbers and dates as in this locale, e.g. sv_SE (default: the user&apos;s locale). The language of windows and messages stays the desktop&apos;s.</translation>
     </message>
     <message>
         <source>export: pdf or json, the format of -o -.</source>
@@ -116,10 +117,10 @@ Commands:
   export TEMPLATE   writes the report to the file given by -o
   print TEMPLATE    prints the report at once, without a preview
   preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template's mistakes, one line each with its
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
                     file and line; with --connect its queries are prepared
                     on the database, never run
-  page-setup        opens the page setup dialog; its "Ange som standard"
+  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
                     keeps the margins, header, footer, page number and
                     orientation as the defaults of preview printers set up
                     from a window definition (report runs do not use them)
@@ -131,10 +132,10 @@ Commands:
   export TEMPLATE   writes the report to the file given by -o
   print TEMPLATE    prints the report at once, without a preview
   preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template's mistakes, one line each with its
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
                     file and line; with --connect its queries are prepared
                     on the database, never run
-  page-setup        opens the page setup dialog; its "Ange som standard"
+  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
                     keeps the margins, header, footer, page number and
                     orientation as the defaults of preview printers set up
                     from a window definition (report runs do not use them)
@@ -149,36 +150,36 @@ Commands:
         <translation>The template file.</translation>
     </message>
     <message>
-        <source>--%1 '%2' is not a whole number from %3 to %4</source>
-        <translation>--%1 '%2' is not a whole number from %3 to %4</translation>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; is not a whole number from %3 to %4</translation>
     </message>
     <message>
-        <source>--paper '%1' is not a known paper size</source>
-        <translation>--paper '%1' is not a known paper size</translation>
+        <source>--paper &apos;%1&apos; is not a known paper size</source>
+        <translation>--paper &apos;%1&apos; is not a known paper size</translation>
     </message>
     <message>
-        <source>--locale '%1' is not a known locale</source>
-        <translation>--locale '%1' is not a known locale</translation>
+        <source>--locale &apos;%1&apos; is not a known locale</source>
+        <translation>--locale &apos;%1&apos; is not a known locale</translation>
     </message>
     <message>
-        <source>-o '%1' must end in .pdf, .png, .svg or .json</source>
-        <translation>-o '%1' must end in .pdf, .png, .svg or .json</translation>
+        <source>-o &apos;%1&apos; must end in .pdf, .png, .svg or .json</source>
+        <translation>-o &apos;%1&apos; must end in .pdf, .png, .svg or .json</translation>
     </message>
     <message>
         <source>-o - needs --format pdf or --format json</source>
         <translation>-o - needs --format pdf or --format json</translation>
     </message>
     <message>
-        <source>--format is for -o -; the extension of '%1' chooses its format</source>
-        <translation>--format is for -o -; the extension of '%1' chooses its format</translation>
+        <source>--format is for -o -; the extension of &apos;%1&apos; chooses its format</source>
+        <translation>--format is for -o -; the extension of &apos;%1&apos; chooses its format</translation>
     </message>
     <message>
-        <source>--format '%1': standard output takes pdf or json</source>
-        <translation>--format '%1': standard output takes pdf or json</translation>
+        <source>--format &apos;%1&apos;: standard output takes pdf or json</source>
+        <translation>--format &apos;%1&apos;: standard output takes pdf or json</translation>
     </message>
     <message>
-        <source>--pages '%1': %2</source>
-        <translation>--pages '%1': %2</translation>
+        <source>--pages &apos;%1&apos;: %2</source>
+        <translation>--pages &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -189,40 +190,40 @@ Commands:
         <translation>Larger than %1 KB</translation>
     </message>
     <message>
-        <source>--connect-file '%1': %2</source>
-        <translation>--connect-file '%1': %2</translation>
+        <source>--connect-file &apos;%1&apos;: %2</source>
+        <translation>--connect-file &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>give either --connect or --connect-file, not both</source>
         <translation>give either --connect or --connect-file, not both</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>unknown command '%1'</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '%1' needs a command</source>
-        <translation>option '%1' needs a command</translation>
+        <source>option &apos;%1&apos; needs a command</source>
+        <translation>option &apos;%1&apos; needs a command</translation>
     </message>
     <message>
-        <source>option '%1' does not apply to %2</source>
-        <translation>option '%1' does not apply to %2</translation>
+        <source>option &apos;%1&apos; does not apply to %2</source>
+        <translation>option &apos;%1&apos; does not apply to %2</translation>
     </message>
     <message>
         <source>%1 needs a TEMPLATE</source>
         <translation>%1 needs a TEMPLATE</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>unexpected argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>export needs -o OUT</source>
         <translation>export needs -o OUT</translation>
     </message>
     <message>
-        <source>Try 'zreport --help'.</source>
-        <translation>Try 'zreport --help'.</translation>
+        <source>Try &apos;zreport --help&apos;.</source>
+        <translation>Try &apos;zreport --help&apos;.</translation>
     </message>
     <message>
         <source>the window needs a display (DISPLAY is not set); use zreport export or zreport print</source>
@@ -233,8 +234,8 @@ Commands:
         <translation>Prints only these pages, e.g. 3-5,9 or 2- (default all).</translation>
     </message>
     <message>
-        <source>warning: --connect-file '%1' can be read by other users; make it private with: chmod 600 '%1'</source>
-        <translation>warning: --connect-file '%1' can be read by other users; make it private with: chmod 600 '%1'</translation>
+        <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
+        <translation>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>command</source>
@@ -276,20 +277,20 @@ Commands:
         <translation>Cannot print: the CUPS library could not be loaded (%1)</translation>
     </message>
     <message>
-        <source>Printer "%1" is not available</source>
-        <translation>Printer "%1" is not available</translation>
+        <source>Printer &quot;%1&quot; is not available</source>
+        <translation>Printer &quot;%1&quot; is not available</translation>
     </message>
     <message>
-        <source>Cannot create the print file for "%1": %2</source>
-        <translation>Cannot create the print file for "%1": %2</translation>
+        <source>Cannot create the print file for &quot;%1&quot;: %2</source>
+        <translation>Cannot create the print file for &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>No print job is open on "%1"</source>
-        <translation>No print job is open on "%1"</translation>
+        <source>No print job is open on &quot;%1&quot;</source>
+        <translation>No print job is open on &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Printing on "%1" failed</source>
-        <translation>Printing on "%1" failed</translation>
+        <source>Printing on &quot;%1&quot; failed</source>
+        <translation>Printing on &quot;%1&quot; failed</translation>
     </message>
     <message>
         <source>Cannot reach the CUPS scheduler at %1: it accepts no connection</source>
@@ -304,8 +305,8 @@ Commands:
         <translation>Cannot read the printers of the CUPS scheduler at %1</translation>
     </message>
     <message>
-        <source>Cannot read the state of printer "%1"</source>
-        <translation>Cannot read the state of printer "%1"</translation>
+        <source>Cannot read the state of printer &quot;%1&quot;</source>
+        <translation>Cannot read the state of printer &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot read the state of job %1</source>
@@ -319,12 +320,12 @@ Commands:
         <translation>The pages printed before the error are lost: %1</translation>
     </message>
     <message>
-        <source>The pages printed before the error are in "%1"</source>
-        <translation>The pages printed before the error are in "%1"</translation>
+        <source>The pages printed before the error are in &quot;%1&quot;</source>
+        <translation>The pages printed before the error are in &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The %1 pages printed before the error are in "%2" to "%3"</source>
-        <translation>The %1 pages printed before the error are in "%2" to "%3"</translation>
+        <source>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -341,16 +342,16 @@ Commands:
 <context>
     <name>PageSelection</name>
     <message>
-        <source>"%1" is not a page or a range of pages such as 3-5</source>
-        <translation>"%1" is not a page or a range of pages such as 3-5</translation>
+        <source>&quot;%1&quot; is not a page or a range of pages such as 3-5</source>
+        <translation>&quot;%1&quot; is not a page or a range of pages such as 3-5</translation>
     </message>
     <message>
-        <source>"%1": pages are counted from 1</source>
-        <translation>"%1": pages are counted from 1</translation>
+        <source>&quot;%1&quot;: pages are counted from 1</source>
+        <translation>&quot;%1&quot;: pages are counted from 1</translation>
     </message>
     <message>
-        <source>"%1": the range ends before it begins</source>
-        <translation>"%1": the range ends before it begins</translation>
+        <source>&quot;%1&quot;: the range ends before it begins</source>
+        <translation>&quot;%1&quot;: the range ends before it begins</translation>
     </message>
 </context>
 <context>
@@ -571,8 +572,8 @@ Commands:
 <context>
     <name>PdfWriter</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Not a usable font: %1 (face %2)</source>
@@ -619,12 +620,12 @@ Commands:
         <translation>The PDF document could not be finished</translation>
     </message>
     <message>
-        <source>No TrueType font found for "%1"</source>
-        <translation>No TrueType font found for "%1"</translation>
+        <source>No TrueType font found for &quot;%1&quot;</source>
+        <translation>No TrueType font found for &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Cannot write "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot write the PDF file: %1</source>
@@ -645,16 +646,16 @@ Commands:
 <context>
     <name>PrintCommand</name>
     <message>
-        <source>--printer '%1' is not installed (zreport printers lists the printers)</source>
-        <translation>--printer '%1' is not installed (zreport printers lists the printers)</translation>
+        <source>--printer &apos;%1&apos; is not installed (zreport printers lists the printers)</source>
+        <translation>--printer &apos;%1&apos; is not installed (zreport printers lists the printers)</translation>
     </message>
     <message>
-        <source>printer "%1" is not accepting jobs%2</source>
-        <translation>printer "%1" is not accepting jobs%2</translation>
+        <source>printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>printer &quot;%1&quot; is not accepting jobs%2</translation>
     </message>
     <message>
-        <source>warning: printer "%1" is paused%2: the job waits until it is resumed</source>
-        <translation>warning: printer "%1" is paused%2: the job waits until it is resumed</translation>
+        <source>warning: printer &quot;%1&quot; is paused%2: the job waits until it is resumed</source>
+        <translation>warning: printer &quot;%1&quot; is paused%2: the job waits until it is resumed</translation>
     </message>
     <message>
         <source>No printers are installed.</source>
@@ -696,8 +697,8 @@ Commands:
         <translation>in state %1</translation>
     </message>
     <message>
-        <source>job %1 on "%2"</source>
-        <translation>job %1 on "%2"</translation>
+        <source>job %1 on &quot;%2&quot;</source>
+        <translation>job %1 on &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -753,24 +754,24 @@ Commands:
 <context>
     <name>SysUtils</name>
     <message>
-        <source>'%1' is not a known locale</source>
-        <translation>'%1' is not a known locale</translation>
+        <source>&apos;%1&apos; is not a known locale</source>
+        <translation>&apos;%1&apos; is not a known locale</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' is not a valid date</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date and time</source>
-        <translation>'%1' is not a valid date and time</translation>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>&apos;%1&apos; is not a valid date and time</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' is not a valid floating point value</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <source>a special character in the wrong place (quote it)</source>
@@ -797,8 +798,8 @@ Commands:
         <translation>a misplaced padding</translation>
     </message>
     <message>
-        <source>'%1' is no number pattern: %2</source>
-        <translation>'%1' is no number pattern: %2</translation>
+        <source>&apos;%1&apos; is no number pattern: %2</source>
+        <translation>&apos;%1&apos; is no number pattern: %2</translation>
     </message>
     <message>
         <source>%1 does not print: %2</source>
@@ -812,36 +813,36 @@ Commands:
         <translation>Invalid connection string: item %1 %2</translation>
     </message>
     <message>
-        <source>('%1'): the value has no closing quote</source>
-        <translation>('%1'): the value has no closing quote</translation>
+        <source>(&apos;%1&apos;): the value has no closing quote</source>
+        <translation>(&apos;%1&apos;): the value has no closing quote</translation>
     </message>
     <message>
-        <source>has no '='</source>
-        <translation>has no '='</translation>
+        <source>has no &apos;=&apos;</source>
+        <translation>has no &apos;=&apos;</translation>
     </message>
     <message>
-        <source>has no key before '='</source>
-        <translation>has no key before '='</translation>
+        <source>has no key before &apos;=&apos;</source>
+        <translation>has no key before &apos;=&apos;</translation>
     </message>
     <message>
-        <source>('%1'): text after the closing quote</source>
-        <translation>('%1'): text after the closing quote</translation>
+        <source>(&apos;%1&apos;): text after the closing quote</source>
+        <translation>(&apos;%1&apos;): text after the closing quote</translation>
     </message>
     <message>
-        <source>Invalid connection string: Connect Timeout '%1' is not a number of seconds</source>
-        <translation>Invalid connection string: Connect Timeout '%1' is not a number of seconds</translation>
+        <source>Invalid connection string: Connect Timeout &apos;%1&apos; is not a number of seconds</source>
+        <translation>Invalid connection string: Connect Timeout &apos;%1&apos; is not a number of seconds</translation>
     </message>
     <message>
-        <source>Invalid connection string: ReadOnly '%1' is not True or False</source>
-        <translation>Invalid connection string: ReadOnly '%1' is not True or False</translation>
+        <source>Invalid connection string: ReadOnly &apos;%1&apos; is not True or False</source>
+        <translation>Invalid connection string: ReadOnly &apos;%1&apos; is not True or False</translation>
     </message>
     <message>
         <source>SQLite connection string has no Data Source</source>
         <translation>SQLite connection string has no Data Source</translation>
     </message>
     <message>
-        <source>Invalid connection string: Port '%1' is not a port number</source>
-        <translation>Invalid connection string: Port '%1' is not a port number</translation>
+        <source>Invalid connection string: Port &apos;%1&apos; is not a port number</source>
+        <translation>Invalid connection string: Port &apos;%1&apos; is not a port number</translation>
     </message>
     <message>
         <source>No connection string</source>
@@ -852,12 +853,12 @@ Commands:
         <translation>The connection string names no Provider</translation>
     </message>
     <message>
-        <source>Unknown provider '%1'</source>
-        <translation>Unknown provider '%1'</translation>
+        <source>Unknown provider &apos;%1&apos;</source>
+        <translation>Unknown provider &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Cannot connect to the database: SQLite file '%1' does not exist</source>
-        <translation>Cannot connect to the database: SQLite file '%1' does not exist</translation>
+        <source>Cannot connect to the database: SQLite file &apos;%1&apos; does not exist</source>
+        <translation>Cannot connect to the database: SQLite file &apos;%1&apos; does not exist</translation>
     </message>
     <message>
         <source>Cannot change the connection string of an open connection</source>
@@ -883,8 +884,8 @@ Commands:
         <translation>The ODBC driver failed</translation>
     </message>
     <message>
-        <source>A value of column '%1' is longer than the driver declared</source>
-        <translation>A value of column '%1' is longer than the driver declared</translation>
+        <source>A value of column &apos;%1&apos; is longer than the driver declared</source>
+        <translation>A value of column &apos;%1&apos; is longer than the driver declared</translation>
     </message>
     <message>
         <source>the SQL statement around it</source>
@@ -946,16 +947,16 @@ Commands:
 <context>
     <name>TBitmap</name>
     <message>
-        <source>Cannot open file "%1". The file does not exist</source>
-        <translation>Cannot open file "%1". The file does not exist</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist</source>
+        <translation>Cannot open file &quot;%1&quot;. The file does not exist</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". It is not a regular file</source>
-        <translation>Cannot open file "%1". It is not a regular file</translation>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
+        <translation>Cannot open file &quot;%1&quot;. It is not a regular file</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>the picture of %1 × %2 pixels is larger than the %3 pixels a picture may have</source>
@@ -978,7 +979,7 @@ Commands:
     </message>
     <message>
         <source>Förhandsgranskning av rapportens sidor</source>
-        <translation>Preview of the report's pages</translation>
+        <translation>Preview of the report&apos;s pages</translation>
     </message>
     <message>
         <source>Verktygsfält</source>
@@ -994,7 +995,7 @@ Commands:
     </message>
     <message>
         <source>Visar rapportens första sida</source>
-        <translation>Shows the report's first page</translation>
+        <translation>Shows the report&apos;s first page</translation>
     </message>
     <message>
         <source>Föregående sida</source>
@@ -1018,7 +1019,7 @@ Commands:
     </message>
     <message>
         <source>Visar rapportens sista sida</source>
-        <translation>Shows the report's last page</translation>
+        <translation>Shows the report&apos;s last page</translation>
     </message>
     <message>
         <source>Zooma</source>
@@ -1078,11 +1079,11 @@ Commands:
     </message>
     <message>
         <source>Visar hela sidans höjd i fönstret</source>
-        <translation>Shows the page's whole height in the window</translation>
+        <translation>Shows the page&apos;s whole height in the window</translation>
     </message>
     <message>
         <source>Visar sidan i fönstrets bredd</source>
-        <translation>Shows the page in the window's width</translation>
+        <translation>Shows the page in the window&apos;s width</translation>
     </message>
     <message>
         <source>Visa marginaler</source>
@@ -1090,7 +1091,7 @@ Commands:
     </message>
     <message>
         <source>Visar linjer en tum innanför sidans kanter</source>
-        <translation>Shows lines one inch inside the page's edges</translation>
+        <translation>Shows lines one inch inside the page&apos;s edges</translation>
     </message>
     <message>
         <source>Förstoringsglas</source>
@@ -1248,12 +1249,12 @@ Commands:
         <translation>Cannot print to standard output: it takes PDF or JSON</translation>
     </message>
     <message>
-        <source>Cannot print to "%1": the file type is not PDF, PNG, SVG or JSON</source>
-        <translation>Cannot print to "%1": the file type is not PDF, PNG, SVG or JSON</translation>
+        <source>Cannot print to &quot;%1&quot;: the file type is not PDF, PNG, SVG or JSON</source>
+        <translation>Cannot print to &quot;%1&quot;: the file type is not PDF, PNG, SVG or JSON</translation>
     </message>
     <message>
-        <source>No print job is open on "%1"</source>
-        <translation>No print job is open on "%1"</translation>
+        <source>No print job is open on &quot;%1&quot;</source>
+        <translation>No print job is open on &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -1276,20 +1277,20 @@ Commands:
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <source>the folder "%1" does not exist</source>
-        <translation>the folder "%1" does not exist</translation>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>the folder &quot;%1&quot; does not exist</translation>
     </message>
     <message>
-        <source>the folder "%1" cannot be written to</source>
-        <translation>the folder "%1" cannot be written to</translation>
+        <source>the folder &quot;%1&quot; cannot be written to</source>
+        <translation>the folder &quot;%1&quot; cannot be written to</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Cannot write "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot remove "%1", a page of an earlier "%2": %3</source>
-        <translation>Cannot remove "%1", a page of an earlier "%2": %3</translation>
+        <source>Cannot remove &quot;%1&quot;, a page of an earlier &quot;%2&quot;: %3</source>
+        <translation>Cannot remove &quot;%1&quot;, a page of an earlier &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>compression failed (ISA-L status %1)</source>
@@ -1340,38 +1341,38 @@ Commands:
         <translation>Page %1 is not printed: the document has only %2 pages</translation>
     </message>
     <message>
-        <source>Cannot remove "%1", left by an earlier failed run: %2</source>
-        <translation>Cannot remove "%1", left by an earlier failed run: %2</translation>
+        <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
+        <translation>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</translation>
     </message>
 </context>
 <context>
     <name>TRegIniFile</name>
     <message>
-        <source>The settings file "%1" is no regular file</source>
-        <translation>The settings file "%1" is no regular file</translation>
+        <source>The settings file &quot;%1&quot; is no regular file</source>
+        <translation>The settings file &quot;%1&quot; is no regular file</translation>
     </message>
     <message>
-        <source>Failed to write the settings file "%1"</source>
-        <translation>Failed to write the settings file "%1"</translation>
+        <source>Failed to write the settings file &quot;%1&quot;</source>
+        <translation>Failed to write the settings file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read</source>
-        <translation>The settings file "%1" cannot be read</translation>
+        <source>The settings file &quot;%1&quot; cannot be read</source>
+        <translation>The settings file &quot;%1&quot; cannot be read</translation>
     </message>
 </context>
 <context>
     <name>TSettingsFileMessages</name>
     <message>
-        <source>Standardinställningarna i "%1" kan inte läsas</source>
-        <translation>The default settings in "%1" cannot be read</translation>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas</source>
+        <translation>The default settings in &quot;%1&quot; cannot be read</translation>
     </message>
     <message>
-        <source>Standardinställningarna i "%1" kan inte läsas: %2</source>
-        <translation>The default settings in "%1" cannot be read: %2</translation>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</source>
+        <translation>The default settings in &quot;%1&quot; cannot be read: %2</translation>
     </message>
     <message>
-        <source>Kan inte spara standardinställningarna i "%1": %2</source>
-        <translation>Cannot save the default settings in "%1": %2</translation>
+        <source>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</source>
+        <translation>Cannot save the default settings in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>det är en mapp, inte en fil</source>
@@ -1398,12 +1399,12 @@ Commands:
         <translation>the file is read-only</translation>
     </message>
     <message>
-        <source>"%1" är ingen mapp</source>
-        <translation>"%1" is not a folder</translation>
+        <source>&quot;%1&quot; är ingen mapp</source>
+        <translation>&quot;%1&quot; is not a folder</translation>
     </message>
     <message>
-        <source>det går inte att skriva i mappen "%1"</source>
-        <translation>the folder "%1" cannot be written to</translation>
+        <source>det går inte att skriva i mappen &quot;%1&quot;</source>
+        <translation>the folder &quot;%1&quot; cannot be written to</translation>
     </message>
     <message>
         <source>disken är full</source>
@@ -1421,20 +1422,20 @@ Commands:
         <translation>List index out of bounds (%1)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Cannot read file "%1". %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Cannot read file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Cannot create file "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Cannot write file "%1". %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Is a directory</source>
@@ -1448,16 +1449,16 @@ Commands:
 <context>
     <name>TemplateCheck</name>
     <message>
-        <source>warning: %1 '%2' is lost before its '//': a template keeps only the text after '//' (begin a comment line with ';')</source>
-        <translation>warning: %1 '%2' is lost before its '//': a template keeps only the text after '//' (begin a comment line with ';')</translation>
+        <source>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</source>
+        <translation>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</translation>
     </message>
     <message>
-        <source>'%1' opens no section that a report reads</source>
-        <translation>'%1' opens no section that a report reads</translation>
+        <source>&apos;%1&apos; opens no section that a report reads</source>
+        <translation>&apos;%1&apos; opens no section that a report reads</translation>
     </message>
     <message>
-        <source>'%1' opens no section: write [%2] without blanks</source>
-        <translation>'%1' opens no section: write [%2] without blanks</translation>
+        <source>&apos;%1&apos; opens no section: write [%2] without blanks</source>
+        <translation>&apos;%1&apos; opens no section: write [%2] without blanks</translation>
     </message>
     <message>
         <source>[%1] comes again: only its first section is read</source>
@@ -1476,12 +1477,12 @@ Commands:
         <translation>warning: </translation>
     </message>
     <message>
-        <source>'%1' is no NAME=value line</source>
-        <translation>'%1' is no NAME=value line</translation>
+        <source>&apos;%1&apos; is no NAME=value line</source>
+        <translation>&apos;%1&apos; is no NAME=value line</translation>
     </message>
     <message>
-        <source>nothing reads the key '%1'%2</source>
-        <translation>nothing reads the key '%1'%2</translation>
+        <source>nothing reads the key &apos;%1&apos;%2</source>
+        <translation>nothing reads the key &apos;%1&apos;%2</translation>
     </message>
     <message>
         <source> (%1 without blanks?)</source>
@@ -1492,8 +1493,8 @@ Commands:
         <translation>%1 is set again: only its first line counts</translation>
     </message>
     <message>
-        <source>%1 '%2' is no whole number, so the default holds</source>
-        <translation>%1 '%2' is no whole number, so the default holds</translation>
+        <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
+        <translation>%1 &apos;%2&apos; is no whole number, so the default holds</translation>
     </message>
     <message>
         <source>VERSION %1 prints nothing: 0 is a plain report, 1 a grouped one</source>
@@ -1508,8 +1509,8 @@ Commands:
         <translation>:PARA%1 has no value: the parameters give %2</translation>
     </message>
     <message>
-        <source>the first line is the section's query, not an item: %1</source>
-        <translation>the first line is the section's query, not an item: %1</translation>
+        <source>the first line is the section&apos;s query, not an item: %1</source>
+        <translation>the first line is the section&apos;s query, not an item: %1</translation>
     </message>
     <message>
         <source>begin the section with an empty line</source>
@@ -1524,8 +1525,8 @@ Commands:
         <translation>%1 without a comma is no item: write %1,</translation>
     </message>
     <message>
-        <source>unknown keyword '%1'%2</source>
-        <translation>unknown keyword '%1'%2</translation>
+        <source>unknown keyword &apos;%1&apos;%2</source>
+        <translation>unknown keyword &apos;%1&apos;%2</translation>
     </message>
     <message>
         <source> (%1?)</source>
@@ -1552,20 +1553,20 @@ Commands:
         <translation>%1 takes at least %4 arguments (%2), the line has %3</translation>
     </message>
     <message>
-        <source>%1's %2 '%3' is no whole number</source>
-        <translation>%1's %2 '%3' is no whole number</translation>
+        <source>%1&apos;s %2 &apos;%3&apos; is no whole number</source>
+        <translation>%1&apos;s %2 &apos;%3&apos; is no whole number</translation>
     </message>
     <message>
-        <source>%1's %2 %3 lies beyond the paper, %4 mm wide</source>
-        <translation>%1's %2 %3 lies beyond the paper, %4 mm wide</translation>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</source>
+        <translation>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</translation>
     </message>
     <message>
-        <source>%1's %2 %3 lies beyond the paper, %4 mm high</source>
-        <translation>%1's %2 %3 lies beyond the paper, %4 mm high</translation>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</source>
+        <translation>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</translation>
     </message>
     <message>
-        <source>the bitmap '%1' is neither in the current folder nor beside the template</source>
-        <translation>the bitmap '%1' is neither in the current folder nor beside the template</translation>
+        <source>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</source>
+        <translation>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</translation>
     </message>
     <message>
         <source>the query does not prepare: %1</source>
@@ -1584,16 +1585,16 @@ Commands:
         <translation>the query has %1 columns, and line %2 reads column %2</translation>
     </message>
     <message>
-        <source>%1 '%2' is off: only 1 turns it on</source>
-        <translation>%1 '%2' is off: only 1 turns it on</translation>
+        <source>%1 &apos;%2&apos; is off: only 1 turns it on</source>
+        <translation>%1 &apos;%2&apos; is off: only 1 turns it on</translation>
     </message>
     <message>
-        <source>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</source>
-        <translation>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</translation>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</translation>
     </message>
     <message>
-        <source>'%1' opens no section that a report reads ([%2]?)</source>
-        <translation>'%1' opens no section that a report reads ([%2]?)</translation>
+        <source>&apos;%1&apos; opens no section that a report reads ([%2]?)</source>
+        <translation>&apos;%1&apos; opens no section that a report reads ([%2]?)</translation>
     </message>
     <message>
         <source>%1 %2 is more than a page holds (MAXROW - STARTROW = %3 mm): it begins a page before every record it keeps that is not the first on its page</source>
@@ -1611,8 +1612,8 @@ Commands:
         <translation>Not a regular file</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -1623,28 +1624,28 @@ Commands:
         <translation>%1 lines</translation>
     </message>
     <message>
-        <source>DATAFILE "%1" includes itself</source>
-        <translation>DATAFILE "%1" includes itself</translation>
+        <source>DATAFILE &quot;%1&quot; includes itself</source>
+        <translation>DATAFILE &quot;%1&quot; includes itself</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": includes nested more than %2 deep</source>
-        <translation>DATAFILE "%1": includes nested more than %2 deep</translation>
+        <source>DATAFILE &quot;%1&quot;: includes nested more than %2 deep</source>
+        <translation>DATAFILE &quot;%1&quot;: includes nested more than %2 deep</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": more than %2 includes in one section</source>
-        <translation>DATAFILE "%1": more than %2 includes in one section</translation>
+        <source>DATAFILE &quot;%1&quot;: more than %2 includes in one section</source>
+        <translation>DATAFILE &quot;%1&quot;: more than %2 includes in one section</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Cannot read file "%1". %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Cannot read file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": the template grows past %2 with its includes</source>
-        <translation>DATAFILE "%1": the template grows past %2 with its includes</translation>
+        <source>DATAFILE &quot;%1&quot;: the template grows past %2 with its includes</source>
+        <translation>DATAFILE &quot;%1&quot;: the template grows past %2 with its includes</translation>
     </message>
     <message>
-        <source>Template "%1" is larger than %2</source>
-        <translation>Template "%1" is larger than %2</translation>
+        <source>Template &quot;%1&quot; is larger than %2</source>
+        <translation>Template &quot;%1&quot; is larger than %2</translation>
     </message>
 </context>
 <context>
@@ -1693,20 +1694,20 @@ Commands:
         <translation>Field index %1 out of range: line %1 reads column %1, the query has %2 columns</translation>
     </message>
     <message>
-        <source>'%1' is no colour: write #RRGGBB</source>
-        <translation>'%1' is no colour: write #RRGGBB</translation>
+        <source>&apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>&apos;%1&apos; is no colour: write #RRGGBB</translation>
     </message>
     <message>
-        <source>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</source>
-        <translation>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</translation>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</translation>
     </message>
     <message>
-        <source>'%1' is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
-        <translation>'%1' is no style: write the letters b, i and u (bold, italic, underline) or nothing</translation>
+        <source>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
+        <translation>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</translation>
     </message>
     <message>
-        <source>NUMBER: '%1' is not a number</source>
-        <translation>NUMBER: '%1' is not a number</translation>
+        <source>NUMBER: &apos;%1&apos; is not a number</source>
+        <translation>NUMBER: &apos;%1&apos; is not a number</translation>
     </message>
 </context>
 <context>
@@ -1724,15 +1725,15 @@ Commands:
         <translation>no rows in this shard: nothing to run</translation>
     </message>
     <message>
-        <source>"%1" is not written, as runs failed; an earlier file stays as it was</source>
-        <translation>"%1" is not written, as runs failed; an earlier file stays as it was</translation>
+        <source>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</source>
+        <translation>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</translation>
     </message>
 </context>
 <context>
     <name>zr::BatchLog</name>
     <message>
-        <source>Cannot write the manifest "%1": %2</source>
-        <translation>Cannot write the manifest "%1": %2</translation>
+        <source>Cannot write the manifest &quot;%1&quot;: %2</source>
+        <translation>Cannot write the manifest &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 of %2 runs</source>
@@ -1743,8 +1744,8 @@ Commands:
         <translation>, %1 a second, %2 left</translation>
     </message>
     <message>
-        <source>the manifest "%1" is incomplete: %2</source>
-        <translation>the manifest "%1" is incomplete: %2</translation>
+        <source>the manifest &quot;%1&quot; is incomplete: %2</source>
+        <translation>the manifest &quot;%1&quot; is incomplete: %2</translation>
     </message>
     <message>
         <source>%1 of %2 runs failed:</source>
@@ -1762,20 +1763,20 @@ Commands:
 <context>
     <name>zr::BatchOptions</name>
     <message>
-        <source>--%1 '%2' is not a whole number from %3 to %4</source>
-        <translation>--%1 '%2' is not a whole number from %3 to %4</translation>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; is not a whole number from %3 to %4</translation>
     </message>
     <message>
-        <source>--shard '%1' is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
-        <translation>--shard '%1' is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</translation>
+        <source>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
+        <translation>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</translation>
     </message>
     <message>
         <source>A worker process of a batch.</source>
         <translation>A worker process of a batch.</translation>
     </message>
     <message>
-        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row's values, {n} the run's number; a pattern without them puts every run into one document. check: checks the statement's columns against the template.</source>
-        <translation>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row's values, {n} the run's number; a pattern without them puts every run into one document. check: checks the statement's columns against the template.</translation>
+        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</source>
+        <translation>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</translation>
     </message>
     <message>
         <source>As --each, with the rows of a CSV file (comma-separated, UTF-8).</source>
@@ -1798,8 +1799,8 @@ Commands:
         <translation>export --each: skips the runs whose output exists, so that a stopped batch resumes.</translation>
     </message>
     <message>
-        <source>--each: runs only the rows whose position (from 0, in the statement's order) modulo N is K.</source>
-        <translation>--each: runs only the rows whose position (from 0, in the statement's order) modulo N is K.</translation>
+        <source>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</source>
+        <translation>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</translation>
     </message>
     <message>
         <source>print --each: every run in one print job.</source>
@@ -1833,8 +1834,8 @@ Commands:
 <context>
     <name>zr::BatchPlan</name>
     <message>
-        <source>run %1 (%2) writes "%3"</source>
-        <translation>run %1 (%2) writes "%3"</translation>
+        <source>run %1 (%2) writes &quot;%3&quot;</source>
+        <translation>run %1 (%2) writes &quot;%3&quot;</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1847,8 +1848,8 @@ Commands:
   %1</translation>
     </message>
     <message>
-        <source>the output name of run %1 is longer than %2 bytes: "%3"</source>
-        <translation>the output name of run %1 is longer than %2 bytes: "%3"</translation>
+        <source>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</source>
+        <translation>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</translation>
     </message>
     <message>
         <source>the --each statement has no ORDER BY: without an order on a key its rows may come in another order each time, and shards then miss or repeat rows</source>
@@ -1921,8 +1922,8 @@ Commands:
         <translation>Not a regular file</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -2126,8 +2127,8 @@ Commands:
         <translation>Are you sure you want to save these settings as the default?</translation>
     </message>
     <message>
-        <source>%1: '%2' är inget giltigt tal.</source>
-        <translation>%1: '%2' is not a valid number.</translation>
+        <source>%1: &apos;%2&apos; är inget giltigt tal.</source>
+        <translation>%1: &apos;%2&apos; is not a valid number.</translation>
     </message>
 </context>
 <context>
@@ -2193,8 +2194,8 @@ Commands:
         <translation>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</translation>
     </message>
     <message>
-        <source>Cannot save "%1": the file type is not PDF, PNG or SVG</source>
-        <translation>Cannot save "%1": the file type is not PDF, PNG or SVG</translation>
+        <source>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</source>
+        <translation>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</translation>
     </message>
     <message>
         <source>Ingen skrivare: sidorna visas för %1</source>
@@ -2239,8 +2240,8 @@ Commands:
         <translation>Could not create the necessary components</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". Not a regular file</source>
-        <translation>Cannot open file "%1". Not a regular file</translation>
+        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
+        <translation>Cannot open file &quot;%1&quot;. Not a regular file</translation>
     </message>
     <message>
         <source>Kan inte hitta rapporten %1</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
     <name>BarcodeSymbol</name>
@@ -7,20 +8,20 @@
         <translation>EAN-13 tar 12 siffror, eller 13 med kontrollsiffran</translation>
     </message>
     <message>
-        <source>invalid check digit '%1', expecting '%2'</source>
-        <translation>ogiltig kontrollsiffra '%1', väntade '%2'</translation>
+        <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
+        <translation>ogiltig kontrollsiffra &apos;%1&apos;, väntade &apos;%2&apos;</translation>
     </message>
     <message>
         <source>libzint has no memory for a symbol</source>
         <translation>libzint har inget minne för en symbol</translation>
     </message>
     <message>
-        <source>'%1' is no symbology: write one of %2</source>
-        <translation>'%1' är ingen symbologi: skriv en av %2</translation>
+        <source>&apos;%1&apos; is no symbology: write one of %2</source>
+        <translation>&apos;%1&apos; är ingen symbologi: skriv en av %2</translation>
     </message>
     <message>
-        <source>'%1' is no %2 data: %3</source>
-        <translation>'%1' är inga %2-data: %3</translation>
+        <source>&apos;%1&apos; is no %2 data: %3</source>
+        <translation>&apos;%1&apos; är inga %2-data: %3</translation>
     </message>
 </context>
 <context>
@@ -61,15 +62,15 @@
         <translation>Läser anslutningssträngen från FILE (dess första rad), så att lösenordet håller sig borta från processlistan.</translation>
     </message>
     <message>
-        <source>The report parameters :PARA1 to :PARA9, separated by ";".</source>
-        <translation>Rapportens parametrar :PARA1 till :PARA9, åtskilda med ";".</translation>
+        <source>The report parameters :PARA1 to :PARA9, separated by &quot;;&quot;.</source>
+        <translation>Rapportens parametrar :PARA1 till :PARA9, åtskilda med &quot;;&quot;.</translation>
     </message>
     <message>
         <source>Number of copies (default 1).</source>
         <translation>Antal exemplar (standard 1).</translation>
     </message>
     <message>
-        <source>Numbers and dates as in this locale, e.g. sv_SE (default: the user's locale). The language of windows and messages stays the desktop's.</source>
+        <source>Numbers and dates as in this locale, e.g. sv_SE (default: the user&apos;s locale). The language of windows and messages stays the desktop&apos;s.</source>
         <translation>Tal och datum som i denna locale, t.ex. sv_SE (standard: användarens locale). Språket i fönster och meddelanden förblir skrivbordets.</translation>
     </message>
     <message>
@@ -116,10 +117,10 @@ Commands:
   export TEMPLATE   writes the report to the file given by -o
   print TEMPLATE    prints the report at once, without a preview
   preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template's mistakes, one line each with its
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
                     file and line; with --connect its queries are prepared
                     on the database, never run
-  page-setup        opens the page setup dialog; its "Ange som standard"
+  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
                     keeps the margins, header, footer, page number and
                     orientation as the defaults of preview printers set up
                     from a window definition (report runs do not use them)
@@ -134,7 +135,7 @@ Kommandon:
   check TEMPLATE    rapporterar mallens fel, en rad vardera med fil och
                     rad; med --connect förbereds dess frågor i databasen,
                     de körs aldrig
-  page-setup        öppnar dialogen Sidinställningar; dess "Ange som standard"
+  page-setup        öppnar dialogen Sidinställningar; dess &quot;Ange som standard&quot;
                     sparar marginaler, sidhuvud, sidfot, sidnummer och
                     orientering som standard för förhandsgranskningar som
                     ställs in från en fönsterdefinition (rapportkörningar
@@ -150,36 +151,36 @@ Kommandon:
         <translation>Mallfilen.</translation>
     </message>
     <message>
-        <source>--%1 '%2' is not a whole number from %3 to %4</source>
-        <translation>--%1 '%2' är inget heltal från %3 till %4</translation>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; är inget heltal från %3 till %4</translation>
     </message>
     <message>
-        <source>--paper '%1' is not a known paper size</source>
-        <translation>--paper '%1' är ingen känd pappersstorlek</translation>
+        <source>--paper &apos;%1&apos; is not a known paper size</source>
+        <translation>--paper &apos;%1&apos; är ingen känd pappersstorlek</translation>
     </message>
     <message>
-        <source>--locale '%1' is not a known locale</source>
-        <translation>--locale '%1' är ingen känd locale</translation>
+        <source>--locale &apos;%1&apos; is not a known locale</source>
+        <translation>--locale &apos;%1&apos; är ingen känd locale</translation>
     </message>
     <message>
-        <source>-o '%1' must end in .pdf, .png, .svg or .json</source>
-        <translation>-o '%1' måste sluta på .pdf, .png, .svg eller .json</translation>
+        <source>-o &apos;%1&apos; must end in .pdf, .png, .svg or .json</source>
+        <translation>-o &apos;%1&apos; måste sluta på .pdf, .png, .svg eller .json</translation>
     </message>
     <message>
         <source>-o - needs --format pdf or --format json</source>
         <translation>-o - behöver --format pdf eller --format json</translation>
     </message>
     <message>
-        <source>--format is for -o -; the extension of '%1' chooses its format</source>
-        <translation>--format är till för -o -; filändelsen i '%1' väljer dess format</translation>
+        <source>--format is for -o -; the extension of &apos;%1&apos; chooses its format</source>
+        <translation>--format är till för -o -; filändelsen i &apos;%1&apos; väljer dess format</translation>
     </message>
     <message>
-        <source>--format '%1': standard output takes pdf or json</source>
-        <translation>--format '%1': standard ut tar pdf eller json</translation>
+        <source>--format &apos;%1&apos;: standard output takes pdf or json</source>
+        <translation>--format &apos;%1&apos;: standard ut tar pdf eller json</translation>
     </message>
     <message>
-        <source>--pages '%1': %2</source>
-        <translation>--pages '%1': %2</translation>
+        <source>--pages &apos;%1&apos;: %2</source>
+        <translation>--pages &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -190,40 +191,40 @@ Kommandon:
         <translation>Större än %1 kB</translation>
     </message>
     <message>
-        <source>--connect-file '%1': %2</source>
-        <translation>--connect-file '%1': %2</translation>
+        <source>--connect-file &apos;%1&apos;: %2</source>
+        <translation>--connect-file &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>give either --connect or --connect-file, not both</source>
         <translation>ange antingen --connect eller --connect-file, inte båda</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>okänt kommando '%1'</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>okänt kommando &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '%1' needs a command</source>
-        <translation>flaggan '%1' behöver ett kommando</translation>
+        <source>option &apos;%1&apos; needs a command</source>
+        <translation>flaggan &apos;%1&apos; behöver ett kommando</translation>
     </message>
     <message>
-        <source>option '%1' does not apply to %2</source>
-        <translation>flaggan '%1' gäller inte %2</translation>
+        <source>option &apos;%1&apos; does not apply to %2</source>
+        <translation>flaggan &apos;%1&apos; gäller inte %2</translation>
     </message>
     <message>
         <source>%1 needs a TEMPLATE</source>
         <translation>%1 behöver en TEMPLATE</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>oväntat argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>oväntat argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>export needs -o OUT</source>
         <translation>export behöver -o OUT</translation>
     </message>
     <message>
-        <source>Try 'zreport --help'.</source>
-        <translation>Prova 'zreport --help'.</translation>
+        <source>Try &apos;zreport --help&apos;.</source>
+        <translation>Prova &apos;zreport --help&apos;.</translation>
     </message>
     <message>
         <source>the window needs a display (DISPLAY is not set); use zreport export or zreport print</source>
@@ -234,8 +235,8 @@ Kommandon:
         <translation>Skriver bara ut dessa sidor, t.ex. 3-5,9 eller 2- (standard alla).</translation>
     </message>
     <message>
-        <source>warning: --connect-file '%1' can be read by other users; make it private with: chmod 600 '%1'</source>
-        <translation>varning: --connect-file '%1' kan läsas av andra användare; gör den privat med: chmod 600 '%1'</translation>
+        <source>warning: --connect-file &apos;%1&apos; can be read by other users; make it private with: chmod 600 &apos;%1&apos;</source>
+        <translation>varning: --connect-file &apos;%1&apos; kan läsas av andra användare; gör den privat med: chmod 600 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>command</source>
@@ -277,20 +278,20 @@ Kommandon:
         <translation>Kan inte skriva ut: CUPS-biblioteket kunde inte läsas in (%1)</translation>
     </message>
     <message>
-        <source>Printer "%1" is not available</source>
-        <translation>Skrivaren "%1" är inte tillgänglig</translation>
+        <source>Printer &quot;%1&quot; is not available</source>
+        <translation>Skrivaren &quot;%1&quot; är inte tillgänglig</translation>
     </message>
     <message>
-        <source>Cannot create the print file for "%1": %2</source>
-        <translation>Kan inte skapa utskriftsfilen för "%1": %2</translation>
+        <source>Cannot create the print file for &quot;%1&quot;: %2</source>
+        <translation>Kan inte skapa utskriftsfilen för &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>No print job is open on "%1"</source>
-        <translation>Inget utskriftsjobb är öppet på "%1"</translation>
+        <source>No print job is open on &quot;%1&quot;</source>
+        <translation>Inget utskriftsjobb är öppet på &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Printing on "%1" failed</source>
-        <translation>Utskriften på "%1" misslyckades</translation>
+        <source>Printing on &quot;%1&quot; failed</source>
+        <translation>Utskriften på &quot;%1&quot; misslyckades</translation>
     </message>
     <message>
         <source>Cannot reach the CUPS scheduler at %1: it accepts no connection</source>
@@ -305,8 +306,8 @@ Kommandon:
         <translation>Kan inte läsa skrivarna hos CUPS-schemaläggaren på %1</translation>
     </message>
     <message>
-        <source>Cannot read the state of printer "%1"</source>
-        <translation>Kan inte läsa tillståndet för skrivaren "%1"</translation>
+        <source>Cannot read the state of printer &quot;%1&quot;</source>
+        <translation>Kan inte läsa tillståndet för skrivaren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot read the state of job %1</source>
@@ -320,12 +321,12 @@ Kommandon:
         <translation>Sidorna som skrevs ut före felet gick förlorade: %1</translation>
     </message>
     <message>
-        <source>The pages printed before the error are in "%1"</source>
-        <translation>Sidorna som skrevs ut före felet finns i "%1"</translation>
+        <source>The pages printed before the error are in &quot;%1&quot;</source>
+        <translation>Sidorna som skrevs ut före felet finns i &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The %1 pages printed before the error are in "%2" to "%3"</source>
-        <translation>De %1 sidorna som skrevs ut före felet finns i "%2" till "%3"</translation>
+        <source>The %1 pages printed before the error are in &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>De %1 sidorna som skrevs ut före felet finns i &quot;%2&quot; till &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -342,16 +343,16 @@ Kommandon:
 <context>
     <name>PageSelection</name>
     <message>
-        <source>"%1" is not a page or a range of pages such as 3-5</source>
-        <translation>"%1" är ingen sida eller något sidintervall som 3-5</translation>
+        <source>&quot;%1&quot; is not a page or a range of pages such as 3-5</source>
+        <translation>&quot;%1&quot; är ingen sida eller något sidintervall som 3-5</translation>
     </message>
     <message>
-        <source>"%1": pages are counted from 1</source>
-        <translation>"%1": sidor räknas från 1</translation>
+        <source>&quot;%1&quot;: pages are counted from 1</source>
+        <translation>&quot;%1&quot;: sidor räknas från 1</translation>
     </message>
     <message>
-        <source>"%1": the range ends before it begins</source>
-        <translation>"%1": intervallet slutar innan det börjar</translation>
+        <source>&quot;%1&quot;: the range ends before it begins</source>
+        <translation>&quot;%1&quot;: intervallet slutar innan det börjar</translation>
     </message>
 </context>
 <context>
@@ -572,8 +573,8 @@ Kommandon:
 <context>
     <name>PdfWriter</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Not a usable font: %1 (face %2)</source>
@@ -620,12 +621,12 @@ Kommandon:
         <translation>PDF-dokumentet kunde inte göras färdigt</translation>
     </message>
     <message>
-        <source>No TrueType font found for "%1"</source>
-        <translation>Inget TrueType-typsnitt hittades för "%1"</translation>
+        <source>No TrueType font found for &quot;%1&quot;</source>
+        <translation>Inget TrueType-typsnitt hittades för &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Kan inte skriva "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot write the PDF file: %1</source>
@@ -646,16 +647,16 @@ Kommandon:
 <context>
     <name>PrintCommand</name>
     <message>
-        <source>--printer '%1' is not installed (zreport printers lists the printers)</source>
-        <translation>--printer '%1' är inte installerad (zreport printers listar skrivarna)</translation>
+        <source>--printer &apos;%1&apos; is not installed (zreport printers lists the printers)</source>
+        <translation>--printer &apos;%1&apos; är inte installerad (zreport printers listar skrivarna)</translation>
     </message>
     <message>
-        <source>printer "%1" is not accepting jobs%2</source>
-        <translation>skrivaren "%1" tar inte emot jobb%2</translation>
+        <source>printer &quot;%1&quot; is not accepting jobs%2</source>
+        <translation>skrivaren &quot;%1&quot; tar inte emot jobb%2</translation>
     </message>
     <message>
-        <source>warning: printer "%1" is paused%2: the job waits until it is resumed</source>
-        <translation>varning: skrivaren "%1" är pausad%2: jobbet väntar tills den återupptas</translation>
+        <source>warning: printer &quot;%1&quot; is paused%2: the job waits until it is resumed</source>
+        <translation>varning: skrivaren &quot;%1&quot; är pausad%2: jobbet väntar tills den återupptas</translation>
     </message>
     <message>
         <source>No printers are installed.</source>
@@ -697,8 +698,8 @@ Kommandon:
         <translation>i tillstånd %1</translation>
     </message>
     <message>
-        <source>job %1 on "%2"</source>
-        <translation>jobb %1 på "%2"</translation>
+        <source>job %1 on &quot;%2&quot;</source>
+        <translation>jobb %1 på &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -754,24 +755,24 @@ Kommandon:
 <context>
     <name>SysUtils</name>
     <message>
-        <source>'%1' is not a known locale</source>
-        <translation>'%1' är ingen känd locale</translation>
+        <source>&apos;%1&apos; is not a known locale</source>
+        <translation>&apos;%1&apos; är ingen känd locale</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' är inget giltigt heltal</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inget giltigt heltal</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' är inget giltigt datum</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; är inget giltigt datum</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date and time</source>
-        <translation>'%1' är ingen giltig tidpunkt</translation>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>&apos;%1&apos; är ingen giltig tidpunkt</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' är inget giltigt flyttal</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; är inget giltigt flyttal</translation>
     </message>
     <message>
         <source>a special character in the wrong place (quote it)</source>
@@ -798,8 +799,8 @@ Kommandon:
         <translation>en felplacerad utfyllnad</translation>
     </message>
     <message>
-        <source>'%1' is no number pattern: %2</source>
-        <translation>'%1' är inget talmönster: %2</translation>
+        <source>&apos;%1&apos; is no number pattern: %2</source>
+        <translation>&apos;%1&apos; är inget talmönster: %2</translation>
     </message>
     <message>
         <source>%1 does not print: %2</source>
@@ -813,36 +814,36 @@ Kommandon:
         <translation>Ogiltig anslutningssträng: del %1 %2</translation>
     </message>
     <message>
-        <source>('%1'): the value has no closing quote</source>
-        <translation>('%1'): värdet har inget avslutande citattecken</translation>
+        <source>(&apos;%1&apos;): the value has no closing quote</source>
+        <translation>(&apos;%1&apos;): värdet har inget avslutande citattecken</translation>
     </message>
     <message>
-        <source>has no '='</source>
-        <translation>har inget '='</translation>
+        <source>has no &apos;=&apos;</source>
+        <translation>har inget &apos;=&apos;</translation>
     </message>
     <message>
-        <source>has no key before '='</source>
-        <translation>har ingen nyckel före '='</translation>
+        <source>has no key before &apos;=&apos;</source>
+        <translation>har ingen nyckel före &apos;=&apos;</translation>
     </message>
     <message>
-        <source>('%1'): text after the closing quote</source>
-        <translation>('%1'): text efter det avslutande citattecknet</translation>
+        <source>(&apos;%1&apos;): text after the closing quote</source>
+        <translation>(&apos;%1&apos;): text efter det avslutande citattecknet</translation>
     </message>
     <message>
-        <source>Invalid connection string: Connect Timeout '%1' is not a number of seconds</source>
-        <translation>Ogiltig anslutningssträng: Connect Timeout '%1' är inget antal sekunder</translation>
+        <source>Invalid connection string: Connect Timeout &apos;%1&apos; is not a number of seconds</source>
+        <translation>Ogiltig anslutningssträng: Connect Timeout &apos;%1&apos; är inget antal sekunder</translation>
     </message>
     <message>
-        <source>Invalid connection string: ReadOnly '%1' is not True or False</source>
-        <translation>Ogiltig anslutningssträng: ReadOnly '%1' är inte True eller False</translation>
+        <source>Invalid connection string: ReadOnly &apos;%1&apos; is not True or False</source>
+        <translation>Ogiltig anslutningssträng: ReadOnly &apos;%1&apos; är inte True eller False</translation>
     </message>
     <message>
         <source>SQLite connection string has no Data Source</source>
         <translation>SQLite-anslutningssträngen har ingen Data Source</translation>
     </message>
     <message>
-        <source>Invalid connection string: Port '%1' is not a port number</source>
-        <translation>Ogiltig anslutningssträng: Port '%1' är inget portnummer</translation>
+        <source>Invalid connection string: Port &apos;%1&apos; is not a port number</source>
+        <translation>Ogiltig anslutningssträng: Port &apos;%1&apos; är inget portnummer</translation>
     </message>
     <message>
         <source>No connection string</source>
@@ -853,12 +854,12 @@ Kommandon:
         <translation>Anslutningssträngen anger ingen Provider</translation>
     </message>
     <message>
-        <source>Unknown provider '%1'</source>
-        <translation>Okänd Provider '%1'</translation>
+        <source>Unknown provider &apos;%1&apos;</source>
+        <translation>Okänd Provider &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Cannot connect to the database: SQLite file '%1' does not exist</source>
-        <translation>Kan inte ansluta till databasen: SQLite-filen '%1' finns inte</translation>
+        <source>Cannot connect to the database: SQLite file &apos;%1&apos; does not exist</source>
+        <translation>Kan inte ansluta till databasen: SQLite-filen &apos;%1&apos; finns inte</translation>
     </message>
     <message>
         <source>Cannot change the connection string of an open connection</source>
@@ -884,8 +885,8 @@ Kommandon:
         <translation>ODBC-drivrutinen misslyckades</translation>
     </message>
     <message>
-        <source>A value of column '%1' is longer than the driver declared</source>
-        <translation>Ett värde i kolumnen '%1' är längre än drivrutinen angav</translation>
+        <source>A value of column &apos;%1&apos; is longer than the driver declared</source>
+        <translation>Ett värde i kolumnen &apos;%1&apos; är längre än drivrutinen angav</translation>
     </message>
     <message>
         <source>the SQL statement around it</source>
@@ -947,16 +948,16 @@ Kommandon:
 <context>
     <name>TBitmap</name>
     <message>
-        <source>Cannot open file "%1". The file does not exist</source>
-        <translation>Kan inte öppna filen "%1". Filen finns inte</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. Filen finns inte</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". It is not a regular file</source>
-        <translation>Kan inte öppna filen "%1". Den är ingen vanlig fil</translation>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. Den är ingen vanlig fil</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>the picture of %1 × %2 pixels is larger than the %3 pixels a picture may have</source>
@@ -1249,12 +1250,12 @@ Kommandon:
         <translation>Kan inte skriva ut till standard ut: den tar PDF eller JSON</translation>
     </message>
     <message>
-        <source>Cannot print to "%1": the file type is not PDF, PNG, SVG or JSON</source>
-        <translation>Kan inte skriva ut till "%1": filtypen är inte PDF, PNG, SVG eller JSON</translation>
+        <source>Cannot print to &quot;%1&quot;: the file type is not PDF, PNG, SVG or JSON</source>
+        <translation>Kan inte skriva ut till &quot;%1&quot;: filtypen är inte PDF, PNG, SVG eller JSON</translation>
     </message>
     <message>
-        <source>No print job is open on "%1"</source>
-        <translation>Inget utskriftsjobb är öppet på "%1"</translation>
+        <source>No print job is open on &quot;%1&quot;</source>
+        <translation>Inget utskriftsjobb är öppet på &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -1277,20 +1278,20 @@ Kommandon:
         <translation>det är ingen vanlig fil</translation>
     </message>
     <message>
-        <source>the folder "%1" does not exist</source>
-        <translation>mappen "%1" finns inte</translation>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>mappen &quot;%1&quot; finns inte</translation>
     </message>
     <message>
-        <source>the folder "%1" cannot be written to</source>
-        <translation>mappen "%1" går inte att skriva i</translation>
+        <source>the folder &quot;%1&quot; cannot be written to</source>
+        <translation>mappen &quot;%1&quot; går inte att skriva i</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Kan inte skriva "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot remove "%1", a page of an earlier "%2": %3</source>
-        <translation>Kan inte ta bort "%1", en sida av en tidigare "%2": %3</translation>
+        <source>Cannot remove &quot;%1&quot;, a page of an earlier &quot;%2&quot;: %3</source>
+        <translation>Kan inte ta bort &quot;%1&quot;, en sida av en tidigare &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>compression failed (ISA-L status %1)</source>
@@ -1341,38 +1342,38 @@ Kommandon:
         <translation>Sidan %1 skrivs inte ut: dokumentet har bara %2 sidor</translation>
     </message>
     <message>
-        <source>Cannot remove "%1", left by an earlier failed run: %2</source>
-        <translation>Kan inte ta bort "%1", kvar efter en tidigare misslyckad körning: %2</translation>
+        <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
+        <translation>Kan inte ta bort &quot;%1&quot;, kvar efter en tidigare misslyckad körning: %2</translation>
     </message>
 </context>
 <context>
     <name>TRegIniFile</name>
     <message>
-        <source>The settings file "%1" is no regular file</source>
-        <translation>Inställningsfilen "%1" är ingen vanlig fil</translation>
+        <source>The settings file &quot;%1&quot; is no regular file</source>
+        <translation>Inställningsfilen &quot;%1&quot; är ingen vanlig fil</translation>
     </message>
     <message>
-        <source>Failed to write the settings file "%1"</source>
-        <translation>Kunde inte skriva inställningsfilen "%1"</translation>
+        <source>Failed to write the settings file &quot;%1&quot;</source>
+        <translation>Kunde inte skriva inställningsfilen &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read</source>
-        <translation>Inställningsfilen "%1" kan inte läsas</translation>
+        <source>The settings file &quot;%1&quot; cannot be read</source>
+        <translation>Inställningsfilen &quot;%1&quot; kan inte läsas</translation>
     </message>
 </context>
 <context>
     <name>TSettingsFileMessages</name>
     <message>
-        <source>Standardinställningarna i "%1" kan inte läsas</source>
-        <translation>Standardinställningarna i "%1" kan inte läsas</translation>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas</source>
+        <translation>Standardinställningarna i &quot;%1&quot; kan inte läsas</translation>
     </message>
     <message>
-        <source>Standardinställningarna i "%1" kan inte läsas: %2</source>
-        <translation>Standardinställningarna i "%1" kan inte läsas: %2</translation>
+        <source>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</source>
+        <translation>Standardinställningarna i &quot;%1&quot; kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>Kan inte spara standardinställningarna i "%1": %2</source>
-        <translation>Kan inte spara standardinställningarna i "%1": %2</translation>
+        <source>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</source>
+        <translation>Kan inte spara standardinställningarna i &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>det är en mapp, inte en fil</source>
@@ -1399,12 +1400,12 @@ Kommandon:
         <translation>filen är skrivskyddad</translation>
     </message>
     <message>
-        <source>"%1" är ingen mapp</source>
-        <translation>"%1" är ingen mapp</translation>
+        <source>&quot;%1&quot; är ingen mapp</source>
+        <translation>&quot;%1&quot; är ingen mapp</translation>
     </message>
     <message>
-        <source>det går inte att skriva i mappen "%1"</source>
-        <translation>det går inte att skriva i mappen "%1"</translation>
+        <source>det går inte att skriva i mappen &quot;%1&quot;</source>
+        <translation>det går inte att skriva i mappen &quot;%1&quot;</translation>
     </message>
     <message>
         <source>disken är full</source>
@@ -1422,20 +1423,20 @@ Kommandon:
         <translation>Listindex utanför gränserna (%1)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Kan inte läsa filen "%1". %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Kan inte läsa filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Kan inte skapa filen "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Kan inte skapa filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Kan inte skriva filen "%1". %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Kan inte skriva filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Is a directory</source>
@@ -1449,16 +1450,16 @@ Kommandon:
 <context>
     <name>TemplateCheck</name>
     <message>
-        <source>warning: %1 '%2' is lost before its '//': a template keeps only the text after '//' (begin a comment line with ';')</source>
-        <translation>varning: %1 '%2' går förlorat före sitt '//': en mall behåller bara texten efter '//' (börja en kommentarsrad med ';')</translation>
+        <source>warning: %1 &apos;%2&apos; is lost before its &apos;//&apos;: a template keeps only the text after &apos;//&apos; (begin a comment line with &apos;;&apos;)</source>
+        <translation>varning: %1 &apos;%2&apos; går förlorat före sitt &apos;//&apos;: en mall behåller bara texten efter &apos;//&apos; (börja en kommentarsrad med &apos;;&apos;)</translation>
     </message>
     <message>
-        <source>'%1' opens no section that a report reads</source>
-        <translation>'%1' öppnar ingen sektion som en rapport läser</translation>
+        <source>&apos;%1&apos; opens no section that a report reads</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion som en rapport läser</translation>
     </message>
     <message>
-        <source>'%1' opens no section: write [%2] without blanks</source>
-        <translation>'%1' öppnar ingen sektion: skriv [%2] utan blanksteg</translation>
+        <source>&apos;%1&apos; opens no section: write [%2] without blanks</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion: skriv [%2] utan blanksteg</translation>
     </message>
     <message>
         <source>[%1] comes again: only its first section is read</source>
@@ -1477,12 +1478,12 @@ Kommandon:
         <translation>varning: </translation>
     </message>
     <message>
-        <source>'%1' is no NAME=value line</source>
-        <translation>'%1' är ingen NAMN=värde-rad</translation>
+        <source>&apos;%1&apos; is no NAME=value line</source>
+        <translation>&apos;%1&apos; är ingen NAMN=värde-rad</translation>
     </message>
     <message>
-        <source>nothing reads the key '%1'%2</source>
-        <translation>ingenting läser nyckeln '%1'%2</translation>
+        <source>nothing reads the key &apos;%1&apos;%2</source>
+        <translation>ingenting läser nyckeln &apos;%1&apos;%2</translation>
     </message>
     <message>
         <source> (%1 without blanks?)</source>
@@ -1493,8 +1494,8 @@ Kommandon:
         <translation>%1 sätts igen: bara dess första rad gäller</translation>
     </message>
     <message>
-        <source>%1 '%2' is no whole number, so the default holds</source>
-        <translation>%1 '%2' är inget heltal, så standardvärdet gäller</translation>
+        <source>%1 &apos;%2&apos; is no whole number, so the default holds</source>
+        <translation>%1 &apos;%2&apos; är inget heltal, så standardvärdet gäller</translation>
     </message>
     <message>
         <source>VERSION %1 prints nothing: 0 is a plain report, 1 a grouped one</source>
@@ -1509,7 +1510,7 @@ Kommandon:
         <translation>:PARA%1 har inget värde: parametrarna ger %2</translation>
     </message>
     <message>
-        <source>the first line is the section's query, not an item: %1</source>
+        <source>the first line is the section&apos;s query, not an item: %1</source>
         <translation>första raden är sektionens fråga, inte en post: %1</translation>
     </message>
     <message>
@@ -1525,8 +1526,8 @@ Kommandon:
         <translation>%1 utan komma är ingen post: skriv %1,</translation>
     </message>
     <message>
-        <source>unknown keyword '%1'%2</source>
-        <translation>okänt nyckelord '%1'%2</translation>
+        <source>unknown keyword &apos;%1&apos;%2</source>
+        <translation>okänt nyckelord &apos;%1&apos;%2</translation>
     </message>
     <message>
         <source> (%1?)</source>
@@ -1553,20 +1554,20 @@ Kommandon:
         <translation>%1 tar minst %4 argument (%2), raden har %3</translation>
     </message>
     <message>
-        <source>%1's %2 '%3' is no whole number</source>
-        <translation>%2 '%3' i %1 är inget heltal</translation>
+        <source>%1&apos;s %2 &apos;%3&apos; is no whole number</source>
+        <translation>%2 &apos;%3&apos; i %1 är inget heltal</translation>
     </message>
     <message>
-        <source>%1's %2 %3 lies beyond the paper, %4 mm wide</source>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm wide</source>
         <translation>%2 %3 i %1 ligger utanför papperet, %4 mm brett</translation>
     </message>
     <message>
-        <source>%1's %2 %3 lies beyond the paper, %4 mm high</source>
+        <source>%1&apos;s %2 %3 lies beyond the paper, %4 mm high</source>
         <translation>%2 %3 i %1 ligger utanför papperet, %4 mm högt</translation>
     </message>
     <message>
-        <source>the bitmap '%1' is neither in the current folder nor beside the template</source>
-        <translation>bilden '%1' finns varken i den aktuella mappen eller bredvid mallen</translation>
+        <source>the bitmap &apos;%1&apos; is neither in the current folder nor beside the template</source>
+        <translation>bilden &apos;%1&apos; finns varken i den aktuella mappen eller bredvid mallen</translation>
     </message>
     <message>
         <source>the query does not prepare: %1</source>
@@ -1585,16 +1586,16 @@ Kommandon:
         <translation>frågan har %1 kolumner, och rad %2 läser kolumn %2</translation>
     </message>
     <message>
-        <source>%1 '%2' is off: only 1 turns it on</source>
-        <translation>%1 '%2' är av: bara 1 slår på den</translation>
+        <source>%1 &apos;%2&apos; is off: only 1 turns it on</source>
+        <translation>%1 &apos;%2&apos; är av: bara 1 slår på den</translation>
     </message>
     <message>
-        <source>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</source>
-        <translation>NEGATIVECOLOR '%1' är ingen färg: skriv #RRGGBB</translation>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
     </message>
     <message>
-        <source>'%1' opens no section that a report reads ([%2]?)</source>
-        <translation>'%1' öppnar ingen sektion som en rapport läser ([%2]?)</translation>
+        <source>&apos;%1&apos; opens no section that a report reads ([%2]?)</source>
+        <translation>&apos;%1&apos; öppnar ingen sektion som en rapport läser ([%2]?)</translation>
     </message>
     <message>
         <source>%1 %2 is more than a page holds (MAXROW - STARTROW = %3 mm): it begins a page before every record it keeps that is not the first on its page</source>
@@ -1612,8 +1613,8 @@ Kommandon:
         <translation>Ingen vanlig fil</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -1624,28 +1625,28 @@ Kommandon:
         <translation>%1 rader</translation>
     </message>
     <message>
-        <source>DATAFILE "%1" includes itself</source>
-        <translation>DATAFILE "%1" tar med sig själv</translation>
+        <source>DATAFILE &quot;%1&quot; includes itself</source>
+        <translation>DATAFILE &quot;%1&quot; tar med sig själv</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": includes nested more than %2 deep</source>
-        <translation>DATAFILE "%1": inkluderingar nästlade mer än %2 djupt</translation>
+        <source>DATAFILE &quot;%1&quot;: includes nested more than %2 deep</source>
+        <translation>DATAFILE &quot;%1&quot;: inkluderingar nästlade mer än %2 djupt</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": more than %2 includes in one section</source>
-        <translation>DATAFILE "%1": mer än %2 inkluderingar i en sektion</translation>
+        <source>DATAFILE &quot;%1&quot;: more than %2 includes in one section</source>
+        <translation>DATAFILE &quot;%1&quot;: mer än %2 inkluderingar i en sektion</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Kan inte läsa filen "%1". %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Kan inte läsa filen &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>DATAFILE "%1": the template grows past %2 with its includes</source>
-        <translation>DATAFILE "%1": mallen växer förbi %2 med sina inkluderingar</translation>
+        <source>DATAFILE &quot;%1&quot;: the template grows past %2 with its includes</source>
+        <translation>DATAFILE &quot;%1&quot;: mallen växer förbi %2 med sina inkluderingar</translation>
     </message>
     <message>
-        <source>Template "%1" is larger than %2</source>
-        <translation>Mallen "%1" är större än %2</translation>
+        <source>Template &quot;%1&quot; is larger than %2</source>
+        <translation>Mallen &quot;%1&quot; är större än %2</translation>
     </message>
 </context>
 <context>
@@ -1694,20 +1695,20 @@ Kommandon:
         <translation>Fältindex %1 utanför gränserna: rad %1 läser kolumn %1, frågan har %2 kolumner</translation>
     </message>
     <message>
-        <source>'%1' is no colour: write #RRGGBB</source>
-        <translation>'%1' är ingen färg: skriv #RRGGBB</translation>
+        <source>&apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>&apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
     </message>
     <message>
-        <source>NEGATIVECOLOR '%1' is no colour: write #RRGGBB</source>
-        <translation>NEGATIVECOLOR '%1' är ingen färg: skriv #RRGGBB</translation>
+        <source>NEGATIVECOLOR &apos;%1&apos; is no colour: write #RRGGBB</source>
+        <translation>NEGATIVECOLOR &apos;%1&apos; är ingen färg: skriv #RRGGBB</translation>
     </message>
     <message>
-        <source>'%1' is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
-        <translation>'%1' är ingen stil: skriv bokstäverna b, i och u (fet, kursiv, understruken) eller inget</translation>
+        <source>&apos;%1&apos; is no style: write the letters b, i and u (bold, italic, underline) or nothing</source>
+        <translation>&apos;%1&apos; är ingen stil: skriv bokstäverna b, i och u (fet, kursiv, understruken) eller inget</translation>
     </message>
     <message>
-        <source>NUMBER: '%1' is not a number</source>
-        <translation>NUMBER: '%1' är inget tal</translation>
+        <source>NUMBER: &apos;%1&apos; is not a number</source>
+        <translation>NUMBER: &apos;%1&apos; är inget tal</translation>
     </message>
 </context>
 <context>
@@ -1725,15 +1726,15 @@ Kommandon:
         <translation>inga rader i den här delen: inget att köra</translation>
     </message>
     <message>
-        <source>"%1" is not written, as runs failed; an earlier file stays as it was</source>
-        <translation>"%1" skrivs inte, eftersom körningar misslyckades; en tidigare fil förblir som den var</translation>
+        <source>&quot;%1&quot; is not written, as runs failed; an earlier file stays as it was</source>
+        <translation>&quot;%1&quot; skrivs inte, eftersom körningar misslyckades; en tidigare fil förblir som den var</translation>
     </message>
 </context>
 <context>
     <name>zr::BatchLog</name>
     <message>
-        <source>Cannot write the manifest "%1": %2</source>
-        <translation>Kan inte skriva manifestet "%1": %2</translation>
+        <source>Cannot write the manifest &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva manifestet &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 of %2 runs</source>
@@ -1744,8 +1745,8 @@ Kommandon:
         <translation>, %1 per sekund, %2 kvar</translation>
     </message>
     <message>
-        <source>the manifest "%1" is incomplete: %2</source>
-        <translation>manifestet "%1" är ofullständigt: %2</translation>
+        <source>the manifest &quot;%1&quot; is incomplete: %2</source>
+        <translation>manifestet &quot;%1&quot; är ofullständigt: %2</translation>
     </message>
     <message>
         <source>%1 of %2 runs failed:</source>
@@ -1763,19 +1764,19 @@ Kommandon:
 <context>
     <name>zr::BatchOptions</name>
     <message>
-        <source>--%1 '%2' is not a whole number from %3 to %4</source>
-        <translation>--%1 '%2' är inget heltal från %3 till %4</translation>
+        <source>--%1 &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>--%1 &apos;%2&apos; är inget heltal från %3 till %4</translation>
     </message>
     <message>
-        <source>--shard '%1' is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
-        <translation>--shard '%1' är inte K/N med 0 &lt;= K &lt; N (t.ex. 0/3, 1/3, 2/3)</translation>
+        <source>--shard &apos;%1&apos; is not K/N with 0 &lt;= K &lt; N (e.g. 0/3, 1/3, 2/3)</source>
+        <translation>--shard &apos;%1&apos; är inte K/N med 0 &lt;= K &lt; N (t.ex. 0/3, 1/3, 2/3)</translation>
     </message>
     <message>
         <source>A worker process of a batch.</source>
         <translation>En arbetsprocess i en satsvis körning.</translation>
     </message>
     <message>
-        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row's values, {n} the run's number; a pattern without them puts every run into one document. check: checks the statement's columns against the template.</source>
+        <source>export, print: one run of the template for each row the statement returns, its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the row&apos;s values, {n} the run&apos;s number; a pattern without them puts every run into one document. check: checks the statement&apos;s columns against the template.</source>
         <translation>export, print: en körning av mallen för varje rad som satsen ger, dess kolumner som :PARA1 till :PARA9; -o är då ett mönster: {1} till {9} är radens värden, {n} körningens nummer; ett mönster utan dem lägger alla körningar i ett dokument. check: kontrollerar satsens kolumner mot mallen.</translation>
     </message>
     <message>
@@ -1799,7 +1800,7 @@ Kommandon:
         <translation>export --each: hoppar över körningar vars utdata finns, så att en avbruten satsvis körning fortsätter.</translation>
     </message>
     <message>
-        <source>--each: runs only the rows whose position (from 0, in the statement's order) modulo N is K.</source>
+        <source>--each: runs only the rows whose position (from 0, in the statement&apos;s order) modulo N is K.</source>
         <translation>--each: kör bara de rader vars position (från 0, i satsens ordning) modulo N är K.</translation>
     </message>
     <message>
@@ -1834,8 +1835,8 @@ Kommandon:
 <context>
     <name>zr::BatchPlan</name>
     <message>
-        <source>run %1 (%2) writes "%3"</source>
-        <translation>körning %1 (%2) skriver "%3"</translation>
+        <source>run %1 (%2) writes &quot;%3&quot;</source>
+        <translation>körning %1 (%2) skriver &quot;%3&quot;</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1848,8 +1849,8 @@ Kommandon:
   %1</translation>
     </message>
     <message>
-        <source>the output name of run %1 is longer than %2 bytes: "%3"</source>
-        <translation>utdatanamnet för körning %1 är längre än %2 byte: "%3"</translation>
+        <source>the output name of run %1 is longer than %2 bytes: &quot;%3&quot;</source>
+        <translation>utdatanamnet för körning %1 är längre än %2 byte: &quot;%3&quot;</translation>
     </message>
     <message>
         <source>the --each statement has no ORDER BY: without an order on a key its rows may come in another order each time, and shards then miss or repeat rows</source>
@@ -1922,8 +1923,8 @@ Kommandon:
         <translation>Ingen vanlig fil</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -2127,8 +2128,8 @@ Kommandon:
         <translation>Är du säker på att du vill spara dessa inställningar som standard?</translation>
     </message>
     <message>
-        <source>%1: '%2' är inget giltigt tal.</source>
-        <translation>%1: '%2' är inget giltigt tal.</translation>
+        <source>%1: &apos;%2&apos; är inget giltigt tal.</source>
+        <translation>%1: &apos;%2&apos; är inget giltigt tal.</translation>
     </message>
 </context>
 <context>
@@ -2194,8 +2195,8 @@ Kommandon:
         <translation>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</translation>
     </message>
     <message>
-        <source>Cannot save "%1": the file type is not PDF, PNG or SVG</source>
-        <translation>Kan inte spara "%1": filtypen är inte PDF, PNG eller SVG</translation>
+        <source>Cannot save &quot;%1&quot;: the file type is not PDF, PNG or SVG</source>
+        <translation>Kan inte spara &quot;%1&quot;: filtypen är inte PDF, PNG eller SVG</translation>
     </message>
     <message>
         <source>Ingen skrivare: sidorna visas för %1</source>
@@ -2240,8 +2241,8 @@ Kommandon:
         <translation>Kunde inte skapa nödvändiga komponenter</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". Not a regular file</source>
-        <translation>Kan inte öppna filen "%1". Ingen vanlig fil</translation>
+        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
+        <translation>Kan inte öppna filen &quot;%1&quot;. Ingen vanlig fil</translation>
     </message>
     <message>
         <source>Kan inte hitta rapporten %1</source>
