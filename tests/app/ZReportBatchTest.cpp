@@ -177,7 +177,7 @@ TEST_F(ZReportBatch, AClashIsRefusedBeforeAnyFileIsWritten) {
     const ZReportRun missing = Batch(
         "batch.ini", {"--each-file", WriteRows("1,Anna\n1,Bo\n"), "-o", Out("missing/{2}.pdf")});
     EXPECT_EQ(missing.ExitCode, 1);
-    EXPECT_EQ(missing.Err, "Fel i utskrift: Cannot write \"" + Out("missing/{2}.pdf") +
+    EXPECT_EQ(missing.Err, "Print error: Cannot write \"" + Out("missing/{2}.pdf") +
                                "\": the folder \"" + Out("missing") + "\" does not exist\n");
 }
 
@@ -193,7 +193,7 @@ TEST_F(ZReportBatch, AFailingRunLeavesTheOthersDoneAndSaysWhich) {
                                                    "2", "--manifest", manifest});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(run.Err.contains("1 of 3 runs failed:\n  run 2 (inget datum), " + Out("2.pdf") +
-                                 ":\n    Fel i utskrift: 'inget datum' is not a valid date"))
+                                 ":\n    Print error: 'inget datum' is not a valid date"))
         << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains("The pages printed before the error are in \"" +
                                  Out("2.partial.pdf") + "\""))
