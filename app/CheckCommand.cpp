@@ -3,8 +3,11 @@
 #include "../engine/TemplateCheck.h"
 #include "../platform/Exception.h"
 #include "../platform/db/TADOConnection.h"
+#include "BatchPlan.h"
 #include "CommandLine.h"
+#include "EachCheck.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -21,7 +24,8 @@ void PrintLine(std::FILE* stream, const QString& text) {
 
 int RunCheck(const CommandLine& line) {
     if (!QFileInfo(line.TemplatePath).isFile()) {
-        PrintLine(stdout, QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+        PrintLine(stdout, QCoreApplication::translate("CheckCommand", "Kan inte hitta rapporten %1")
+                              .arg(line.TemplatePath));
         return 1;
     }
     std::unique_ptr<TADOConnection> connection;
@@ -35,14 +39,16 @@ int RunCheck(const CommandLine& line) {
             return 1;
         }
     }
-    const TCheckResult result = CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
-                                              line.Paper.size(QPageSize::Millimeter));
+    const TCheckResult result =
+        line.Batch.Given() ? CheckEach(line, connection.get())
+                           : CheckTemplate(line.TemplatePath, line.ParamText, connection.get(),
+                                           line.Paper.size(QPageSize::Millimeter));
     for (const QString& finding : result.Findings)
         PrintLine(stdout, finding);
     for (const QString& warning : result.Warnings) // no mistakes: the exit status stays
         PrintLine(stdout, warning);
     for (const QString& note : result.Notes)
-        PrintLine(stderr, QStringLiteral("note: ") + note);
+        PrintLine(stderr, QCoreApplication::translate("CheckCommand", "note: ") + note);
     return result.Findings.isEmpty() ? 0 : 1;
 }
 

@@ -2,7 +2,9 @@
 
 #include "../platform/graphics/CupsScheduler.h"
 #include "../platform/graphics/PageSelection.h"
+#include "BatchOptions.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,9 @@ enum class Command {
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     Command Which = Command::MainWindow;
     QString TemplatePath;
     QString OutputPath;  // export: "-" for standard output
@@ -42,9 +47,11 @@ struct CommandLine {
     bool Progress = false; // --progress given (the default depends on standard error)
     // print, printers: the wait for each answer of the CUPS scheduler, in seconds
     int Timeout = CupsScheduler::defaultTimeout;
-    int WaitSeconds = 0;  // print --wait: how long the job is followed; 0 when it is not
-    bool Verbose = false; // --verbose given (the default depends on standard error)
-    QStringList Warnings; // about what was given, for standard error; the run goes on
+    int WaitSeconds = 0;   // print --wait: how long the job is followed; 0 when it is not
+    bool Verbose = false;  // --verbose given (the default depends on standard error)
+    QStringList Warnings;  // about what was given, for standard error; the run goes on
+    BatchOptions Batch;    // --each and what goes with it
+    QStringList Arguments; // as given, the program name first
 
     // The arguments with the program name first. Raises UsageError naming the bad argument.
     static CommandLine Parse(const QStringList& givenArguments);

@@ -7,27 +7,17 @@
 #include "../platform/graphics/TPrinter.h"
 #include "../print/zrprn.h"
 #include "CommandLine.h"
+#include "EmptyDocument.h"
+#include "PartialPagesText.h"
 #include "ReportRequest.h"
 #include "WatchedTarget.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace zr {
 
 namespace {
-
-// A report that printed nothing (a VERSION other than 0 or 1) still leaves a valid file: a
-// JSON dump without pages, and for the other formats one blank page, since PDF readers refuse
-// a document without pages and an image file needs a picture.
-void WriteEmptyDocument(TPrinter& printer, const QString& format) {
-    printer.BeginDoc();
-    if (format != u"json") {
-        TMetafile blank;
-        blank.Metrics = printer.Metrics();
-        printer.DrawPage(blank);
-    }
-    printer.EndDoc();
-}
 
 // A failure of the export itself, shown as the print entry shows a failed report.
 int Failure(const Exception& error) {
@@ -41,17 +31,13 @@ void KeepPartial(FileTarget& file) {
     try {
         names = file.PlacePartial();
     } catch (const Exception& error) {
-        ShowMessage(
-            QStringLiteral("The pages printed before the error are lost: %1").arg(error.Message()));
+        ShowMessage(QCoreApplication::translate("ExportCommand",
+                                                "The pages printed before the error are lost: %1")
+                        .arg(error.Message()));
         return;
     }
-    if (names.size() == 1)
-        ShowMessage(
-            QStringLiteral("The pages printed before the error are in \"%1\"").arg(names.front()));
-    else if (names.size() > 1)
-        ShowMessage(QStringLiteral("The %1 pages printed before the error are in \"%2\" to \"%3\"")
-                        .arg(names.size())
-                        .arg(names.front(), names.back()));
+    if (!names.isEmpty())
+        ShowMessage(PartialPagesText(names));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RunCommand.h"
 
+#include "BatchCommand.h"
+#include "BatchWorker.h"
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
@@ -37,11 +39,13 @@ int RunCommand(const CommandLine& line) {
     case Command::Preview:
         return RunPreview(line);
     case Command::Export:
-        return Summarised(line, RunExport);
+        if (line.Batch.Worker)
+            return RunBatchWorker(line);
+        return line.Batch.Given() ? RunBatchExport(line) : Summarised(line, RunExport);
     case Command::Check:
         return RunCheck(line);
     case Command::Print:
-        return Summarised(line, RunPrint);
+        return line.Batch.Given() ? RunPrint(line) : Summarised(line, RunPrint);
     case Command::PageSetup:
         return RunPageSetup();
     case Command::Printers:

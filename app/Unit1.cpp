@@ -49,7 +49,7 @@ QString ChosenFile(QFileDialog& dialog) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()),
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()),
       DataSource1(std::make_unique<ResultGridModel>(Q1, this)) {
     ui_->setupUi(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
@@ -187,7 +187,7 @@ void TForm1::ComboBox1Change() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+        return QMainWindow::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (watched == ui_->Memo1 && IsRunKey(key)) {
         ui_->Button2->click();
@@ -198,7 +198,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             SelectionAsTabSeparated(*ui_->DBGrid1->selectionModel()));
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace zr

@@ -4,7 +4,7 @@
 #include "../platform/db/TADOQuery.h"
 #include "DatabaseChoice.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <memory>
 
 class QFileDialog;
@@ -16,10 +16,11 @@ class TForm1;
 }
 class ResultGridModel;
 
-// The main window: connects to a database, runs an ad-hoc query into the grid, chooses a
+// The main window (a main window to the desktop, so that assistive technology finds it as a
+// frame by its caption): connects to a database, runs an ad-hoc query into the grid, chooses a
 // template and prints it with preview. "Anslut" also sets the connection string that the
 // print entry connects with.
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:

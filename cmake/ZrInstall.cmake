@@ -10,7 +10,7 @@ install(TARGETS zreport RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 file(GLOB example_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ini
      ${PROJECT_SOURCE_DIR}/examples/*.bmp ${PROJECT_SOURCE_DIR}/examples/*.sql)
 install(FILES ${example_files} DESTINATION ${ZR_INSTALL_EXAMPLESDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/templates.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/templates.md ${PROJECT_SOURCE_DIR}/docs/batch.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The pictures the page links to, beside it as in the source tree.
 file(GLOB doc_images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.png)
@@ -55,9 +55,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so shlibdeps cannot see them.
+# Loaded at run time, so shlibdeps cannot see them (Qt's own translations among them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, libqt6sql6-psql, libcups2, fonts-liberation2")
+    "libqt6sql6-sqlite, libqt6sql6-psql, libcups2, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-odbc, tdsodbc, cups")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "sqlite3, bash-completion")
 include(CPack)

@@ -42,7 +42,9 @@ void BarcodeItem(TZRPrinterData& job, const QString& line, const QString& value)
     if (data.isEmpty())
         return;
     const QRect box(job.PageX(x), job.PageY(y), job.MmToDeviceX(width), job.MmToDeviceY(height));
-    const TBarcodeSymbol symbol(type, data, QRectF(box));
+    const TBarcodeSymbol symbol(type, data, QRectF(box)); // refused data fails in any box
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
     canvas.Barcode(box, TrimmedView(type).toString().toLower(), data, symbol.Bars());
     if (symbol.Texts().empty())

@@ -5,6 +5,7 @@
 
 #include "../platform/Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 
@@ -26,15 +27,14 @@ TColor ColorArgument(QStringView text) {
     if (const std::optional<TColor> color = ReadColor(text))
         return *color;
     throw EConvertError(
-        QStringLiteral("'%1' is no colour: write #RRGGBB").arg(TrimmedView(text).toString()));
-}
-
-TInk InkOf(TZRPrinterData& job) {
-    TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    return {canvas.Font().Color, canvas.Pen().Color};
+        QCoreApplication::translate("ZRPrinterData", "'%1' is no colour: write #RRGGBB")
+            .arg(TrimmedView(text).toString()));
 }
 
 void SetInk(TZRPrinterData& job, const TInk& ink) {
+    if (job.Ink == ink)
+        return;
+    job.Ink = ink;
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
     canvas.Font().Color = ink.Text;
     canvas.Pen().Color = ink.Line;

@@ -18,8 +18,10 @@ TColor ColorArgument(QStringView text);
 struct TInk {
     TColor Text = clBlack;
     TColor Line = clBlack;
+    friend bool operator==(const TInk&, const TInk&) = default;
 };
-TInk InkOf(TZRPrinterData& job);
+// Sets the job's ink (TZRPrinterData::Ink) and the canvas colours where they are not the ink
+// already: a run that sets no colour never takes the canvas for it.
 void SetInk(TZRPrinterData& job, const TInk& ink);
 
 // "COLOR,#RRGGBB": the text and line colour of the items after it.

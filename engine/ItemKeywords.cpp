@@ -68,6 +68,7 @@ constexpr unsigned ItemsOf(TKeywordSet set) {
         return drawingItems | decimalItems;
     case TKeywordSet::TotalData:
     case TKeywordSet::GroupRows:
+    case TKeywordSet::ContinuedHeading:
         return drawingItems | decimalItems | positionItems;
     }
     return 0;

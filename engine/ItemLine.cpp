@@ -14,6 +14,8 @@
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
@@ -28,7 +30,9 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
     case TItem::Text:
         return TextItem(job, line, value);
     case TItem::WrapText:
-        return WrapTextItem(job, line, value, set != TKeywordSet::PageSections);
+        return WrapTextItem(job, line, value,
+                            set != TKeywordSet::PageSections &&
+                                set != TKeywordSet::ContinuedHeading);
     case TItem::FmtText:
         return FmtTextItem(job, line, value);
     case TItem::FontText:
@@ -93,11 +97,16 @@ ItemValueFn QueryColumnValue(const TADOQuery& query) {
 }
 
 EListError ColumnIndexError(int k, int columns) {
-    return EListError(QStringLiteral("Field index %1 out of range: line %1 reads column %1, the "
-                                     "query has %2 column%3")
+    if (columns == 1)
+        return EListError(QCoreApplication::translate("ZRPrinterData",
+                                                      "Field index %1 out of range: line %1 reads "
+                                                      "column %1, the query has 1 column")
+                              .arg(k));
+    return EListError(QCoreApplication::translate("ZRPrinterData",
+                                                  "Field index %1 out of range: line %1 reads "
+                                                  "column %1, the query has %2 columns")
                           .arg(k)
-                          .arg(columns)
-                          .arg(columns == 1 ? "" : "s"));
+                          .arg(columns));
 }
 
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,
@@ -124,7 +133,7 @@ void CarryOutSectionLines(TZRPrinterData& job, const TStringList& section, int f
                           TKeywordSet set, const ItemValueFn& value, const RowMarkerFn& markers) {
     // Each record starts in black; what was in force before it (a record whose wrapped text
     // began a page for these page sections) is put back after it.
-    const TInk outer = InkOf(job);
+    const TInk outer = job.Ink;
     SetInk(job, TInk{});
     for (int k = from; k < section.Count(); ++k)
         AtSectionLine(job, section, k, record,

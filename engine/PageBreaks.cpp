@@ -14,15 +14,9 @@ namespace zr {
 
 namespace {
 
-// A new page before the coming row when less than keep millimetres remain above MaxRow, or
-// always when begin is set; never while nothing has printed below the page sections.
-void BreakBefore(TZRPrinterData& job, bool begin, int keep,
-                 void (TZRPrinterData::*printPageSections)()) {
-    if (!job.PageFlow.RowsOnPage)
-        return;
-    const qint64 room = qint64(job.MaxRow) - job.CurrentRow;
-    if (begin || (keep > 0 && room < keep))
-        BeginNextPage(job, printPageSections);
+// Whether less than keep millimetres remain above MaxRow at the row position.
+bool TooLittleRoom(const TZRPrinterData& job, int keep) {
+    return keep > 0 && qint64(job.MaxRow) - job.CurrentRow < keep;
 }
 
 const TStringList& RowsOfLevel(const TZRPrinterData& job, int level) {
@@ -50,15 +44,15 @@ bool NoRowsBelow(TZRPrinterData& job, int level, TADOQuery& query) {
     return records == 0;
 }
 
-// The TOTALKEEP of the levels whose totals block the record is the last row before: the
-// records from that level down to this one are each their query's last, and this one has
-// no rows below it. The largest applies.
-int TotalKeepOfRecord(TZRPrinterData& job, int level, TADOQuery& query) {
+// The TOTALKEEP of the levels whose totals block the record may be the last row before: the
+// records from that level down to this one are each their query's last. The largest
+// applies; it does when the record has no rows below it either (NoRowsBelow).
+int TotalKeepOfRecord(const TZRPrinterData& job, int level) {
     int keep = 0;
     for (int n = level; n >= 1 && job.PageFlow.Last[n]; --n)
         if (TotalsOfLevel(job, n).Count() > 0)
             keep = std::max(keep, job.PageRules.TotalKeepOfLevel[n]);
-    return keep > 0 && NoRowsBelow(job, level, query) ? keep : 0;
+    return keep;
 }
 
 const TStringList& ContinuedOfLevel(const TZRPrinterData& job, int level) {
@@ -74,14 +68,15 @@ void PrintContinued(TZRPrinterData& job, int level) {
     job.RowAdvance = 0;
     if (section[0].isEmpty()) {
         CarryOutSectionLines(
-            job, section, 1, 0, TKeywordSet::GroupRows, [](int) { return QString(); }, markers);
+            job, section, 1, 0, TKeywordSet::ContinuedHeading, [](int) { return QString(); },
+            markers);
     } else {
         TADOQuery& query = *job.SectionQuery;
         const int records = AtSectionLine(job, section, 0, 0, [&] {
             return OpenRecords(query, job.ExpandFields(section[0], record, query.Dialect()));
         });
         if (records > 0)
-            CarryOutSectionLines(job, section, 1, 0, TKeywordSet::GroupRows,
+            CarryOutSectionLines(job, section, 1, 0, TKeywordSet::ContinuedHeading,
                                  QueryColumnValue(query), markers);
         query.Close();
     }
@@ -114,7 +109,8 @@ void BeginNextPage(TZRPrinterData& job, void (TZRPrinterData::*printPageSections
 }
 
 void BeforeLastPlainRow(TZRPrinterData& job) {
-    BreakBefore(job, false, job.PageRules.TotalKeep, &TZRPrinterData::PrintPageSections);
+    if (job.PageFlow.RowsOnPage && TooLittleRoom(job, job.PageRules.TotalKeep))
+        BeginNextPage(job, &TZRPrinterData::PrintPageSections);
 }
 
 void BeforeGroupRow(TZRPrinterData& job, int level, TADOQuery& query, bool last) {
@@ -125,8 +121,13 @@ void BeforeGroupRow(TZRPrinterData& job, int level, TADOQuery& query, bool last)
     flow.Records[level] = &query;
     flow.Last[level] = last;
     const TPageRules& rules = job.PageRules;
-    const int keep = std::max(rules.Keep[level], TotalKeepOfRecord(job, level, query));
-    BreakBefore(job, rules.BeginsPage(level), keep, &TZRPrinterData::PrintGroupPageSections);
+    // The level below is asked for its rows only where the totals would move the record.
+    const bool breaks =
+        flow.RowsOnPage &&
+        (rules.BeginsPage(level) || TooLittleRoom(job, rules.Keep[level]) ||
+         (TooLittleRoom(job, TotalKeepOfRecord(job, level)) && NoRowsBelow(job, level, query)));
+    if (breaks)
+        BeginNextPage(job, &TZRPrinterData::PrintGroupPageSections);
     ++flow.Serial[level];
     if (level == 1 && rules.PageReset1)
         job.PreviewPrinter->BeginPageGroup();

@@ -30,9 +30,10 @@ bool TPageRules::Any() const {
 
 TPageRules ReadPageRules(const TStringList& general, bool grouped) {
     TPageRules rules;
-    rules.TotalKeep = NumberKey(general, QStringLiteral("TOTALKEEP"));
-    if (!grouped)
+    if (!grouped) {
+        rules.TotalKeep = NumberKey(general, QStringLiteral("TOTALKEEP"));
         return rules;
+    }
     for (int level = 1; level <= 3; ++level) {
         const QString n = QString::number(level);
         rules.NewPage[level] = NumberKey(general, QStringLiteral("NEWPAGE") + n) != 0;

@@ -23,8 +23,8 @@ struct TPageRules {
     bool BeginsPage(int level) const { return NewPage[level] || (level == 1 && PageReset1); }
 };
 
-// The rules set in section General (a key that is not a whole number reads as 0); those of
-// the levels only for a grouped report.
+// The rules set in section General (a key that is not a whole number reads as 0): TOTALKEEP
+// for a plain report, those of the levels for a grouped one.
 TPageRules ReadPageRules(const TStringList& general, bool grouped);
 
 } // namespace zr

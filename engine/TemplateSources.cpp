@@ -1,5 +1,7 @@
 #include "TemplateSources.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
@@ -48,12 +50,12 @@ QString TTemplateSources::Where(const TStringList& lines, int k, int record) con
 
 QString TTemplateSources::Where(const QString& section, const Place& place, const QString& line,
                                 int record) const {
-    QString where = QStringLiteral("  i %1, [%2] rad %3: %4")
+    QString where = QCoreApplication::translate("TemplateSources", "  i %1, [%2] rad %3: %4")
                         .arg(FileName(place.File), section)
                         .arg(place.Line)
                         .arg(Shown(line));
     if (record > 0)
-        where += QStringLiteral(" (post %1)").arg(record);
+        where += QCoreApplication::translate("TemplateSources", " (post %1)").arg(record);
     return where;
 }
 

@@ -6,6 +6,7 @@
 #include "../platform/db/ReadPlace.h"
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
+#include "ItemColors.h"
 #include "MarkedLines.h"
 #include "PageFlow.h"
 #include "PageRules.h"
@@ -25,8 +26,17 @@ class TADOQuery;
 class TPrinter;
 struct TPreparedLines;
 
-// The keyword sets of the printing passes: which item keywords a section carries out.
-enum class TKeywordSet { PageSections, RowData, TotalData, GroupRows, GroupTotals };
+// The keyword sets of the printing passes: which item keywords a section carries out. A
+// continued heading carries out the rows' keywords, but a wrapped text in it never begins a
+// page.
+enum class TKeywordSet {
+    PageSections,
+    RowData,
+    TotalData,
+    GroupRows,
+    GroupTotals,
+    ContinuedHeading
+};
 
 // A grouped level's statement for one record of its parent, made before its turn.
 struct TLevelStatement {
@@ -185,6 +195,8 @@ public:
     TMarkedLines MarkedLines;
     // What the passes worked out from the item lines.
     std::unique_ptr<TPreparedLines> PreparedLines;
+    // The colours of the texts and lines drawn now, as COLOR items set them.
+    TInk Ink;
     // The pictures of binary columns, by their bytes.
     TPictureCache Pictures;
 };

@@ -6,6 +6,7 @@
 #include "../platform/db/TADOQuery.h"
 #include "../platform/graphics/TPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
@@ -54,7 +55,7 @@ void ShowMessage(const QString& message) {
 }
 
 QString FailureText(const QString& message, const QString& where) {
-    QString text = QStringLiteral("Fel i utskrift: ") + message;
+    QString text = QCoreApplication::translate("zrprn", "Fel i utskrift: ") + message;
     if (!where.isEmpty())
         text += u'\n' + where;
     return text;
@@ -71,7 +72,8 @@ bool CreateDataAccess() {
         return true;
     } catch (const Exception&) {
         FreeDataAccess();
-        ShowMessage(QStringLiteral("Kunde inte skapa nödvändiga komponenter"));
+        ShowMessage(
+            QCoreApplication::translate("zrprn", "Kunde inte skapa nödvändiga komponenter"));
         return false;
     }
 }
@@ -86,8 +88,9 @@ namespace {
 
 // One run of the request's job; returns whether printer setup in its preview asks for the
 // request to run again, with the orientation it chose in *chosen.
-bool RunJob(const QString& templatePath, const QString& paramText, int copies, bool showPreview,
-            const ProgressHook& progress, std::optional<TPrinterOrientation>& chosen) {
+bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData&)>& setParams,
+            int copies, bool showPreview, const ProgressHook& progress,
+            std::optional<TPrinterOrientation>& chosen) {
     TPrinter& printer = TPrinter::Global();
     printer.Title = QStringLiteral("Test av utskrift");
     printer.SetOrientation(TPrinterOrientation::poPortrait);
@@ -114,20 +117,21 @@ bool RunJob(const QString& templatePath, const QString& paramText, int copies, b
     const QFileInfo file(templatePath);
     if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
         throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(templatePath));
+            QCoreApplication::translate("zrprn", "Cannot open file \"%1\". Not a regular file")
+                .arg(templatePath));
     if (!file.isFile())
-        throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
+        throw Exception(
+            QCoreApplication::translate("zrprn", "Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
-    job->SetParamText(paramText);
+    setParams(*job);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
     return again;
 }
 
-} // namespace
-
-void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+void PrintWithParams(const QString& templatePath,
+                     const std::function<void(TZRPrinterData&)>& setParams, int copies,
                      bool showPreview, const ProgressHook& progress) {
     if (copies < 1)
         return;
@@ -140,8 +144,27 @@ void PrintReportFile(const QString& templatePath, const QString& paramText, int 
     // Printer setup in the preview runs the request again, queries included, for the chosen
     // printer, paper and orientation.
     std::optional<TPrinterOrientation> chosen;
-    while (RunJob(templatePath, paramText, copies, showPreview, progress, chosen)) {
+    while (RunJob(templatePath, setParams, copies, showPreview, progress, chosen)) {
     }
+}
+
+} // namespace
+
+void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
+                     bool showPreview, const ProgressHook& progress) {
+    PrintWithParams(
+        templatePath, [&](TZRPrinterData& job) { job.SetParamText(paramText); }, copies,
+        showPreview, progress);
+}
+
+void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+                    bool showPreview) {
+    PrintWithParams(templatePath,
+                    [&](TZRPrinterData& job) {
+                        for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
+                            job.SetParam(i + 1, params[i]);
+                    },
+                    copies, showPreview, {});
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zr {
@@ -25,6 +26,10 @@ using ProgressHook = std::function<void(const RequestProgress& progress)>;
 // hook, when given, is handed to the job's preview printer for this request only.
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
                      bool showPreview, const ProgressHook& progress = {});
+// The same with the parameters 1 to 9 given one by one, as a batch takes them from the
+// columns of a row: a value may hold any text, ";" included.
+void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+                    bool showPreview);
 bool CreateDataAccess();
 void FreeDataAccess();
 

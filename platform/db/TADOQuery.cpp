@@ -7,6 +7,7 @@
 #include "ResultColumn.h"
 #include "TADOConnection.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
@@ -45,8 +46,8 @@ TFieldType TypeOfValues(const ResultColumn& column) {
 
 // A driver's failure to run or read a statement, as the query reports it.
 EDatabaseError QueryFailure(const TADOConnection& connection, const EDatabaseError& error) {
-    return EDatabaseError(
-        connection.WithoutSecrets(QStringLiteral("Query failed: ") + error.Message().simplified()));
+    return EDatabaseError(connection.WithoutSecrets(
+        QCoreApplication::translate("TADOQuery", "Query failed: ") + error.Message().simplified()));
 }
 
 } // namespace
@@ -117,7 +118,8 @@ bool TADOQuery::Impl::NextBlock() {
 
 void TADOQuery::Impl::RequireKept() const {
     if (forward)
-        throw EDatabaseError(QStringLiteral("The query reads its records forward only"));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOQuery", "The query reads its records forward only"));
 }
 
 TADOQuery::TADOQuery() : impl_(std::make_unique<Impl>()) {}
@@ -156,7 +158,8 @@ SqlDialect TADOQuery::Dialect() {
 TADOConnection& TADOQuery::OpenConnection() {
     TADOConnection* connection = impl_->connection;
     if (!connection)
-        throw EDatabaseError(QStringLiteral("The query has no connection"));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOQuery", "The query has no connection"));
     connection->Open();
     return *connection;
 }
@@ -276,7 +279,8 @@ int TADOQuery::FieldCount() const {
 namespace {
 
 EListError FieldIndexError(int index, std::size_t count) {
-    return EListError(QStringLiteral("Field index %1 out of range: the result has %2 fields")
+    return EListError(QCoreApplication::translate(
+                          "TADOQuery", "Field index %1 out of range: the result has %2 fields")
                           .arg(index)
                           .arg(count));
 }

@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <zint.h>
 
 #include <algorithm>
@@ -49,7 +50,8 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
     // libzint's EAN reads shorter data as EAN-8 or an add-on, which an EAN-13 item must not
     // print.
     if (symbology.Zint == BARCODE_EANX && data.size() != 12 && data.size() != 13)
-        throw EConvertError(QStringLiteral("EAN-13 takes 12 digits, or 13 with the check digit"));
+        throw EConvertError(QCoreApplication::translate(
+            "BarcodeSymbol", "EAN-13 takes 12 digits, or 13 with the check digit"));
     if (symbology.Zint != BARCODE_ITF14 || data.size() != 14)
         return data;
     int sum = 0;
@@ -62,7 +64,9 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
     const QChar expected = QChar(u'0' + (10 - sum % 10) % 10);
     if (data[13] != expected)
         throw EConvertError(
-            QStringLiteral("invalid check digit '%1', expecting '%2'").arg(data[13]).arg(expected));
+            QCoreApplication::translate("BarcodeSymbol", "invalid check digit '%1', expecting '%2'")
+                .arg(data[13])
+                .arg(expected));
     return data.first(13);
 }
 
@@ -70,7 +74,8 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
 Symbol Encode(const Symbology& symbology, const QByteArray& data, float barHeight) {
     Symbol symbol(ZBarcode_Create());
     if (!symbol)
-        throw Exception(QStringLiteral("libzint has no memory for a symbol"));
+        throw Exception(
+            QCoreApplication::translate("BarcodeSymbol", "libzint has no memory for a symbol"));
     symbol->symbology = symbology.Zint;
     symbol->input_mode = UNICODE_MODE;
     symbol->output_options |= BARCODE_QUIET_ZONES;
@@ -109,8 +114,9 @@ const QStringList& TBarcodeSymbol::Types() {
 
 void TBarcodeSymbol::RequireType(QStringView type) {
     if (!Find(type))
-        throw EConvertError(QStringLiteral("'%1' is no symbology: write one of %2")
-                                .arg(type.toString(), Types().join(QStringLiteral(", "))));
+        throw EConvertError(
+            QCoreApplication::translate("BarcodeSymbol", "'%1' is no symbology: write one of %2")
+                .arg(type.toString(), Types().join(QStringLiteral(", "))));
 }
 
 TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRectF& box) {
@@ -131,8 +137,8 @@ TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRec
             symbol = Encode(symbology, bytes, float(std::max<double>(barHeight, minimumBarHeight)));
         }
     } catch (const EConvertError& error) {
-        throw EConvertError(
-            QStringLiteral("'%1' is no %2 data: %3").arg(data, symbology.Name, error.Message()));
+        throw EConvertError(QCoreApplication::translate("BarcodeSymbol", "'%1' is no %2 data: %3")
+                                .arg(data, symbology.Name, error.Message()));
     }
     const zint_vector& vector = *symbol->vector;
     if (!(vector.width > 0) || !(vector.height > 0))

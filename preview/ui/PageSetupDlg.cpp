@@ -14,6 +14,7 @@
 
 #include <QMessageBox>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 // The resources of a static library are registered by name, outside any namespace.
@@ -60,6 +61,11 @@ TPageSetupForm::TPageSetupForm(QWidget* owner)
     PageNumFontDialog = new TFontDialog(this);
     PageNumFontDialog->setObjectName(QStringLiteral("PageNumFontDialog"));
     ui_->InchBut->setFocus();
+    // "Skrivarinställningar..." fits its text in every language: it keeps its place and
+    // grows to the right where the text needs it.
+    QPushButton& printerSetup = *ui_->PrinterSetupBut;
+    printerSetup.resize(std::max(printerSetup.width(), printerSetup.sizeHint().width()),
+                        printerSetup.height());
 
     for (QRadioButton* button : {ui_->InchBut, ui_->CentBut})
         connect(button, &QRadioButton::clicked, this, [this, button] { InchButClick(button); });

@@ -134,9 +134,13 @@ void TPreviewForm::closeEvent(QCloseEvent* event) {
 }
 
 void TPreviewForm::keyPressEvent(QKeyEvent* event) {
-    // Esc presses the close button, as a cancel button.
+    // Esc in the find field ends the search; elsewhere it presses the close button, as a
+    // cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CloseBut->click();
+        if (FindEdit->hasFocus())
+            EndFind();
+        else
+            CloseBut->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -152,6 +156,15 @@ bool TPreviewForm::event(QEvent* event) {
 }
 
 bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+    // The hint of a control goes when the pointer leaves it.
+    if (event->type() == QEvent::Leave) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && !widget->statusTip().isEmpty())
+            ShowAppHint(QString());
+        return false;
+    }
+    if (watched == PageEdit && event->type() == QEvent::KeyPress)
+        WatchPageKey(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Wheel) {
         // The wheel zooms wherever over this window it turns.
         const auto* widget = qobject_cast<QWidget*>(watched);
@@ -206,13 +219,33 @@ bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
 void TPreviewForm::ShowPage(int index) {
     CurrentPage = index;
     const int count = PreviewPrinter ? PreviewPrinter->PageCount() : 0;
-    panels_[1]->setText(tr("Sida %1 av %2").arg(index + 1).arg(count));
+    ShowPageStatus();
+    SetShownText(PageCountLabel, tr("av %1").arg(count));
     PageEdit->blockSignals(true);
     PageEdit->setMaximum(std::max(count, 1));
     PageEdit->setValue(index + 1);
     PageEdit->blockSignals(false);
     PB1->update();
     PB2->update();
+}
+
+void TPreviewForm::ShowPageStatus() {
+    const int count = PreviewPrinter ? PreviewPrinter->PageCount() : 0;
+    // Both pages of the two-page view.
+    const QString text = TwoPageBut->isChecked() && CurrentPage + 1 < count
+                             ? tr("Sida %1–%2 av %3").arg(CurrentPage + 1).arg(CurrentPage + 2)
+                             : tr("Sida %1 av %2").arg(CurrentPage + 1);
+    SetShownText(panels_[1], text.arg(count));
+}
+
+void TPreviewForm::SetShownText(QLabel* label, const QString& text, const QString& whenEmpty) {
+    // A screen reader reads a label's name: the text it shows. Setting the name tells
+    // assistive technology that it changed; an unchanged text tells it nothing.
+    const QString name = text.isEmpty() ? whenEmpty : text;
+    if (label->text() == text && label->accessibleName() == name)
+        return;
+    label->setText(text);
+    label->setAccessibleName(name);
 }
 
 void TPreviewForm::UpdateNavigation() {
@@ -225,7 +258,7 @@ void TPreviewForm::UpdateNavigation() {
 }
 
 void TPreviewForm::ShowAppHint(const QString& hint) {
-    panels_[2]->setText(hint.isEmpty() ? idleHint_ : hint);
+    SetShownText(panels_[2], hint.isEmpty() ? idleHint_ : hint, tr("Tips"));
 }
 
 QString TPreviewForm::StatusText(int panel) const {

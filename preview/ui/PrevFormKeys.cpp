@@ -3,6 +3,7 @@
 #include "PrevForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace zr {
@@ -81,6 +82,37 @@ void TPreviewForm::PageEditChanged() {
     UpdateNavigation();
 }
 
+void TPreviewForm::WatchPageKey(const QKeyEvent& key) {
+    MarkPageRefused(false);
+    // A digit that leaves the text as it was made a number of no page: the field refused it.
+    if (key.text().isEmpty() || !key.text().at(0).isDigit())
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, before = PageEdit->text()] { MarkPageRefused(PageEdit->text() == before); },
+        Qt::QueuedConnection);
+}
+
+void TPreviewForm::MarkPageRefused(bool refused) {
+    if (PageEdit->property("refused").toBool() == refused)
+        return;
+    PageEdit->setProperty("refused", refused);
+    QPalette palette = PageEdit->parentWidget()->palette();
+    if (refused) {
+        palette.setColor(QPalette::Base, QColor(255, 205, 205));
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    PageEdit->setPalette(palette);
+    SetShownText(panels_[3],
+                 refused ? tr("Sidan finns inte: %1 sidor").arg(PreviewPrinter->PageCount())
+                         : QString(),
+                 tr("Sökning"));
+}
+
+void TPreviewForm::EndFind() {
+    FindEdit->clear();
+    ScrollBox1->setFocus(Qt::OtherFocusReason);
+}
+
 void TPreviewForm::FindTextChanged() {
     finder_.Find(*PreviewPrinter, FindEdit->text(), CurrentPage);
     ShowHit();
@@ -103,12 +135,11 @@ void TPreviewForm::FindPrevious() {
 
 void TPreviewForm::ShowHit() {
     const auto& hits = finder_.Hits();
-    if (finder_.Text().isEmpty())
-        panels_[3]->clear();
-    else if (hits.empty())
-        panels_[3]->setText(tr("Ingen träff"));
-    else
-        panels_[3]->setText(tr("Träff %1 av %2").arg(finder_.Current() + 1).arg(hits.size()));
+    const QString status = finder_.Text().isEmpty() ? QString()
+                           : hits.empty()
+                               ? tr("Ingen träff")
+                               : tr("Träff %1 av %2").arg(finder_.Current() + 1).arg(hits.size());
+    SetShownText(panels_[3], status, tr("Sökning"));
     if (hits.empty()) {
         PB1->update();
         PB2->update();

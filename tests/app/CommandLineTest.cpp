@@ -183,6 +183,29 @@ TEST(CommandLine, PrintWaitsAndTimeouts) {
 }
 
 // Every rejected command line names what is wrong with it.
+TEST(CommandLine, BatchOptions) {
+    const CommandLine line =
+        Parse({"export", "r.ini", "-o", "out/{1}.pdf", "--each-file", "rows.csv", "--each-header",
+               "-j", "3", "--manifest", "m.jsonl", "--skip-existing", "--shard", "2/5"});
+    EXPECT_TRUE(line.Batch.Given());
+    EXPECT_EQ(line.Batch.EachFile, "rows.csv");
+    EXPECT_TRUE(line.Batch.EachHeader);
+    EXPECT_EQ(line.Batch.Jobs, 3);
+    EXPECT_EQ(line.Batch.ManifestPath, "m.jsonl");
+    EXPECT_TRUE(line.Batch.SkipExisting);
+    EXPECT_EQ(line.Batch.ShardIndex, 2);
+    EXPECT_EQ(line.Batch.ShardCount, 5);
+    EXPECT_EQ(line.Format, "pdf");
+    EXPECT_TRUE(Parse({"print", "r.ini", "--each", "SELECT 1", "--one-job"}).Batch.OneJob);
+    EXPECT_FALSE(Parse({"export", "r.ini", "-o", "o.pdf"}).Batch.Given());
+    for (const char* shard : {"3/3", "-1/3", "1", "a/b", "1/0", "0/3/4"}) {
+        SCOPED_TRACE(shard);
+        EXPECT_THROW(
+            Parse({"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "--shard", shard}),
+            UsageError);
+    }
+}
+
 TEST(CommandLine, UsageErrorsNameTheProblem) {
     const struct {
         QStringList arguments;
@@ -223,6 +246,24 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
          "option 'timeout' does not apply to export"},
         {{"export", "r.ini", "--output"}, "Missing value after '--output'"},
         {{"export", "r.ini", "-o", "o.pdf", "--nonsense"}, "Unknown option 'nonsense'"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "--params", "a"},
+         "--params does not go with --each or --each-file"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "--each-file", "r.csv"},
+         "give either --each or --each-file, not both"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", " "}, "--each needs a statement"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "--each-header"},
+         "--each-header is for --each-file"},
+        {{"export", "r.ini", "-o", "o.pdf", "-j", "4"}, "--jobs needs --each or --each-file"},
+        {{"export", "r.ini", "-o", "o.pdf", "--skip-existing"}, "--skip-existing needs --each"},
+        {{"export", "r.ini", "-o", "-", "--format", "pdf", "--each", "SELECT 1"},
+         "-o - does not go with --each"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "-j", "0"},
+         "--jobs '0' is not a whole number from 1 to 256"},
+        {{"export", "r.ini", "-o", "o.pdf", "--each", "SELECT 1", "--one-job"},
+         "option 'one-job' does not apply to export"},
+        {{"print", "r.ini", "--each", "SELECT 1", "-j", "2"}, "option 'j' does not apply to print"},
+        {{"check", "r.ini", "--each", "SELECT 1", "--shard", "0/2"},
+         "option 'shard' does not apply to check"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -45,7 +45,7 @@ TEST_P(ZReportDatabase, AFailedLoginNeverShowsThePassword) {
     const ZReportRun run = RunZReport({"export", DataPath("app/rows.ini"), "-o",
                                        folder_.filePath("rows.pdf"), "--connect", wrong});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(password)) << run.Err.toStdString();
 }
 
@@ -91,8 +91,8 @@ TEST_P(ZReportDatabase, AFailureNamesItsOwnRecordAndNothingElse) {
         QString message;
         QString record; // the end of the place's line
     } cases[] = {
-        {division.arg(23456), "division by zero", libpq ? " (post 23456)" : ""},
-        {division.arg(30), "division by zero", libpq ? " (post 30)" : ""},
+        {division.arg(23456), "division by zero", libpq ? " (record 23456)" : ""},
+        {division.arg(30), "division by zero", libpq ? " (record 30)" : ""},
         {division.arg(1), "division by zero", ""},
         {"SELECT 1 +", "syntax error", ""},
         {"SELECT * FROM zr_nosuch", "zr_nosuch", ""},
@@ -107,9 +107,10 @@ TEST_P(ZReportDatabase, AFailureNamesItsOwnRecordAndNothingElse) {
         QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
         lines.removeIf([](const QString& line) { return line.contains(u".partial."); });
         ASSERT_EQ(lines.size(), 2) << run.Err.toStdString();
-        EXPECT_TRUE(lines[0].startsWith(u"Fel i utskrift: Query failed: ERROR: "));
+        EXPECT_TRUE(lines[0].startsWith(u"Print error: Query failed: ERROR: "))
+            << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(c.message)) << lines[0].toStdString();
-        EXPECT_EQ(lines[1], "  i failing.ini, [RowData] rad 6: " + c.query + c.record);
+        EXPECT_EQ(lines[1], "  in failing.ini, [RowData] line 6: " + c.query + c.record);
     }
     if (!libpq)
         return;
@@ -148,7 +149,7 @@ TEST(ZReportConnection, BadConnectionStringsFailWithTheReason) {
             RunZReport({"export", DataPath("app/rows.ini"), "-o", folder.filePath("rows.pdf"),
                         "--connect", QString::fromUtf8(c.connection)});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.reason))) << run.Err.toStdString();
     }
 }

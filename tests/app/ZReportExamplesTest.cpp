@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -123,7 +124,31 @@ TEST_P(ZReportExamples, CheckFindsNothing) {
     EXPECT_EQ(run.Out, "");
 }
 
-const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor"};
+// The invoices for a city without customers: one page with the nodata text, numbered alone.
+TEST(ZReportInvoices, ACityWithoutCustomersGetsTheNodataText) {
+    if (!HaveProgram("sqlite3"))
+        GTEST_SKIP() << "the sqlite3 program is needed to build the demo database";
+    QTemporaryDir folder;
+    const QString database = folder.filePath("demo.sqlite");
+    ASSERT_TRUE(BuildDemoDatabase(database));
+    const QString json = folder.filePath("paris.json");
+    const ZReportRun run =
+        RunZReport({"export", SourceDir() + "/examples/fakturor.ini", "-o", json, "--connect",
+                    SqliteConnection(database), "--locale", "sv_SE", "--params", "Paris"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray pages = QJsonDocument::fromJson(file.readAll())["pages"].toArray();
+    ASSERT_EQ(pages.size(), 1);
+    QStringList texts;
+    for (const QJsonValue& op : pages[0]["ops"].toArray())
+        texts << op["text"].toString();
+    EXPECT_TRUE(texts.contains("Inga fakturor: ingen kund med order i Paris."));
+    EXPECT_TRUE(texts.contains("Sida 1 av 1"));
+    EXPECT_FALSE(texts.contains("Att betala"));
+}
+
+const char* const Examples[] = {"kundlista", "orders", "layout", "sidor", "fakturor", "artiklar"};
 
 INSTANTIATE_TEST_SUITE_P(Examples, ZReportExamples, ::testing::ValuesIn(Examples));
 

@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace zr::test {
@@ -175,11 +176,30 @@ TEST_F(PrintQueues, PausedQueueWarnsRejectingQueueFails) {
     EXPECT_EQ(Jobs(rejecting), 0);
 }
 
+// The runs of a batch print as a job each, in row order, or together as one job.
+TEST_F(PrintQueues, EachRunIsAJobOfItsOwnOrAllAreOne) {
+    const QStringList each = {"print", DataPath("app/names.ini"), "--each",
+                              "SELECT 'Anna' UNION ALL SELECT 'Bo' UNION ALL SELECT 'Cilla'"};
+    for (const auto& [role, options, jobs] :
+         {std::tuple{"each", QStringList{"--copies", "2"}, 3},
+          std::tuple{"together", QStringList{"--one-job"}, 1}}) {
+        SCOPED_TRACE(role);
+        const QString queue = Queue(role);
+        Cups("cupsdisable", {queue}); // the jobs wait, to be counted
+        const ZReportRun run = RunZReport(each + QStringList{"--printer", queue} + options);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_EQ(Jobs(queue), jobs);
+    }
+}
+
 TEST_F(PrintQueues, WaitEndsWithTheJobsFailure) {
     // A job cancelled while --wait follows it.
     const QString paused = Queue("cancelled");
     Cups("cupsdisable", {paused});
     QProcess waiting;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
+    waiting.setProcessEnvironment(english);
     waiting.start(BuildDir() + "/app/zreport",
                   {"print", DataPath("app/rows.ini"), "--printer", paused, "--wait=120"});
     QElapsedTimer timer;

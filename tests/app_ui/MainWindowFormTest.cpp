@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -30,6 +31,11 @@ QString ShownText(const QWidget* widget) {
 TEST_F(MainWindow, HasTheComponentsWithTheirTextsAndPresets) {
     EXPECT_EQ(form_->windowTitle(), "Form1");
     EXPECT_EQ(form_->size(), QSize(695, 482));
+    // A main window to assistive technology (a frame on AT-SPI), found by its caption.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1");
     const struct {
         const char* name;
         const char* kind;

@@ -64,6 +64,8 @@ TEST_F(BarcodeItem, TheTextStandsAsWrittenAndTheValueTakesItsPlace) {
     EXPECT_EQ(Drawn("BARCODE,20,30,60,25,code128,A¤B#13C").at(0).Data, "A¤B#13C");
     EXPECT_EQ(Drawn("BARCODE,20,30,60,25,code128,A", "Order 7").at(0).Data, "Order 7");
     EXPECT_TRUE(Drawn("BARCODE,20,30,60,25,code128,").empty());
+    EXPECT_TRUE(Drawn("BARCODE,20,30,-60,25,qr,1").empty());
+    EXPECT_THROW(Drawn("BARCODE,20,30,0,0,ean13,1"), EConvertError);
     EXPECT_EQ(Drawn("BARCODE,20,30,60,25,pdf417,", "x").size(), 1u);
 }
 

@@ -1,3 +1,4 @@
+#include "RecordedRun.h"
 #include "ReportFixture.h"
 
 #include "platform/Exception.h"
@@ -105,6 +106,46 @@ TEST_F(ImageItem, BytesThatAreNoPictureOrTooLargeFailNamingTheRecord) {
         }
     }
 }
+
+// Every format from every database: SQLite's BLOB, PostgreSQL's bytea read through libpq and
+// through ODBC.
+class PicturesFromTheDatabase : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PicturesFromTheDatabase, EveryFormatDraws) {
+    const bool sqlite = *GetParam() == '\0';
+    const QString connect = sqlite ? QString() : qEnvironmentVariable(GetParam());
+    if (!sqlite && connect.isEmpty())
+        GTEST_SKIP() << GetParam() << " is not set: run under tools/services/run-with-services";
+    QFile gif(DataPath("pictures/artikel.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pictures = {Encoded({40, 20}, "PNG"), Encoded({30, 20}, "JPEG"),
+                                        Encoded({20, 20}, "BMP"), gif.readAll()};
+    RecordedRun run(connect);
+    QString statements = sqlite ? "CREATE TABLE pictures (id INTEGER, picture BLOB);"
+                                : "CREATE TEMP TABLE pictures (id integer, picture bytea);";
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const QString hex = QString::fromLatin1(pictures[i].toHex());
+        statements += QStringLiteral("INSERT INTO pictures VALUES (%1, %2);")
+                          .arg(i)
+                          .arg(sqlite ? "X'" + hex + "'" : "decode('" + hex + "', 'hex')");
+    }
+    run.Execute(statements);
+    run.Run("pictures.ini");
+    std::vector<QSize> sizes;
+    for (const TMetafileOp& op : run.Job().PreviewPrinter->Pages(0).Ops)
+        if (const auto* image = std::get_if<TImageOp>(&op))
+            sizes.push_back(image->Image->size());
+    EXPECT_EQ(sizes, (std::vector<QSize>{{40, 20}, {30, 20}, {20, 20}, {40, 20}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, PicturesFromTheDatabase,
+                         ::testing::Values("", "ZR_PG_CONNECT", "ZR_ODBC_CONNECT"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.empty()              ? std::string("SQLite")
+                                    : name == "ZR_PG_CONNECT" ? std::string("PostgreSQL")
+                                                              : std::string("ODBC");
+                         });
 
 TEST(Picture, RefusesMoreBytesThanItsLimit) {
     try {

@@ -142,6 +142,16 @@ TEST_F(NumberItems, ColorHoldsWithinItsRecord) {
             EXPECT_EQ(line.Pen.Color, red);
 }
 
+// Starting records in black takes no page: a last page that nothing draws on is still left
+// out.
+TEST_F(NumberItems, RecordsWithoutColoursLeaveAnEmptyLastPageOut) {
+    Execute("CREATE TABLE t (n TEXT); INSERT INTO t VALUES ('a'), ('b')");
+    RunTemplate("[General]\nSTARTROW=20\nMAXROW=30\nROWHEIGHT=5\n"
+                "[RowData]\nSELECT n FROM t\nTEXT,10,#STARTROW#,10,,0\n"
+                "[totaldata]\nSELECT 1\n");
+    EXPECT_EQ(PageCount(), 1);
+}
+
 TEST_F(NumberItems, ColorAndNegativeColorMustBeColours) {
     EXPECT_THROW(Drawn("COLOR,red", ""), EConvertError);
     EXPECT_THROW(Drawn("COLOR,#12345", ""), EConvertError);

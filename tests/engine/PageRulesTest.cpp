@@ -152,6 +152,42 @@ const RuleCase ruleCases[] = {
       {"40:Cesar AB forts.", "45:Summa Cesar AB"},
       {"40:Totalt"},
       {}}},
+    // A wrapped heading never begins a page: its lines run on below MAXROW, the row follows.
+    {"AWrappedContinuedHeadingDrawsOn",
+     [](TZRPrinterData& job) {
+         job.MaxRow = 55;
+         job.RowCont2Section.Clear();
+         job.RowCont1Section.SetStrings(0, "SELECT 'Kund:#13:DATA0#13forts.'");
+         job.RowCont1Section.SetStrings(1, "WRAPTEXT,20,#STARTROW#,10,,150");
+         job.Row1Section.SetStrings(0, "SELECT Name, Id FROM Customer WHERE Id = 1");
+     },
+     {allRows.mid(0, 3),
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Mutter"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa order 10"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Order 11"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Bricka"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa order 11"},
+      {"40:Kund:", "45:Anna AB", "50:forts.", "55:Summa Anna AB"},
+      {"40:Totalt"}}},
+    // A wrapped text that begins a page continues Bertil there; no continued heading comes
+    // at that break, and the rest of the text counts as printed, so Cesar begins a page.
+    {"AWrappedTextThatBeginsThePage",
+     [](TZRPrinterData& job) {
+         job.MaxRow = 60;
+         job.PageRules.NewPage[1] = true;
+         job.Row1Section.SetStrings(
+             0, "SELECT Name || CASE Id WHEN 2 THEN '#131#132#133#134#135' ELSE '' END, Id "
+                "FROM Customer ORDER BY Id");
+         job.Row1Section.SetStrings(1, "WRAPTEXT,20,#STARTROW#,10,,150");
+     },
+     {{"40:Anna AB", "45:Order 10", "50:Skruv", "55:Mutter"},
+      {"40:Anna AB forts.", "45:Order 10 forts.", "50:Summa order 10", "55:Order 11"},
+      {"40:Anna AB forts.", "45:Order 11 forts.", "50:Bricka", "55:Summa order 11"},
+      {"40:Anna AB forts.", "45:Summa Anna AB"},
+      {"40:Bertil AB", "45:1", "50:2", "55:3"},
+      {"40:4", "45:5"},
+      {"40:Cesar AB", "45:Order 30", "50:Spik", "55:Summa order 30"},
+      {"40:Cesar AB forts.", "45:Summa Cesar AB", "50:Totalt"}}},
     {"NoDataInPlaceOfTheRowsWithoutTheGrandTotal",
      [](TZRPrinterData& job) {
          job.Row1Section.SetStrings(0, "SELECT Name, Id FROM Customer WHERE Id > 99");

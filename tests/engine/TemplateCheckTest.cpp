@@ -74,7 +74,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
          {},
          {"report.ini:5: [RowData] is not read in a grouped report (VERSION=1)",
           "report.ini:7: [row1] comes again: only its first section is read",
-          "report.ini:9: '[rowdata2]' opens no section that a report reads",
+          "report.ini:9: '[rowdata2]' opens no section that a report reads ([RowData]?)",
           "report.ini:10: '[ mall]' opens no section: write [mall] without blanks",
           "report.ini:11: '[newpage' opens no section: write [newpage] without blanks"}},
         {"an item where the query belongs",
@@ -95,7 +95,7 @@ TEST_F(TemplateCheck, BrokenTemplates) {
           "report.ini:6: [General] DISPLAYNULLS '1 ' is off: only 1 turns it on",
           "report.ini:7: [General] VERSION 2 prints nothing: 0 is a plain report, 1 a grouped "
           "one",
-          "report.ini:8: [General] nothing reads the key 'TITLE' (TITEL without blanks?)",
+          "report.ini:8: [General] nothing reads the key 'TITLE' (TITEL?)",
           "report.ini:9: [General] 'nur text' is no NAME=value line"}},
         {"the keys and sections of the pages",
          "[General]\nVERSION=1\nNEWPAGE1=ja\nKEEP2=20\nTOTALKEEP= 5\nNEWPAGE4=1\n"
@@ -103,10 +103,12 @@ TEST_F(TemplateCheck, BrokenTemplates) {
          "[rowcont1]\n\nTEXT,1,#STARTROW#,1,forts.,0\nPAGECOUNT,1,1,1,0\n[rowcont3]\n",
          {},
          {"report.ini:3: [General] NEWPAGE1 'ja' is no whole number, so the default holds",
-          "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1 without blanks?)",
+          "report.ini:5: [General] TOTALKEEP keeps the last row with totaldata, which a grouped "
+          "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3",
+          "report.ini:6: [General] nothing reads the key 'NEWPAGE4' (NEWPAGE1?)",
           "report.ini:16: [rowcont1] PAGECOUNT is not carried out in this section; the line "
           "only takes column 2",
-          "report.ini:17: '[rowcont3]' opens no section that a report reads"}},
+          "report.ini:17: '[rowcont3]' opens no section that a report reads ([rowcont1]?)"}},
         {"the level keys and continued headings in a plain report",
          "[General]\nPAGERESET1=1\nTOTALKEEP=5\n[rowcont2]\n",
          {},
@@ -164,6 +166,19 @@ TEST_F(TemplateCheck, WarningsOfCutLinesAndItemsBeyondThePaper) {
                            beyond.arg(10).arg("mall", "TEXT's y 282", "210 mm high")}));
 }
 
+// A keep taller than the rows of a page begins a page before every record it keeps.
+TEST_F(TemplateCheck, WarningsOfKeepsTallerThanThePage) {
+    const TCheckResult result =
+        CheckTemplate(WriteFile("report.ini", "[General]\nVERSION=1\nSTARTROW=40\nMAXROW=100\n"
+                                              "KEEP1=80\nTOTALKEEP2=60\n"),
+                      {}, nullptr);
+    EXPECT_EQ(result.Findings, QStringList());
+    EXPECT_EQ(result.Warnings,
+              QStringList({"report.ini:5: warning: [General] KEEP1 80 is more than a page holds "
+                           "(MAXROW - STARTROW = 60 mm): it begins a page before every record "
+                           "it keeps that is not the first on its page"}));
+}
+
 // Queries are prepared and described on the connection, never run.
 TEST_F(TemplateCheck, QueriesOnTheConnection) {
     Execute("CREATE TABLE kund (id INTEGER, namn TEXT)");
@@ -204,8 +219,7 @@ TEST_F(TemplateCheck, FiguresColoursAndCodes) {
          "[General]\nGROUPDIGITS=ja\nNEGATIVECOLOR=red\nNEGATIVCOLOR=#CC0000\n",
          {"report.ini:2: [General] GROUPDIGITS 'ja' is off: only 1 turns it on",
           "report.ini:3: [General] NEGATIVECOLOR 'red' is no colour: write #RRGGBB",
-          "report.ini:4: [General] nothing reads the key 'NEGATIVCOLOR' (NEGATIVECOLOR without "
-          "blanks?)"}},
+          "report.ini:4: [General] nothing reads the key 'NEGATIVCOLOR' (NEGATIVECOLOR?)"}},
         {"item arguments",
          "[mall]\n\nNUMBER,10,10,10,30,,0.0.0\nNUMBER,10,10,10,30,fet,0\nCOLOR,#12345G\n"
          "COLOR,#123456,1\nNUMBER,10,x,10,30,,0\nBARCODE,10,10,40,20,ean,1\n",

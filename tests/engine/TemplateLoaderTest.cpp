@@ -89,7 +89,7 @@ TEST_F(TemplateLoading, SectionsOfEachVersionAndCommentsBeforeReading) {
     EXPECT_EQ(job.Row1Section.Lines(), QStringList({"SELECT 2"}));
 }
 
-// The page keys of a grouped report, and in a plain one only TOTALKEEP; the sections of the
+// The page keys of a grouped report, and of a plain one only TOTALKEEP; the sections of the
 // rules by version.
 TEST_F(TemplateLoading, PageRulesAndTheirSections) {
     const QString rules = "NEWPAGE2=1\nKEEP1=20\nKEEP3=x\nTOTALKEEP=7\nTOTALKEEP2=15\n"
@@ -101,7 +101,7 @@ TEST_F(TemplateLoading, PageRulesAndTheirSections) {
     const TPageRules& read = job.PageRules;
     EXPECT_EQ(read.NewPage, (std::array<bool, 4>{false, false, true, false}));
     EXPECT_EQ(read.Keep, (std::array<int, 4>{0, 20, 0, 0}));
-    EXPECT_EQ(read.TotalKeep, 7);
+    EXPECT_EQ(read.TotalKeep, 0); // the plain report's
     EXPECT_EQ(read.TotalKeepOfLevel, (std::array<int, 4>{0, 0, 15, 0}));
     EXPECT_TRUE(read.PageReset1);
     EXPECT_EQ(job.NoDataSection.Lines(), QStringList({"", "TEXT,1,1,1,x,0"}));

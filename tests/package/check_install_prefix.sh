@@ -11,7 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
 for file in bin/zreport share/zreport/examples/demo.sql share/zreport/examples/orders.ini \
-  share/doc/zreport/templates.md share/doc/zreport/images/fakturor-3.png share/man/man1/zreport.1 share/applications/zreport.desktop \
+  share/doc/zreport/templates.md share/doc/zreport/batch.md share/doc/zreport/images/fakturor-3.png share/man/man1/zreport.1 share/applications/zreport.desktop \
   share/icons/hicolor/scalable/apps/zreport.svg share/bash-completion/completions/zreport; do
   [ -f "$prefix/$file" ] || { echo "FAIL: $prefix/$file was not installed" >&2; status=1; }
 done

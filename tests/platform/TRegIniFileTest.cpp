@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace zr::test {
 namespace {
@@ -197,11 +198,18 @@ TEST_F(RegIniFileTest, AWriteThatFailsSaysWhyAndKeepsTheOldFile) {
         EXPECT_EQ(failedWrite(), std::pair(TCause::FolderIsNoFolder, ConfigFolder() + "/zreport"));
         QFile::remove(ConfigFolder() + "/zreport");
     }
+    const QByteArray old = "[Software]\nzreport\\Form1\\Values\\Edit1=old\n";
+    if (geteuid() != 0) {
+        // Root writes a file of any mode: it has the read-only disk below.
+        WriteStore(old);
+        ASSERT_EQ(chmod(TRegIniFile::IniFilePath().toLocal8Bit(), 0444), 0);
+        EXPECT_EQ(failedWrite().first, TCause::FileReadOnly);
+        EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), old);
+    }
     const SmallDisk disk;
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     qputenv("XDG_CONFIG_HOME", QFileInfo(disk.FilePath("x")).path().toLocal8Bit());
-    const QByteArray old = "[Software]\nzreport\\Form1\\Values\\Edit1=old\n";
     WriteStore(old);
     disk.Fill();
     EXPECT_EQ(failedWrite().first, TCause::DiskFull);

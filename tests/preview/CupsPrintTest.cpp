@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -101,6 +102,29 @@ TEST_F(CupsPrintTest, ARecordingOfThreePagesInTwoCopiesArrivesAsSixPages) {
     // One job of two copies when the queue makes copies, else a job per copy.
     EXPECT_EQ(ArrivedPages(folder, preview.Title, 6), 6)
         << "copies by the queue: " << printer.CanCopy();
+}
+
+// The paper chosen in printer setup is the pages' and the job's.
+TEST_F(CupsPrintTest, TheChosenPaperReachesTheQueue) {
+    TPrinter& printer = TPrinter::Global();
+    printer.SetPaperSize(QPageSize(QPageSize::A5));
+    const auto unchosen = qScopeGuard([&] { printer.SetPaperSize(std::nullopt); });
+    TPreviewPrinter preview;
+    preview.Title = QStringLiteral("ZREPORT A5 %1").arg(QCoreApplication::applicationPid());
+    preview.BeginDoc();
+    EXPECT_EQ(preview.PageWidth(), 3496);
+    EXPECT_EQ(preview.PageHeight(), 4961);
+    preview.Canvas().TextOut(600, 600, QStringLiteral("A5"));
+    preview.EndDoc();
+    preview.Copies = 1;
+    preview.Print();
+    ASSERT_EQ(ArrivedPages(folder, preview.Title, 1), 1);
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")})) {
+        if (!PdfInfo(file.filePath(), QStringLiteral("Title")).contains(preview.Title))
+            continue;
+        const QString size = PdfInfo(file.filePath(), QStringLiteral("Page size"));
+        EXPECT_TRUE(size.contains(u"A5")) << size.toStdString();
+    }
 }
 
 } // namespace

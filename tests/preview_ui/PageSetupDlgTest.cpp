@@ -2,6 +2,8 @@
 
 #include "platform/FileKind.h"
 #include "platform/FormatSettings.h"
+#include "platform/graphics/FileTarget.h"
+#include "platform/graphics/TPrinter.h"
 #include "preview/PrevPrinter.h"
 #include "preview/ui/FormSettings.h"
 #include "preview/ui/PageSetupDlg.h"
@@ -15,10 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <cups/cups.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zr::test {
 namespace {
@@ -121,7 +130,12 @@ TEST_F(PageSetupTest, WindowGroupsAndButtons) {
         }
     }
     EXPECT_EQ(Find<QPushButton>(dialog_, "SetDefaultBut").size(), QSize(120, 25));
-    EXPECT_EQ(Find<QPushButton>(dialog_, "PrinterSetupBut").size(), QSize(120, 25));
+    // The printer setup button is as wide as its text needs, and no narrower than that.
+    const QPushButton& printerSetup = Find<QPushButton>(dialog_, "PrinterSetupBut");
+    EXPECT_EQ(printerSetup.height(), 25);
+    EXPECT_GE(printerSetup.width(), 120);
+    EXPECT_GE(printerSetup.width(), printerSetup.sizeHint().width());
+    EXPECT_LT(printerSetup.geometry().right(), Find<QPushButton>(dialog_, "OKBut").x());
     EXPECT_TRUE(Find<QPushButton>(dialog_, "OKBut").isDefault());
     EXPECT_TRUE(Radio("InchBut").isChecked());
     EXPECT_TRUE(Radio("PortBut").isChecked());
@@ -353,22 +367,30 @@ TEST_F(PageSetupTest, SetAsDefaultThatCannotBeSavedSaysWhy) {
     }
 }
 
-// The old defaults stay when the disk turns read-only.
-TEST_F(PageSetupTest, SetAsDefaultOnAReadOnlyDiskKeepsTheOldDefaults) {
-    const SmallDisk disk;
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    qputenv("XDG_CONFIG_HOME", QFileInfo(disk.FilePath("x")).path().toLocal8Bit());
+// The old defaults stay when their file cannot be written: mode 0444 for a user other than
+// root, a read-only disk for root (who writes a file of any mode).
+TEST_F(PageSetupTest, SetAsDefaultOnAReadOnlyFileKeepsTheOldDefaults) {
+    std::optional<SmallDisk> disk;
+    if (geteuid() == 0) {
+        disk.emplace();
+        if (!disk->Mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        qputenv("XDG_CONFIG_HOME", QFileInfo(disk->FilePath("x")).path().toLocal8Bit());
+    }
+    const QString path = TRegIniFile::IniFilePath();
     dialog_.show();
     SetAsDefault(QMessageBox::Yes);
-    const QByteArray old = ReadAll(TRegIniFile::IniFilePath());
+    const QByteArray old = ReadAll(path);
     ASSERT_FALSE(old.isEmpty());
-    ASSERT_TRUE(disk.MakeReadOnly());
+    if (disk)
+        ASSERT_TRUE(disk->MakeReadOnly());
+    else
+        ASSERT_EQ(chmod(path.toLocal8Bit(), 0444), 0);
     Edit("HeaderEdit").setText("Ny rubrik");
-    EXPECT_EQ(SetAsDefaultFails(), "Kan inte spara standardinställningarna i \"" +
-                                       TRegIniFile::IniFilePath() + "\": filen är skrivskyddad");
+    EXPECT_EQ(SetAsDefaultFails(),
+              "Kan inte spara standardinställningarna i \"" + path + "\": filen är skrivskyddad");
     EXPECT_TRUE(dialog_.isVisible());
-    EXPECT_EQ(ReadAll(TRegIniFile::IniFilePath()), old);
+    EXPECT_EQ(ReadAll(path), old);
 }
 
 TEST_F(PageSetupTest, NoAndCancelStoreNothing) {
@@ -518,6 +540,41 @@ TEST_F(PageSetupTest, StoredDefaultsReachALoadedPreviewPrinter) {
     TPreviewPrinter inCode;
     EXPECT_EQ(inCode.Units(), TUnits::unInches);
     EXPECT_TRUE(inCode.TextOptions().Header.isEmpty());
+}
+
+// "Skrivarinställningar...": the orientation chosen for the printer is the page's; without
+// a printer to choose the dialog says so and nothing changes.
+TEST_F(PageSetupTest, PrinterSetupChoosesTheOrientation) {
+    TPrinter& printer = TPrinter::Global();
+    QTemporaryDir folder;
+    printer.SetTarget(FileTarget::ForFile(folder.filePath(QStringLiteral("setup.pdf"))));
+    const auto reset = qScopeGuard([&] {
+        printer.SetPaperSize(std::nullopt);
+        printer.SetTarget(nullptr);
+        cupsSetServer(nullptr);
+        printer.Refresh();
+    });
+    ASSERT_TRUE(Radio("PortBut").isChecked());
+    OnNextModal<QPrintDialog>([](QPrintDialog& setup) {
+        setup.printer()->setPageOrientation(QPageLayout::Landscape);
+        setup.accept();
+    });
+    Find<QPushButton>(dialog_, "PrinterSetupBut").click();
+    EXPECT_TRUE(Radio("LandBut").isChecked());
+    EXPECT_TRUE(Find<QLabel>(dialog_, "LandShape").isVisibleTo(&dialog_));
+
+    // A scheduler that cannot be reached has no printer to offer.
+    printer.SetOrientation(TPrinterOrientation::poPortrait);
+    printer.SetTarget(nullptr);
+    cupsSetServer("127.0.0.1:1");
+    QString said;
+    OnNextModal<QMessageBox>([&said](QMessageBox& box) {
+        said = box.text();
+        box.accept();
+    });
+    Find<QPushButton>(dialog_, "PrinterSetupBut").click();
+    EXPECT_EQ(said, "Ingen skrivare hittades");
+    EXPECT_TRUE(Radio("LandBut").isChecked());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(PreviewFormTest, NavigationStepsOnePageAtATimeInBothViews) {
     EXPECT_FALSE(Blank(PageImage(form->PB2)));
     EXPECT_EQ(NavigationOf(*form), (Navigation{true, true, true, true}));
     QTest::mouseClick(form->FirstPageSpeed, Qt::LeftButton);
-    EXPECT_EQ(form->StatusText(1), "Sida 1 av 3");
+    EXPECT_EQ(form->StatusText(1), "Sida 1–2 av 3");
     EXPECT_EQ(NavigationOf(*form), (Navigation{false, false, true, true}));
 }
 

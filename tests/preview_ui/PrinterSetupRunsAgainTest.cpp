@@ -1,4 +1,5 @@
 #include "PreviewFormFixture.h"
+#include "UiTestSupport.h"
 #include "platform/graphics/FileTarget.h"
 #include "print/zrprn.h"
 #include "tests/support/TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,47 @@ TEST_F(PrinterSetupFromPreview, RunsTheRequestAgainWithTheChosenPaperAndOrientat
     EXPECT_EQ((*windows)[0].height, 4961);
     EXPECT_EQ((*windows)[1].width, 3496);
     EXPECT_EQ((*windows)[1].height, 4961);
+}
+
+// Printer setup offers the printer, and in its properties the paper and the orientation;
+// nothing that the print job ignores.
+TEST_F(PrinterSetupFromPreview, OffersNothingThatTheJobIgnores) {
+    TPreviewPrinter printer;
+    Record(printer, Pages(1));
+    auto form = Open(printer);
+    auto seen = std::make_shared<QStringList>();
+    WhenModal([seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog || !dialog->isVisible())
+            return false;
+        const auto shown = [](QWidget* window, const char* name) {
+            auto* part = window->findChild<QWidget*>(QString::fromLatin1(name));
+            return part && part->isVisibleTo(window);
+        };
+        for (const char* name : {"copiesTab", "optionsTab", "tabs"})
+            if (shown(dialog, name))
+                *seen << name;
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisibleTo(dialog) && button->text().contains(u"Options"))
+                *seen << "Options";
+        WhenModal([seen, shown, dialog](QWidget* properties) {
+            if (properties == dialog || !properties->isVisible())
+                return false;
+            for (const char* name : {"pagesPerSheetButtonGroup", "topMargin"})
+                if (shown(properties, name))
+                    *seen << name;
+            for (const char* name : {"pageSizeCombo", "portrait", "landscape"})
+                if (!shown(properties, name))
+                    *seen << QStringLiteral("no %1").arg(QLatin1String(name));
+            properties->close();
+            dialog->reject();
+            return true;
+        });
+        Find<QPushButton>(*dialog, "properties").click();
+        return true;
+    });
+    QTest::mouseClick(form->PrintSetupBut, Qt::LeftButton);
+    EXPECT_EQ(*seen, QStringList());
 }
 
 // The save dialog proposes the template's file name with the chosen format's extension.

@@ -1,0 +1,30 @@
+#include "BatchWorker.h"
+
+#include "BatchRunner.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace zr {
+
+int RunBatchWorker(const CommandLine& line) {
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    BatchRunner runner(line);
+    for (;;) {
+        const QByteArray request = input.readLine();
+        if (request.isEmpty())
+            return 0;
+        BatchRun run = BatchRun::FromJson(QJsonDocument::fromJson(request).object());
+        runner.Export(run);
+        output.write(QJsonDocument(run.ToJson()).toJson(QJsonDocument::Compact) + '\n');
+        if (!output.flush())
+            return 1;
+    }
+}
+
+} // namespace zr
