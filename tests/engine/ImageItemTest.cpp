@@ -14,8 +14,9 @@
 namespace zr::test {
 namespace {
 
-QByteArray Encoded(const QSize& size, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
+QByteArray Encoded(const QSize& size, const char* format,
+                   QImage::Format pixels = QImage::Format_RGB32) {
+    QImage image(size, pixels);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -154,6 +155,26 @@ TEST(Picture, RefusesMoreBytesThanItsLimit) {
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "the picture of 33554433 bytes is larger than the 33554432 "
                                    "bytes a picture may have");
+    }
+}
+
+// Pictures within the pixel limit decode even where Qt's readers would refuse them by default
+// (more than 128 MiB decoded: 8-bit colour at 4 bytes a pixel, 16-bit PNG at 8).
+TEST(Picture, DecodesPicturesUpToItsPixelLimit) {
+    const struct {
+        QSize size;
+        const char* format;
+        QImage::Format pixels;
+    } cases[] = {
+        {{8000, 5000}, "JPEG", QImage::Format_RGB32},
+        {{4200, 4200}, "PNG", QImage::Format_RGBX64},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(TPicture(Encoded(c.size, c.format, c.pixels)).Image()->size(), c.size);
+        } catch (const EConvertError& error) {
+            ADD_FAILURE() << c.format << ": " << error.Message().toStdString();
+        }
     }
 }
 
