@@ -92,7 +92,8 @@ void NumberItem(TZRPrinterData& job, const QString& line, const QString& value) 
         return;
     double number = 0;
     if (!TryStrToFloat(value, number))
-        throw EConvertError(QStringLiteral("NUMBER: '%1' is not a number").arg(value));
+        throw EConvertError(
+            QStringLiteral("NUMBER: '%1' is not a number").arg(ShownInMessage(value)));
     const TNumberPattern::Printed printed = a.Pattern->Format(number);
     TFont& font = job.PreviewPrinter->Canvas().Font();
     const TFontStyles saved = std::exchange(font.Style, a.Style);

@@ -138,8 +138,8 @@ TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRec
             symbol = Encode(symbology, bytes, float(std::max<double>(barHeight, minimumBarHeight)));
         }
     } catch (const EConvertError& error) {
-        throw EConvertError(
-            QStringLiteral("'%1' is no %2 data: %3").arg(data, symbology.Name, error.Message()));
+        throw EConvertError(QStringLiteral("'%1' is no %2 data: %3")
+                                .arg(ShownInMessage(data), symbology.Name, error.Message()));
     }
     const zint_vector& vector = *symbol->vector;
     if (!(vector.width > 0) || !(vector.height > 0))

@@ -91,6 +91,8 @@ TEST_F(BarcodeItem, RefusedDataAndUnknownSymbologiesFailNamingThem) {
          "'123' is no itf14 data: ITF-14 takes 13 digits, or 14 with the check digit"},
         {"BARCODE,20,30,60,25,itf14,", "12345678901234",
          "'12345678901234' is no itf14 data: invalid check digit '4', expecting '1'"},
+        {"BARCODE,20,30,60,25,qr,", QString(8000, u'A'),
+         "'" + QString(200, u'A') + "…' is no qr data: Error 561: Input too long"},
         {"BARCODE,20,30,60,25,ean,", "1", "'ean' is no symbology: write one of code128, ean13"},
         {"BARCODE,20,30,60,x,qr,", "1", "'x' is not a valid integer value"},
     };
