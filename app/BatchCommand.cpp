@@ -24,10 +24,6 @@ namespace zr {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::BatchCommand", text);
-}
-
 // Whether an output is there: the file, or the first page of a set of page files, numbered as
 // wide as its page count.
 bool OutputExists(const QString& path) {
@@ -43,7 +39,9 @@ bool OutputExists(const QString& path) {
 bool CheckOnce(const CommandLine& line) {
     try {
         if (!QFileInfo(line.TemplatePath).isFile())
-            throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+            throw Exception(
+                QCoreApplication::translate("zr::BatchCommand", "Kan inte hitta rapporten %1")
+                    .arg(line.TemplatePath));
         if (line.Which == Command::Export &&
             OutputPattern(QFileInfo(line.OutputPath).path()).Combined())
             OutputFile::CheckFolder(line.OutputPath);
@@ -62,8 +60,11 @@ std::optional<BatchPlan> MakePlan(const CommandLine& line) {
         for (const QString& warning : plan.Warnings)
             Complain(warning);
         if (plan.Runs.isEmpty())
-            Complain(plan.RowCount == 0 ? Tr("no rows: nothing to run")
-                                        : Tr("no rows in this shard: nothing to run"));
+            Complain(
+                plan.RowCount == 0
+                    ? QCoreApplication::translate("zr::BatchCommand", "no rows: nothing to run")
+                    : QCoreApplication::translate("zr::BatchCommand",
+                                                  "no rows in this shard: nothing to run"));
         return plan;
     } catch (const Exception& error) {
         Complain(error.Message());
@@ -96,7 +97,9 @@ bool ExportCombined(const CommandLine& line, const QList<BatchRun>& runs, BatchL
             return true;
         }
         const QStringList partial = runner.KeepPartial();
-        Complain(Tr("\"%1\" is not written, as runs failed; an earlier file stays as it was")
+        Complain(QCoreApplication::translate(
+                     "zr::BatchCommand",
+                     "\"%1\" is not written, as runs failed; an earlier file stays as it was")
                      .arg(line.OutputPath));
         if (!partial.isEmpty())
             Complain(PartialPagesText(partial));

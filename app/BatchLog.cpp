@@ -18,10 +18,6 @@ namespace zr {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::BatchLog", text);
-}
-
 // How often the progress is shown, in ms: on a terminal the line is rewritten in place.
 constexpr qint64 TerminalInterval = 100;
 constexpr qint64 LogInterval = 1000;
@@ -44,8 +40,9 @@ BatchLog::BatchLog(const CommandLine& line, int total, const QString& destinatio
     if (!line.Batch.ManifestPath.isEmpty()) {
         manifest_ = std::make_unique<QFile>(line.Batch.ManifestPath);
         if (!manifest_->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Exception(Tr("Cannot write the manifest \"%1\": %2")
-                                .arg(line.Batch.ManifestPath, manifest_->errorString()));
+            throw Exception(
+                QCoreApplication::translate("zr::BatchLog", "Cannot write the manifest \"%1\": %2")
+                    .arg(line.Batch.ManifestPath, manifest_->errorString()));
     }
     const bool terminal = StandardErrorIsTerminal();
     if (line.Progress || terminal)
@@ -56,10 +53,12 @@ BatchLog::~BatchLog() = default;
 
 QString BatchLog::ProgressText(int done, int total, double seconds) {
     const double rate = seconds > 0 ? done / seconds : 0;
-    QString text = Tr("%1 of %2 runs").arg(done).arg(total);
+    QString text =
+        QCoreApplication::translate("zr::BatchLog", "%1 of %2 runs").arg(done).arg(total);
     if (rate > 0)
-        text +=
-            Tr(", %1 a second, %2 left").arg(rate, 0, 'f', 1).arg(Duration((total - done) / rate));
+        text += QCoreApplication::translate("zr::BatchLog", ", %1 a second, %2 left")
+                    .arg(rate, 0, 'f', 1)
+                    .arg(Duration((total - done) / rate));
     return text;
 }
 
@@ -85,19 +84,22 @@ void BatchLog::Ended(const BatchRun& run) {
 int BatchLog::Finish() {
     progress_.reset(); // ends the progress line before the list
     if (manifest_ && manifest_->error() != QFileDevice::NoError)
-        Complain(Tr("the manifest \"%1\" is incomplete: %2")
-                     .arg(manifest_->fileName(), manifest_->errorString()));
+        Complain(
+            QCoreApplication::translate("zr::BatchLog", "the manifest \"%1\" is incomplete: %2")
+                .arg(manifest_->fileName(), manifest_->errorString()));
     if (!failed_.isEmpty()) {
         std::sort(failed_.begin(), failed_.end(),
                   [](const BatchRun& a, const BatchRun& b) { return a.Number < b.Number; });
-        Complain(Tr("%1 of %2 runs failed:").arg(failed_.size()).arg(total_));
+        Complain(QCoreApplication::translate("zr::BatchLog", "%1 of %2 runs failed:")
+                     .arg(failed_.size())
+                     .arg(total_));
         for (const BatchRun& run : failed_) {
             QString error = run.Error;
             if (!run.Partial.isEmpty())
                 error += u'\n' + PartialPagesText(run.Partial);
             error.replace(u'\n', QStringLiteral("\n    "));
             std::fprintf(stderr, "  %s\n    %s\n",
-                         Tr("run %1 (%2), %3:")
+                         QCoreApplication::translate("zr::BatchLog", "run %1 (%2), %3:")
                              .arg(run.Number)
                              .arg(run.Values.join(QStringLiteral(", ")), run.Output)
                              .toLocal8Bit()
@@ -108,7 +110,7 @@ int BatchLog::Finish() {
     if (line_.Verbose || StandardErrorIsTerminal())
         std::fprintf(
             stderr, "%s\n",
-            Tr("%1 runs, %2")
+            QCoreApplication::translate("zr::BatchLog", "%1 runs, %2")
                 .arg(done_)
                 .arg(RunSummary::Text(destination_, pages_, double(timer_.nsecsElapsed()) / 1e9))
                 .toLocal8Bit()

@@ -13,10 +13,6 @@ namespace {
 constexpr int MaxJobs = 256;
 constexpr int MaxShards = 1000000;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::BatchOptions", text);
-}
-
 const QString EachName = QStringLiteral("each");
 const QString EachFileName = QStringLiteral("each-file");
 const QString EachHeaderName = QStringLiteral("each-header");
@@ -31,7 +27,8 @@ int ReadWholeNumber(const QString& text, int low, int high, const QString& optio
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
-        throw UsageError(Tr("--%1 '%2' is not a whole number from %3 to %4")
+        throw UsageError(QCoreApplication::translate(
+                             "zr::BatchOptions", "--%1 '%2' is not a whole number from %3 to %4")
                              .arg(option, text)
                              .arg(low)
                              .arg(high));
@@ -47,7 +44,9 @@ void ReadShard(const QString& text, BatchOptions& options) {
     if (parts.size() != 2 || !indexOk || !countOk || count < 1 || count > MaxShards || index < 0 ||
         index >= count)
         throw UsageError(
-            Tr("--shard '%1' is not K/N with 0 <= K < N (e.g. 0/3, 1/3, 2/3)").arg(text));
+            QCoreApplication::translate(
+                "zr::BatchOptions", "--shard '%1' is not K/N with 0 <= K < N (e.g. 0/3, 1/3, 2/3)")
+                .arg(text));
     options.ShardIndex = index;
     options.ShardCount = count;
 }
@@ -55,37 +54,54 @@ void ReadShard(const QString& text, BatchOptions& options) {
 } // namespace
 
 QList<QCommandLineOption> BatchOptions::Described() {
-    QCommandLineOption worker(WorkerName, QStringLiteral("A worker process of a batch."));
+    QCommandLineOption worker(WorkerName, QCoreApplication::translate(
+                                              "zr::BatchOptions", "A worker process of a batch."));
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     return {
         QCommandLineOption(
             EachName,
-            Tr("export, print: one run of the template for each row the statement returns, "
-               "its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the "
-               "row's values, {n} the run's number; a pattern without them puts every run "
-               "into one document. check: checks the statement's columns against the "
-               "template."),
+            QCoreApplication::translate(
+                "zr::BatchOptions",
+                "export, print: one run of the template for each row the statement returns, "
+                "its columns as :PARA1 to :PARA9; -o is then a pattern: {1} to {9} are the "
+                "row's values, {n} the run's number; a pattern without them puts every run "
+                "into one document. check: checks the statement's columns against the "
+                "template."),
             QStringLiteral("SQL")),
         QCommandLineOption(EachFileName,
-                           Tr("As --each, with the rows of a CSV file (comma-separated, UTF-8)."),
+                           QCoreApplication::translate(
+                               "zr::BatchOptions",
+                               "As --each, with the rows of a CSV file (comma-separated, UTF-8)."),
                            QStringLiteral("FILE")),
-        QCommandLineOption(EachHeaderName, Tr("The first line of the --each-file names the "
-                                              "columns and is skipped.")),
+        QCommandLineOption(EachHeaderName,
+                           QCoreApplication::translate(
+                               "zr::BatchOptions", "The first line of the --each-file names the "
+                                                   "columns and is skipped.")),
         QCommandLineOption(QStringList{QStringLiteral("j"), JobsName},
-                           Tr("export --each: the number of worker processes (default: one "
-                              "per core)."),
+                           QCoreApplication::translate(
+                               "zr::BatchOptions",
+                               "export --each: the number of worker processes (default: one "
+                               "per core)."),
                            QStringLiteral("N")),
         QCommandLineOption(ManifestName,
-                           Tr("--each: writes one JSON object a line for each run as it ends "
-                              "(number, values, output, pages, status, error, seconds)."),
+                           QCoreApplication::translate(
+                               "zr::BatchOptions",
+                               "--each: writes one JSON object a line for each run as it ends "
+                               "(number, values, output, pages, status, error, seconds)."),
                            QStringLiteral("FILE")),
-        QCommandLineOption(SkipExistingName, Tr("export --each: skips the runs whose output "
-                                                "exists, so that a stopped batch resumes.")),
-        QCommandLineOption(ShardName,
-                           Tr("--each: runs only the rows whose position (from 0, in the "
-                              "statement's order) modulo N is K."),
-                           QStringLiteral("K/N")),
-        QCommandLineOption(OneJobName, Tr("print --each: every run in one print job.")),
+        QCommandLineOption(SkipExistingName,
+                           QCoreApplication::translate("zr::BatchOptions",
+                                                       "export --each: skips the runs whose output "
+                                                       "exists, so that a stopped batch resumes.")),
+        QCommandLineOption(
+            ShardName,
+            QCoreApplication::translate("zr::BatchOptions",
+                                        "--each: runs only the rows whose position (from 0, in the "
+                                        "statement's order) modulo N is K."),
+            QStringLiteral("K/N")),
+        QCommandLineOption(
+            OneJobName, QCoreApplication::translate("zr::BatchOptions",
+                                                    "print --each: every run in one print job.")),
         worker,
     };
 }
@@ -109,25 +125,32 @@ BatchOptions BatchOptions::Read(const QCommandLineParser& parser) {
     options.EachStatement = parser.value(EachName);
     options.EachFile = parser.value(EachFileName);
     if (parser.isSet(EachName) && options.EachStatement.trimmed().isEmpty())
-        throw UsageError(Tr("--each needs a statement"));
+        throw UsageError(
+            QCoreApplication::translate("zr::BatchOptions", "--each needs a statement"));
     if (parser.isSet(EachName) && parser.isSet(EachFileName))
-        throw UsageError(Tr("give either --each or --each-file, not both"));
+        throw UsageError(QCoreApplication::translate(
+            "zr::BatchOptions", "give either --each or --each-file, not both"));
     options.EachHeader = parser.isSet(EachHeaderName);
     if (options.EachHeader && !parser.isSet(EachFileName))
-        throw UsageError(Tr("--each-header is for --each-file"));
+        throw UsageError(
+            QCoreApplication::translate("zr::BatchOptions", "--each-header is for --each-file"));
     if (!options.Given()) {
         for (const QString& name :
              {JobsName, ManifestName, SkipExistingName, ShardName, OneJobName, WorkerName})
             if (parser.isSet(name))
-                throw UsageError(Tr("--%1 needs --each or --each-file").arg(name));
+                throw UsageError(QCoreApplication::translate("zr::BatchOptions",
+                                                             "--%1 needs --each or --each-file")
+                                     .arg(name));
         return options;
     }
     if (parser.isSet(QStringLiteral("params")))
-        throw UsageError(Tr("--params does not go with --each or --each-file: the rows give "
-                            "the parameters"));
+        throw UsageError(QCoreApplication::translate(
+            "zr::BatchOptions", "--params does not go with --each or --each-file: the rows give "
+                                "the parameters"));
     if (parser.value(QStringLiteral("o")) == u"-")
-        throw UsageError(Tr("-o - does not go with --each or --each-file: the runs are "
-                            "written to files"));
+        throw UsageError(QCoreApplication::translate(
+            "zr::BatchOptions", "-o - does not go with --each or --each-file: the runs are "
+                                "written to files"));
     if (parser.isSet(JobsName))
         options.Jobs = ReadWholeNumber(parser.value(JobsName), 1, MaxJobs, JobsName);
     options.ManifestPath = parser.value(ManifestName);

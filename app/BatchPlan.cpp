@@ -19,10 +19,6 @@ namespace {
 constexpr qsizetype MaxFileNameBytes = 255;
 constexpr int MaxClashesListed = 10;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::BatchPlan", text);
-}
-
 QList<QStringList> ReadRows(const CommandLine& line, bool* ordered) {
     if (!line.Batch.EachFile.isEmpty()) {
         QList<QStringList> rows;
@@ -56,31 +52,38 @@ void RefuseClashes(const QList<BatchRun>& runs) {
     for (const QString& key : order.first(std::min<qsizetype>(order.size(), MaxClashesListed))) {
         QStringList rows;
         for (const BatchRun* run : byName[key])
-            rows << Tr("run %1 (%2) writes \"%3\"")
+            rows << QCoreApplication::translate("zr::BatchPlan", "run %1 (%2) writes \"%3\"")
                         .arg(run->Number)
                         .arg(run->Values.join(QStringLiteral(", ")), run->Output);
         lines << rows.join(QStringLiteral("; "));
     }
     if (order.size() > MaxClashesListed)
-        lines << Tr("and %1 more").arg(order.size() - MaxClashesListed);
-    throw Exception(Tr("the output pattern gives two runs one file, so no run is started:\n  %1")
+        lines << QCoreApplication::translate("zr::BatchPlan", "and %1 more")
+                     .arg(order.size() - MaxClashesListed);
+    throw Exception(QCoreApplication::translate(
+                        "zr::BatchPlan",
+                        "the output pattern gives two runs one file, so no run is started:\n  %1")
                         .arg(lines.join(QStringLiteral("\n  "))));
 }
 
 void RefuseLongNames(const QList<BatchRun>& runs) {
     for (const BatchRun& run : runs)
         if (QFileInfo(run.Output).fileName().toUtf8().size() > MaxFileNameBytes)
-            throw Exception(Tr("the output name of run %1 is longer than %2 bytes: \"%3\"")
-                                .arg(run.Number)
-                                .arg(MaxFileNameBytes)
-                                .arg(run.Output));
+            throw Exception(
+                QCoreApplication::translate(
+                    "zr::BatchPlan", "the output name of run %1 is longer than %2 bytes: \"%3\"")
+                    .arg(run.Number)
+                    .arg(MaxFileNameBytes)
+                    .arg(run.Output));
 }
 
 } // namespace
 
 QString BatchPlan::UnorderedWarning() {
-    return Tr("the --each statement has no ORDER BY: without an order on a key its rows may "
-              "come in another order each time, and shards then miss or repeat rows");
+    return QCoreApplication::translate(
+        "zr::BatchPlan",
+        "the --each statement has no ORDER BY: without an order on a key its rows may "
+        "come in another order each time, and shards then miss or repeat rows");
 }
 
 bool BatchPlan::Ordered(TADOConnection& connection, const QString& statement) {
@@ -96,8 +99,10 @@ QList<QStringList> BatchPlan::RowsOf(TADOConnection& connection, const QString& 
     query.SQL().SetText(statement);
     query.OpenForward();
     if (query.FieldCount() > MaxValues)
-        throw Exception(Tr("the --each statement returns %1 columns; a run takes at most %2 "
-                           "(:PARA1 to :PARA%2)")
+        throw Exception(QCoreApplication::translate(
+                            "zr::BatchPlan",
+                            "the --each statement returns %1 columns; a run takes at most %2 "
+                            "(:PARA1 to :PARA%2)")
                             .arg(query.FieldCount())
                             .arg(MaxValues));
     QList<QStringList> rows;
@@ -116,15 +121,18 @@ BatchPlan BatchPlan::Make(const CommandLine& line) {
     const QList<QStringList> rows = ReadRows(line, &ordered);
     const BatchOptions& options = line.Batch;
     if (!ordered && options.ShardCount > 1)
-        plan.Warnings << Tr("warning: %1").arg(UnorderedWarning());
+        plan.Warnings
+            << QCoreApplication::translate("zr::BatchPlan", "warning: %1").arg(UnorderedWarning());
     const OutputPattern pattern(line.OutputPath);
     plan.Combined = pattern.Combined();
     plan.RowCount = int(rows.size());
     const qsizetype columns = rows.isEmpty() ? 0 : rows.first().size();
     if (!rows.isEmpty() && pattern.HighestValue() > columns)
-        throw Exception(Tr("the output pattern names {%1}, and the rows have %2 values")
-                            .arg(pattern.HighestValue())
-                            .arg(columns));
+        throw Exception(
+            QCoreApplication::translate(
+                "zr::BatchPlan", "the output pattern names {%1}, and the rows have %2 values")
+                .arg(pattern.HighestValue())
+                .arg(columns));
     QList<BatchRun> all;
     for (int position = 0; position < plan.RowCount; ++position) {
         BatchRun run;

@@ -15,10 +15,6 @@ namespace zr {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::BatchWorkers", text);
-}
-
 // The worker processes and the runs not yet handed out.
 class Pool {
 public:
@@ -37,7 +33,9 @@ public:
             loop_.exec();
         // Runs that no worker could take, as none would start.
         for (const qsizetype index : waiting_)
-            Fail(index, Tr("no worker process starts: %1").arg(startError_));
+            Fail(index,
+                 QCoreApplication::translate("zr::BatchWorkers", "no worker process starts: %1")
+                     .arg(startError_));
     }
 
 private:
@@ -103,8 +101,10 @@ private:
             run.Output = sent.Output;
             if (run.Outcome == BatchRun::Status::Pending) {
                 run.Outcome = BatchRun::Status::Failed;
-                run.Error = Tr("the worker process answered what is no run: %1")
-                                .arg(QString::fromUtf8(line.left(200)));
+                run.Error =
+                    QCoreApplication::translate("zr::BatchWorkers",
+                                                "the worker process answered what is no run: %1")
+                        .arg(QString::fromUtf8(line.left(200)));
             }
             ended_(run);
             HandOut(worker);
@@ -119,8 +119,12 @@ private:
         if (!worker.Runs.empty()) {
             Fail(worker.Runs.front(),
                  status == QProcess::CrashExit
-                     ? Tr("the worker process crashed: %1").arg(worker.Process->errorString())
-                     : Tr("the worker process ended with exit status %1").arg(code));
+                     ? QCoreApplication::translate("zr::BatchWorkers",
+                                                   "the worker process crashed: %1")
+                           .arg(worker.Process->errorString())
+                     : QCoreApplication::translate("zr::BatchWorkers",
+                                                   "the worker process ended with exit status %1")
+                           .arg(code));
             waiting_.insert(waiting_.begin(), worker.Runs.begin() + 1, worker.Runs.end());
             worker.Runs.clear();
         }

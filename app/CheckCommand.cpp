@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "EachCheck.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -23,7 +24,8 @@ void PrintLine(std::FILE* stream, const QString& text) {
 
 int RunCheck(const CommandLine& line) {
     if (!QFileInfo(line.TemplatePath).isFile()) {
-        PrintLine(stdout, QStringLiteral("Kan inte hitta rapporten %1").arg(line.TemplatePath));
+        PrintLine(stdout, QCoreApplication::translate("CheckCommand", "Kan inte hitta rapporten %1")
+                              .arg(line.TemplatePath));
         return 1;
     }
     std::unique_ptr<TADOConnection> connection;
@@ -46,7 +48,7 @@ int RunCheck(const CommandLine& line) {
     for (const QString& warning : result.Warnings) // no mistakes: the exit status stays
         PrintLine(stdout, warning);
     for (const QString& note : result.Notes)
-        PrintLine(stderr, QStringLiteral("note: ") + note);
+        PrintLine(stderr, QCoreApplication::translate("CheckCommand", "note: ") + note);
     return result.Findings.isEmpty() ? 0 : 1;
 }
 

@@ -22,90 +22,111 @@ constexpr int MaxSeconds = 24 * 60 * 60;
 constexpr int DefaultWait = 600;
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Shows this help."));
+                                    QT_TRANSLATE_NOOP("CommandLine", "Shows this help."));
 const QCommandLineOption VersionOption(QStringLiteral("version"),
-                                       QStringLiteral("Shows the version."));
+                                       QT_TRANSLATE_NOOP("CommandLine", "Shows the version."));
 const QCommandLineOption OutputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("export: the file to write; its extension "
-                                                     "(.pdf, .png, .svg, .json) chooses the "
-                                                     "format. - writes PDF or JSON to standard "
-                                                     "output, as --format says."),
+                                      QT_TRANSLATE_NOOP("CommandLine",
+                                                        "export: the file to write; its extension "
+                                                        "(.pdf, .png, .svg, .json) chooses the "
+                                                        "format. - writes PDF or JSON to standard "
+                                                        "output, as --format says."),
                                       QStringLiteral("OUT"));
 const QCommandLineOption PrinterOption(QStringLiteral("printer"),
-                                       QStringLiteral("print, preview: the printer (default: "
-                                                      "the default printer)."),
+                                       QT_TRANSLATE_NOOP("CommandLine",
+                                                         "print, preview: the printer (default: "
+                                                         "the default printer)."),
                                        QStringLiteral("NAME"));
 const QCommandLineOption ConnectOption(
     QStringLiteral("connect"),
-    QStringLiteral("The database connection string (default: the environment variable "
-                   "ZREPORT_CONNECT, else Provider=SQLite;Data Source=:memory:). Every user "
-                   "can read it in the process list: give a password through --connect-file "
-                   "or ZREPORT_CONNECT, which keep it private."),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "The database connection string (default: the environment variable "
+                      "ZREPORT_CONNECT, else Provider=SQLite;Data Source=:memory:). Every user "
+                      "can read it in the process list: give a password through --connect-file "
+                      "or ZREPORT_CONNECT, which keep it private."),
     QStringLiteral("STR"));
 const QCommandLineOption ConnectFileOption(
     QStringLiteral("connect-file"),
-    QStringLiteral("Reads the connection string from FILE (its first line), so that its "
-                   "password stays out of the process list."),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Reads the connection string from FILE (its first line), so that its "
+                      "password stays out of the process list."),
     QStringLiteral("FILE"));
 const QCommandLineOption ParamsOption(QStringLiteral("params"),
-                                      QStringLiteral("The report parameters :PARA1 to :PARA9, "
-                                                     "separated by \";\"."),
+                                      QT_TRANSLATE_NOOP("CommandLine",
+                                                        "The report parameters :PARA1 to :PARA9, "
+                                                        "separated by \";\"."),
                                       QStringLiteral("TEXT"));
 const QCommandLineOption CopiesOption(QStringLiteral("copies"),
-                                      QStringLiteral("Number of copies (default 1)."),
+                                      QT_TRANSLATE_NOOP("CommandLine",
+                                                        "Number of copies (default 1)."),
                                       QStringLiteral("N"));
 const QCommandLineOption LocaleOption(QStringLiteral("locale"),
-                                      QStringLiteral("Numbers and dates as in this locale, e.g. "
-                                                     "sv_SE (default: the user's locale)."),
+                                      QT_TRANSLATE_NOOP("CommandLine",
+                                                        "Numbers and dates as in this locale, e.g. "
+                                                        "sv_SE (default: the user's locale). The "
+                                                        "language of windows and messages stays "
+                                                        "the desktop's."),
                                       QStringLiteral("NAME"));
 const QCommandLineOption FormatOption(QStringLiteral("format"),
-                                      QStringLiteral("export: pdf or json, the format of -o -."),
+                                      QT_TRANSLATE_NOOP("CommandLine",
+                                                        "export: pdf or json, the format of -o -."),
                                       QStringLiteral("TYPE"));
-const QCommandLineOption DpiOption(QStringLiteral("dpi"),
-                                   QStringLiteral("export: the resolution the pages are laid out "
-                                                  "in, in pixels per inch (default 600)."),
-                                   QStringLiteral("N"));
-const QCommandLineOption PngDpiOption(QStringLiteral("png-dpi"),
-                                      QStringLiteral("export: the resolution of PNG pictures, in "
-                                                     "pixels per inch (default 150)."),
-                                      QStringLiteral("N"));
+const QCommandLineOption
+    DpiOption(QStringLiteral("dpi"),
+              QT_TRANSLATE_NOOP("CommandLine", "export: the resolution the pages are laid out "
+                                               "in, in pixels per inch (default 600)."),
+              QStringLiteral("N"));
+const QCommandLineOption
+    PngDpiOption(QStringLiteral("png-dpi"),
+                 QT_TRANSLATE_NOOP("CommandLine", "export: the resolution of PNG pictures, in "
+                                                  "pixels per inch (default 150)."),
+                 QStringLiteral("N"));
 const QCommandLineOption SvgOutlinesOption(QStringLiteral("svg-outlines"),
-                                           QStringLiteral("export: SVG text as glyph outlines, "
-                                                          "exact without the fonts but not "
-                                                          "searchable."));
-const QCommandLineOption PrettyOption(QStringLiteral("pretty"),
-                                      QStringLiteral("export: JSON indented for reading (default "
-                                                     "compact)."));
+                                           QT_TRANSLATE_NOOP("CommandLine",
+                                                             "export: SVG text as glyph outlines, "
+                                                             "exact without the fonts but not "
+                                                             "searchable."));
+const QCommandLineOption
+    PrettyOption(QStringLiteral("pretty"),
+                 QT_TRANSLATE_NOOP("CommandLine", "export: JSON indented for reading (default "
+                                                  "compact)."));
 const QCommandLineOption PagesOption(QStringLiteral("pages"),
-                                     QStringLiteral("Prints only these pages, e.g. 3-5,9 "
-                                                    "or 2- (default all)."),
+                                     QT_TRANSLATE_NOOP("CommandLine",
+                                                       "Prints only these pages, e.g. 3-5,9 "
+                                                       "or 2- (default all)."),
                                      QStringLiteral("LIST"));
 const QCommandLineOption VerboseOption(QStringLiteral("verbose"),
-                                       QStringLiteral("Ends with a summary line on standard "
-                                                      "error (default when it is a terminal)."));
+                                       QT_TRANSLATE_NOOP("CommandLine",
+                                                         "Ends with a summary line on standard "
+                                                         "error (default when it is a terminal)."));
 const QCommandLineOption PaperOption(QStringLiteral("paper"),
-                                     QStringLiteral("export, check: paper size, e.g. A4, "
-                                                    "A3, A5, Letter, Legal (default A4); "
-                                                    "preview: the paper when there is no "
-                                                    "printer."),
+                                     QT_TRANSLATE_NOOP("CommandLine",
+                                                       "export, check: paper size, e.g. A4, "
+                                                       "A3, A5, Letter, Legal (default A4); "
+                                                       "preview: the paper when there is no "
+                                                       "printer."),
                                      QStringLiteral("NAME"));
 const QCommandLineOption TimeoutOption(
     QStringLiteral("timeout"),
-    QStringLiteral(
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
         "print, preview, printers: how long to wait for the CUPS scheduler to connect and to "
         "answer each request, in seconds (default 30)."),
     QStringLiteral("SECONDS"));
 const QCommandLineOption WaitOption(
     QStringLiteral("wait"),
-    QStringLiteral("print: --wait[=SECONDS] follows the job until CUPS has printed it (exit 0); "
-                   "exit 1 when it is aborted, cancelled or its backend fails, or when SECONDS "
-                   "(default 600) pass first."));
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "print: --wait[=SECONDS] follows the job until CUPS has printed it (exit 0); "
+                      "exit 1 when it is aborted, cancelled or its backend fails, or when SECONDS "
+                      "(default 600) pass first."));
 const QCommandLineOption ProgressOption(QStringLiteral("progress"),
-                                        QStringLiteral("Shows the progress on standard error "
-                                                       "(default when it is a terminal)."));
+                                        QT_TRANSLATE_NOOP("CommandLine",
+                                                          "Shows the progress on standard error "
+                                                          "(default when it is a terminal)."));
 
+// The options with their descriptions in the program's language.
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(CommandLine::tr(
         "Prints database reports described by templates.\n\n"
         "Commands:\n"
         "  (none)            opens the main window\n"
@@ -120,19 +141,21 @@ void DescribeOptions(QCommandLineParser& parser) {
         "                    orientation as the defaults of preview printers set up\n"
         "                    from a window definition (report runs do not use them)\n"
         "  printers          lists the installed printers, the default marked *"));
-    parser.addOption(HelpOption);
-    parser.addOption(VersionOption);
     for (const auto& option :
-         {OutputOption, FormatOption, PrinterOption, ConnectOption, ConnectFileOption, ParamsOption,
-          CopiesOption, LocaleOption, DpiOption, PngDpiOption, SvgOutlinesOption, PrettyOption,
-          PaperOption, PagesOption, TimeoutOption, WaitOption, ProgressOption, VerboseOption})
-        parser.addOption(option);
+         {HelpOption,    VersionOption,     OutputOption,      FormatOption,   PrinterOption,
+          ConnectOption, ConnectFileOption, ParamsOption,      CopiesOption,   LocaleOption,
+          DpiOption,     PngDpiOption,      SvgOutlinesOption, PrettyOption,   PaperOption,
+          PagesOption,   TimeoutOption,     WaitOption,        ProgressOption, VerboseOption}) {
+        QCommandLineOption described = option;
+        described.setDescription(CommandLine::tr(option.description().toUtf8().constData()));
+        parser.addOption(described);
+    }
     parser.addOptions(BatchOptions::Described());
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, print, preview, check, page-setup or "
-                                                "printers."),
-                                 QStringLiteral("[command]"));
-    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("The template file."),
+    parser.addPositionalArgument(CommandLine::tr("command"),
+                                 CommandLine::tr("export, print, preview, check, page-setup or "
+                                                 "printers."),
+                                 CommandLine::tr("[command]"));
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), CommandLine::tr("The template file."),
                                  QStringLiteral("[TEMPLATE]"));
 }
 
@@ -140,7 +163,7 @@ int ReadNumber(const QString& text, const QCommandLineOption& option, int low, i
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
-        throw UsageError(QStringLiteral("--%1 '%2' is not a whole number from %3 to %4")
+        throw UsageError(CommandLine::tr("--%1 '%2' is not a whole number from %3 to %4")
                              .arg(option.names().constLast(), text)
                              .arg(low)
                              .arg(high));
@@ -155,13 +178,13 @@ QPageSize ReadPaper(const QString& name) {
         if (QPageSize::key(sizeId).compare(name, Qt::CaseInsensitive) == 0)
             return QPageSize(sizeId);
     }
-    throw UsageError(QStringLiteral("--paper '%1' is not a known paper size").arg(name));
+    throw UsageError(CommandLine::tr("--paper '%1' is not a known paper size").arg(name));
 }
 
 QString ReadLocale(const QString& name) {
     const QLocale locale(name);
     if (locale.language() == QLocale::C && name != u"C")
-        throw UsageError(QStringLiteral("--locale '%1' is not a known locale").arg(name));
+        throw UsageError(CommandLine::tr("--locale '%1' is not a known locale").arg(name));
     return name;
 }
 
@@ -169,7 +192,8 @@ QString ReadOutputPath(const QString& path) {
     static const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("png"),
                                         QStringLiteral("svg"), QStringLiteral("json")};
     if (path != u"-" && !formats.contains(QFileInfo(path).suffix().toLower()))
-        throw UsageError(QStringLiteral("-o '%1' must end in .pdf, .png, .svg or .json").arg(path));
+        throw UsageError(
+            CommandLine::tr("-o '%1' must end in .pdf, .png, .svg or .json").arg(path));
     return path;
 }
 
@@ -178,16 +202,16 @@ QString ReadFormat(const QCommandLineParser& parser, const QString& outputPath) 
     const bool toStandardOutput = outputPath == u"-";
     if (!parser.isSet(FormatOption)) {
         if (toStandardOutput)
-            throw UsageError(QStringLiteral("-o - needs --format pdf or --format json"));
+            throw UsageError(CommandLine::tr("-o - needs --format pdf or --format json"));
         return QFileInfo(outputPath).suffix().toLower();
     }
     if (!toStandardOutput)
-        throw UsageError(QStringLiteral("--format is for -o -; the extension of '%1' chooses "
-                                        "its format")
+        throw UsageError(CommandLine::tr("--format is for -o -; the extension of '%1' chooses "
+                                         "its format")
                              .arg(outputPath));
     const QString format = parser.value(FormatOption).toLower();
     if (format != u"pdf" && format != u"json")
-        throw UsageError(QStringLiteral("--format '%1': standard output takes pdf or json")
+        throw UsageError(CommandLine::tr("--format '%1': standard output takes pdf or json")
                              .arg(parser.value(FormatOption)));
     return format;
 }
@@ -196,7 +220,7 @@ PageSelection ReadPages(const QString& text) {
     try {
         return PageSelection::Parse(text);
     } catch (const Exception& error) {
-        throw UsageError(QStringLiteral("--pages '%1': %2").arg(text, error.Message()));
+        throw UsageError(CommandLine::tr("--pages '%1': %2").arg(text, error.Message()));
     }
 }
 
@@ -208,13 +232,13 @@ QString ReadConnectFile(const QString& path) {
     QFile file(path);
     QString reason;
     if (info.exists() && !info.isFile())
-        reason = QStringLiteral("Not a regular file");
+        reason = CommandLine::tr("Not a regular file");
     else if (info.size() > maxBytes)
-        reason = QStringLiteral("Larger than %1 KB").arg(maxBytes / 1024);
+        reason = CommandLine::tr("Larger than %1 KB").arg(maxBytes / 1024);
     else if (!file.open(QIODevice::ReadOnly))
         reason = file.errorString();
     if (!reason.isEmpty())
-        throw UsageError(QStringLiteral("--connect-file '%1': %2").arg(path, reason));
+        throw UsageError(CommandLine::tr("--connect-file '%1': %2").arg(path, reason));
     const QString text = QString::fromUtf8(file.readAll());
     const auto lineEnd =
         std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
@@ -225,15 +249,15 @@ QString ReadConnectFile(const QString& path) {
 std::optional<QString> ConnectFileWarning(const QString& path) {
     if (!(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
         return std::nullopt;
-    return QStringLiteral("warning: --connect-file '%1' can be read by other users; make it "
-                          "private with: chmod 600 '%1'")
+    return CommandLine::tr("warning: --connect-file '%1' can be read by other users; make it "
+                           "private with: chmod 600 '%1'")
         .arg(path);
 }
 
 // --connect, else --connect-file, else ZREPORT_CONNECT when it is set and not empty.
 std::optional<QString> ReadConnectionString(const QCommandLineParser& parser) {
     if (parser.isSet(ConnectOption) && parser.isSet(ConnectFileOption))
-        throw UsageError(QStringLiteral("give either --connect or --connect-file, not both"));
+        throw UsageError(CommandLine::tr("give either --connect or --connect-file, not both"));
     if (parser.isSet(ConnectOption))
         return parser.value(ConnectOption);
     if (parser.isSet(ConnectFileOption))
@@ -271,7 +295,7 @@ Command ReadCommand(const QString& name) {
     for (const auto& [text, command] : commands)
         if (text == name)
             return command;
-    throw UsageError(QStringLiteral("unknown command '%1'").arg(name));
+    throw UsageError(CommandLine::tr("unknown command '%1'").arg(name));
 }
 
 // The options each command takes; the others are refused rather than silently ignored.
@@ -310,8 +334,8 @@ void RefuseForeignOptions(const QCommandLineParser& parser, Command command,
         if (!known)
             throw UsageError(
                 commandName.isEmpty()
-                    ? QStringLiteral("option '%1' needs a command").arg(name)
-                    : QStringLiteral("option '%1' does not apply to %2").arg(name, commandName));
+                    ? CommandLine::tr("option '%1' needs a command").arg(name)
+                    : CommandLine::tr("option '%1' does not apply to %2").arg(name, commandName));
     }
 }
 
@@ -344,14 +368,14 @@ CommandLine CommandLine::Parse(const QStringList& givenArguments) {
                                line.Which == Command::Preview || line.Which == Command::Check;
     const qsizetype expected = line.Which == Command::MainWindow ? 0 : takesTemplate ? 2 : 1;
     if (takesTemplate && positional.size() < 2)
-        throw UsageError(QStringLiteral("%1 needs a TEMPLATE").arg(commandName));
+        throw UsageError(CommandLine::tr("%1 needs a TEMPLATE").arg(commandName));
     if (positional.size() > expected)
-        throw UsageError(QStringLiteral("unexpected argument '%1'").arg(positional.at(expected)));
+        throw UsageError(CommandLine::tr("unexpected argument '%1'").arg(positional.at(expected)));
     line.TemplatePath = positional.value(1);
 
     if (line.Which == Command::Export) {
         if (!parser.isSet(OutputOption))
-            throw UsageError(QStringLiteral("export needs -o OUT"));
+            throw UsageError(CommandLine::tr("export needs -o OUT"));
         line.OutputPath = ReadOutputPath(parser.value(OutputOption));
         line.Format = ReadFormat(parser, line.OutputPath);
     }
@@ -397,15 +421,15 @@ QString CommandLine::HelpText() {
 }
 
 QString CommandLine::UsageLines() {
-    return QStringLiteral("Usage: zreport export TEMPLATE -o OUT [options]\n"
-                          "       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]\n"
-                          "       zreport print TEMPLATE [--printer NAME] [options]\n"
-                          "       zreport preview TEMPLATE [--printer NAME] [options]\n"
-                          "       zreport check TEMPLATE [--connect STR] [--params TEXT] "
-                          "[--paper NAME]\n"
-                          "       zreport page-setup\n"
-                          "       zreport printers\n"
-                          "       zreport --help | --version\n");
+    return tr("Usage: zreport export TEMPLATE -o OUT [options]\n"
+              "       zreport export TEMPLATE --each SQL -o PATTERN [-j N] [options]\n"
+              "       zreport print TEMPLATE [--printer NAME] [options]\n"
+              "       zreport preview TEMPLATE [--printer NAME] [options]\n"
+              "       zreport check TEMPLATE [--connect STR] [--params TEXT] "
+              "[--paper NAME]\n"
+              "       zreport page-setup\n"
+              "       zreport printers\n"
+              "       zreport --help | --version\n");
 }
 
 } // namespace zr

@@ -4,6 +4,7 @@
 #include "../platform/graphics/PageSelection.h"
 #include "BatchOptions.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ enum class Command {
 
 // What the zreport command line asks for, checked: every value has been read and is in range.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     Command Which = Command::MainWindow;
     QString TemplatePath;
     QString OutputPath;  // export: "-" for standard output

@@ -11,10 +11,6 @@ namespace zr {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::CsvRows", text);
-}
-
 // Reads the records one field at a time, counting lines as it goes.
 class CsvReader {
 public:
@@ -61,8 +57,10 @@ private:
         const qsizetype begin = at_;
         while (!AtEnd() && text_[at_] != u',' && !AtLineEnd()) {
             if (text_[at_] == u'"')
-                Fail(line_, Tr("a quote inside a field that does not begin with one (write "
-                               "the field in quotes and double the quote)"));
+                Fail(line_, QCoreApplication::translate(
+                                "zr::CsvRows",
+                                "a quote inside a field that does not begin with one (write "
+                                "the field in quotes and double the quote)"));
             ++at_;
         }
         return text_.mid(begin, at_ - begin);
@@ -74,7 +72,8 @@ private:
         ++at_;
         for (;;) {
             if (AtEnd())
-                Fail(opening, Tr("the quoted field is not closed"));
+                Fail(opening,
+                     QCoreApplication::translate("zr::CsvRows", "the quoted field is not closed"));
             const QChar c = text_[at_];
             if (c == u'"') {
                 if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
@@ -84,7 +83,8 @@ private:
                 }
                 ++at_;
                 if (!AtEnd() && text_[at_] != u',' && !AtLineEnd())
-                    Fail(line_, Tr("text after the closing quote of a field"));
+                    Fail(line_, QCoreApplication::translate(
+                                    "zr::CsvRows", "text after the closing quote of a field"));
                 return field;
             }
             if (c == u'\n' || (c == u'\r' && !(at_ + 1 < text_.size() && text_[at_ + 1] == u'\n')))
@@ -119,7 +119,8 @@ QList<CsvRows::Record> CsvRows::Parse(const QByteArray& bytes, const QString& na
     const QString text = decoder.decode(bytes);
     CsvReader reader(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text, name);
     if (decoder.hasError())
-        reader.Fail(LineOfBadUtf8(bytes), Tr("the text is not UTF-8"));
+        reader.Fail(LineOfBadUtf8(bytes),
+                    QCoreApplication::translate("zr::CsvRows", "the text is not UTF-8"));
     QList<Record> records;
     qsizetype width = -1;
     bool headerSkipped = !header;
@@ -129,14 +130,18 @@ QList<CsvRows::Record> CsvRows::Parse(const QByteArray& bytes, const QString& na
         if (fields.isEmpty())
             continue;
         if (fields.size() > maxFields)
-            reader.Fail(line, Tr("%1 fields; a run takes at most %2 (:PARA1 to :PARA%2)")
-                                  .arg(fields.size())
-                                  .arg(maxFields));
+            reader.Fail(line,
+                        QCoreApplication::translate(
+                            "zr::CsvRows", "%1 fields; a run takes at most %2 (:PARA1 to :PARA%2)")
+                            .arg(fields.size())
+                            .arg(maxFields));
         if (width < 0)
             width = fields.size();
         else if (fields.size() != width)
-            reader.Fail(line,
-                        Tr("%1 fields, where the first row has %2").arg(fields.size()).arg(width));
+            reader.Fail(line, QCoreApplication::translate("zr::CsvRows",
+                                                          "%1 fields, where the first row has %2")
+                                  .arg(fields.size())
+                                  .arg(width));
         if (!headerSkipped) {
             headerSkipped = true;
             continue;
@@ -151,13 +156,15 @@ QList<CsvRows::Record> CsvRows::Read(const QString& path, bool header, int maxFi
     QFile file(path);
     QString reason;
     if (!info.exists())
-        reason = Tr("No such file");
+        reason = QCoreApplication::translate("zr::CsvRows", "No such file");
     else if (!info.isFile())
-        reason = Tr("Not a regular file"); // a device or a pipe is never read
+        reason = QCoreApplication::translate(
+            "zr::CsvRows", "Not a regular file"); // a device or a pipe is never read
     else if (!file.open(QIODevice::ReadOnly))
         reason = file.errorString();
     if (!reason.isEmpty())
-        throw EFOpenError(Tr("Cannot open file \"%1\". %2").arg(path, reason));
+        throw EFOpenError(QCoreApplication::translate("zr::CsvRows", "Cannot open file \"%1\". %2")
+                              .arg(path, reason));
     return Parse(file.readAll(), path, header, maxFields);
 }
 

@@ -14,10 +14,6 @@ namespace zr {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zr::EachCheck", text);
-}
-
 // The number of values each row gives; none where it cannot be told. Findings and notes on
 // the rows' source go into result.
 std::optional<int> ColumnsOfRows(const CommandLine& line, TADOConnection* connection,
@@ -34,29 +30,38 @@ std::optional<int> ColumnsOfRows(const CommandLine& line, TADOConnection* connec
         }
     }
     if (!connection) {
-        result.Notes << Tr("the --each statement is not checked: give --connect");
+        result.Notes << QCoreApplication::translate(
+            "zr::EachCheck", "the --each statement is not checked: give --connect");
         return std::nullopt;
     }
     try {
         if (!BatchPlan::Ordered(*connection, batch.EachStatement))
-            result.Warnings << Tr("--each: warning: %1").arg(BatchPlan::UnorderedWarning());
+            result.Warnings << QCoreApplication::translate("zr::EachCheck", "--each: warning: %1")
+                                   .arg(BatchPlan::UnorderedWarning());
         const TStatementShape shape = DescribeStatement(*connection, batch.EachStatement);
         if (!shape.Error.isEmpty()) {
-            result.Findings << Tr("--each: the statement does not prepare: %1").arg(shape.Error);
+            result.Findings << QCoreApplication::translate(
+                                   "zr::EachCheck", "--each: the statement does not prepare: %1")
+                                   .arg(shape.Error);
             return std::nullopt;
         }
         if (!shape.Columns)
-            result.Notes << Tr("the columns of the --each statement are not checked: %1 tells "
-                               "the columns of a statement only by running it")
+            result.Notes << QCoreApplication::translate(
+                                "zr::EachCheck",
+                                "the columns of the --each statement are not checked: %1 tells "
+                                "the columns of a statement only by running it")
                                 .arg(shape.DriverName);
         else if (*shape.Columns > BatchPlan::MaxValues)
-            result.Findings << Tr("--each: the statement returns %1 columns; a run takes at "
-                                  "most %2 (:PARA1 to :PARA%2)")
+            result.Findings << QCoreApplication::translate(
+                                   "zr::EachCheck",
+                                   "--each: the statement returns %1 columns; a run takes at "
+                                   "most %2 (:PARA1 to :PARA%2)")
                                    .arg(*shape.Columns)
                                    .arg(BatchPlan::MaxValues);
         return shape.Columns;
     } catch (const Exception& error) {
-        result.Findings << Tr("--each: %1").arg(error.Message());
+        result.Findings
+            << QCoreApplication::translate("zr::EachCheck", "--each: %1").arg(error.Message());
         return std::nullopt;
     }
 }

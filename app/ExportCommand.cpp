@@ -12,6 +12,7 @@
 #include "ReportRequest.h"
 #include "WatchedTarget.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace zr {
@@ -30,8 +31,9 @@ void KeepPartial(FileTarget& file) {
     try {
         names = file.PlacePartial();
     } catch (const Exception& error) {
-        ShowMessage(
-            QStringLiteral("The pages printed before the error are lost: %1").arg(error.Message()));
+        ShowMessage(QCoreApplication::translate("ExportCommand",
+                                                "The pages printed before the error are lost: %1")
+                        .arg(error.Message()));
         return;
     }
     if (!names.isEmpty())

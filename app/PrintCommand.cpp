@@ -10,6 +10,7 @@
 #include "ReportRequest.h"
 #include "UsageError.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace zr {
@@ -34,9 +35,11 @@ QString ChoosePrinter(const CommandLine& line) {
     if (!line.PrinterName.isEmpty()) {
         const int index = static_cast<int>(printers.indexOf(line.PrinterName));
         if (index < 0)
-            throw UsageError(QStringLiteral("--printer '%1' is not installed (zreport printers "
+            throw UsageError(
+                QCoreApplication::translate("PrintCommand",
+                                            "--printer '%1' is not installed (zreport printers "
                                             "lists the printers)")
-                                 .arg(line.PrinterName));
+                    .arg(line.PrinterName));
         printer.SetPrinterIndex(index);
     }
     return printers.value(printer.PrinterIndex());
@@ -61,15 +64,18 @@ int RunPrint(const CommandLine& line) {
         const QString why =
             state.message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state.message);
         if (!state.accepting) {
-            Complain(QStringLiteral("printer \"%1\" is not accepting jobs%2").arg(queue, why));
+            Complain(QCoreApplication::translate("PrintCommand",
+                                                 "printer \"%1\" is not accepting jobs%2")
+                         .arg(queue, why));
             return 1;
         }
         paused = state.stopped;
         if (paused)
-            Complain(
-                QStringLiteral("warning: printer \"%1\" is paused%2: the job waits until it is "
-                               "resumed")
-                    .arg(queue, why));
+            Complain(QCoreApplication::translate(
+                         "PrintCommand",
+                         "warning: printer \"%1\" is paused%2: the job waits until it is "
+                         "resumed")
+                         .arg(queue, why));
     }
 
     const int status = line.Batch.Given() ? RunBatchPrint(line, queue) : RunReportRequest(line);
@@ -84,7 +90,10 @@ int ListPrinters(const CommandLine& line) {
     const TPrinter& printer = TPrinter::Global();
     const QStringList names = ReadPrinters(printer);
     if (names.isEmpty())
-        std::fputs("No printers are installed.\n", stderr);
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("PrintCommand", "No printers are installed.")
+                         .toLocal8Bit()
+                         .constData());
     for (int i = 0; i < names.size(); ++i)
         std::printf("%c %s\n", i == printer.PrinterIndex() ? '*' : ' ',
                     names.at(i).toLocal8Bit().constData());

@@ -3,6 +3,7 @@
 #include "../platform/graphics/CupsScheduler.h"
 #include "Complain.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <cups/ipp.h>
@@ -16,21 +17,21 @@ constexpr int pollMilliseconds = 250;
 QString StateName(int state) {
     switch (state) {
     case IPP_JSTATE_PENDING:
-        return QStringLiteral("pending");
+        return QCoreApplication::translate("PrintJobWait", "pending");
     case IPP_JSTATE_HELD:
-        return QStringLiteral("held");
+        return QCoreApplication::translate("PrintJobWait", "held");
     case IPP_JSTATE_PROCESSING:
-        return QStringLiteral("processing");
+        return QCoreApplication::translate("PrintJobWait", "processing");
     case IPP_JSTATE_STOPPED:
-        return QStringLiteral("stopped");
+        return QCoreApplication::translate("PrintJobWait", "stopped");
     case IPP_JSTATE_CANCELED:
-        return QStringLiteral("cancelled");
+        return QCoreApplication::translate("PrintJobWait", "cancelled");
     case IPP_JSTATE_ABORTED:
-        return QStringLiteral("aborted");
+        return QCoreApplication::translate("PrintJobWait", "aborted");
     case IPP_JSTATE_COMPLETED:
-        return QStringLiteral("completed");
+        return QCoreApplication::translate("PrintJobWait", "completed");
     default:
-        return QStringLiteral("in state %1").arg(state);
+        return QCoreApplication::translate("PrintJobWait", "in state %1").arg(state);
     }
 }
 
@@ -60,7 +61,8 @@ int Failure(const QString& message) {
 
 int WaitForPrintJob(const QString& queue, int jobId, int seconds, bool queueWasStopped) {
     CupsScheduler scheduler;
-    const QString job = QStringLiteral("job %1 on \"%2\"").arg(jobId).arg(queue);
+    const QString job =
+        QCoreApplication::translate("PrintJobWait", "job %1 on \"%2\"").arg(jobId).arg(queue);
     QElapsedTimer timer;
     timer.start();
     for (;;) {
@@ -70,20 +72,22 @@ int WaitForPrintJob(const QString& queue, int jobId, int seconds, bool queueWasS
         const bool failed = state.state >= IPP_JSTATE_STOPPED || state.state == IPP_JSTATE_HELD;
         if (failed) {
             const CupsScheduler::QueueState queueState = scheduler.StateOfQueue(queue);
-            return Failure(WithReason(QStringLiteral("%1 %2 %3")
-                                          .arg(job, state.state == IPP_JSTATE_HELD ? u"is" : u"was",
-                                               StateName(state.state)),
-                                      Reason(state, queueState)));
+            const QString what = state.state == IPP_JSTATE_HELD
+                                     ? QCoreApplication::translate("PrintJobWait", "%1 is %2")
+                                     : QCoreApplication::translate("PrintJobWait", "%1 was %2");
+            return Failure(
+                WithReason(what.arg(job, StateName(state.state)), Reason(state, queueState)));
         }
         if (!queueWasStopped && !failed) {
             const CupsScheduler::QueueState queueState = scheduler.StateOfQueue(queue);
             if (queueState.stopped)
                 return Failure(WithReason(
-                    QStringLiteral("%1 is %2, its queue stopped").arg(job, StateName(state.state)),
+                    QCoreApplication::translate("PrintJobWait", "%1 is %2, its queue stopped")
+                        .arg(job, StateName(state.state)),
                     Reason(state, queueState)));
         }
         if (timer.elapsed() >= qint64(seconds) * 1000)
-            return Failure(QStringLiteral("%1 is still %2 after %3 s")
+            return Failure(QCoreApplication::translate("PrintJobWait", "%1 is still %2 after %3 s")
                                .arg(job, StateName(state.state))
                                .arg(seconds));
         QThread::msleep(pollMilliseconds);

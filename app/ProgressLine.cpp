@@ -28,15 +28,15 @@ void ProgressLine::Report(const QString& message) {
 QString ProgressLine::Text(const RequestProgress& progress) {
     switch (progress.Which) {
     case RequestProgress::Paginating:
-        return QStringLiteral("Paginating page %1").arg(progress.Page);
+        return tr("Paginating page %1").arg(progress.Page);
     case RequestProgress::Printing:
         return progress.Total > 0
-                   ? QStringLiteral("Printing page %1 of %2").arg(progress.Page).arg(progress.Total)
-                   : QStringLiteral("Printing page %1").arg(progress.Page);
+                   ? tr("Printing page %1 of %2").arg(progress.Page).arg(progress.Total)
+                   : tr("Printing page %1").arg(progress.Page);
     case RequestProgress::PaginationComplete:
-        return QStringLiteral("Pagination Complete");
+        return tr("Pagination Complete");
     case RequestProgress::JobComplete:
-        return QStringLiteral("Print Job Complete");
+        return tr("Print Job Complete");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "../print/zrprn.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zr {
@@ -10,6 +11,8 @@ namespace zr {
 // place, elsewhere one line per report. The request takes its reports through Hook(), which
 // must not outlive the line.
 class ProgressLine {
+    Q_DECLARE_TR_FUNCTIONS(ProgressLine)
+
 public:
     explicit ProgressLine(bool terminal);
     ~ProgressLine();

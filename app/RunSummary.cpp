@@ -1,9 +1,11 @@
 #include "RunSummary.h"
 
 #include "../platform/Console.h"
+#include "../platform/ProgramLanguage.h"
 #include "../platform/graphics/TPrinter.h"
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
 
@@ -25,12 +27,12 @@ void RunSummary::Show() const {
 }
 
 QString RunSummary::Text(const QString& destination, int pages, double seconds) {
-    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    return QStringLiteral("%1: %2 %3, %4 s")
-        .arg(destination)
-        .arg(pages)
-        .arg(pages == 1 ? QStringLiteral("sida") : QStringLiteral("sidor"))
-        .arg(swedish.toString(seconds, 'f', 2));
+    // The seconds as the line's language writes them.
+    const QLocale numbers(LanguageCode(ProgramLanguage()));
+    const QString time = numbers.toString(seconds, 'f', 2);
+    if (pages == 1)
+        return tr("%1: 1 page, %2 s").arg(destination, time);
+    return tr("%1: %2 pages, %3 s").arg(destination).arg(pages).arg(time);
 }
 
 } // namespace zr

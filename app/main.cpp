@@ -5,6 +5,7 @@
 #include "UsageError.h"
 
 #include "../platform/StopSignals.h"
+#include "../platform/Translations.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
@@ -33,9 +34,9 @@ void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 int UsageFailure(const zr::UsageError& error) {
-    std::fprintf(stderr, "zreport: %s\n%sTry 'zreport --help'.\n",
-                 error.Message().toLocal8Bit().constData(),
-                 zr::CommandLine::UsageLines().toLocal8Bit().constData());
+    std::fprintf(stderr, "zreport: %s\n%s%s\n", error.Message().toLocal8Bit().constData(),
+                 zr::CommandLine::UsageLines().toLocal8Bit().constData(),
+                 zr::CommandLine::tr("Try 'zreport --help'.").toLocal8Bit().constData());
     return 2;
 }
 
@@ -55,24 +56,32 @@ bool HaveDisplay() {
 int main(int argc, char** argv) {
     zr::StopSignals::Install(); // before any thread, so that every thread has the handlers
     QtDefaultHandler = qInstallMessageHandler(QuietStartUp);
+    const QStringList arguments = Arguments(argc, argv);
+    // The command chooses the platform before the application object exists; the line is
+    // read again once the translations are installed, for its messages.
+    bool window = false;
     try {
-        const zr::CommandLine line = zr::CommandLine::Parse(Arguments(argc, argv));
+        const zr::CommandLine line = zr::CommandLine::Parse(arguments);
+        // Only the window commands need a display.
+        window = line.Which == zr::Command::MainWindow || line.Which == zr::Command::Preview ||
+                 line.Which == zr::Command::PageSetup;
+    } catch (const zr::Exception&) {
+    }
+    const bool display = HaveDisplay();
+    if ((!window || !display) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const zr::Translations translations(zr::ProgramLanguage());
+    try {
+        const zr::CommandLine line = zr::CommandLine::Parse(arguments);
         if (!line.Batch.Worker) // the batch that started it has warned
             for (const QString& warning : line.Warnings)
                 zr::Complain(warning);
-        // Only the window commands need a display.
-        const bool window = line.Which == zr::Command::MainWindow ||
-                            line.Which == zr::Command::Preview ||
-                            line.Which == zr::Command::PageSetup;
-        if (window && !HaveDisplay()) {
-            std::fputs("zreport: the window needs a display (DISPLAY is not set); use zreport "
-                       "export or zreport print\n",
-                       stderr);
+        if (window && !display) {
+            zr::Complain(zr::CommandLine::tr("the window needs a display (DISPLAY is not set); "
+                                             "use zreport export or zreport print"));
             return 2;
         }
-        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
         if (window)
             zr::SetDesktopIdentity();
         zr::TPreviewForm::Install();

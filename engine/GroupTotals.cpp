@@ -4,6 +4,8 @@
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 TGroupTotals::TGroupTotals(const TADOQuery& query) {
@@ -32,7 +34,9 @@ void TGroupTotals::AddRecords(TADOQuery& query, int records) {
                     element.Sum += field.AsFloat();
                 } catch (const EConvertError& error) {
                     throw EConvertError(
-                        QStringLiteral("Column %1 (%2) of the totals query holds no number: %3")
+                        QCoreApplication::translate(
+                            "ZRPrinterData",
+                            "Column %1 (%2) of the totals query holds no number: %3")
                             .arg(i + 1)
                             .arg(field.FieldName(), error.Message()));
                 }
@@ -42,7 +46,9 @@ void TGroupTotals::AddRecords(TADOQuery& query, int records) {
 
 const TGroupTotals::Element& TGroupTotals::At(int index) const {
     if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(
+            QCoreApplication::translate("ZRPrinterData", "List index out of bounds (%1)")
+                .arg(index));
     return elements_[index];
 }
 

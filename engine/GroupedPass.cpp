@@ -9,6 +9,7 @@
 #include "../platform/Exception.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -33,7 +34,8 @@ LevelSections SectionsOfLevel(const TZRPrinterData& job, int level) {
     case 4:
         return {job.Row4Section, job.RowTotal4Section};
     }
-    throw Exception(QStringLiteral("There is no grouping level %1").arg(level));
+    throw Exception(
+        QCoreApplication::translate("ZRPrinterData", "There is no grouping level %1").arg(level));
 }
 
 // Whether a level prints no level below it.
@@ -99,8 +101,9 @@ void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPl
         return;
     TADOQuery* query = LevelQueries[level].get();
     if (!query)
-        throw Exception(
-            QStringLiteral("The query of grouping level %1 could not be created").arg(level));
+        throw Exception(QCoreApplication::translate(
+                            "ZRPrinterData", "The query of grouping level %1 could not be created")
+                            .arg(level));
 
     QString statement;
     int records = 0;

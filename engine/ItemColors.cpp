@@ -5,6 +5,7 @@
 
 #include "../platform/Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 
@@ -26,7 +27,8 @@ TColor ColorArgument(QStringView text) {
     if (const std::optional<TColor> color = ReadColor(text))
         return *color;
     throw EConvertError(
-        QStringLiteral("'%1' is no colour: write #RRGGBB").arg(TrimmedView(text).toString()));
+        QCoreApplication::translate("ZRPrinterData", "'%1' is no colour: write #RRGGBB")
+            .arg(TrimmedView(text).toString()));
 }
 
 void SetInk(TZRPrinterData& job, const TInk& ink) {

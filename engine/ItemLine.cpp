@@ -14,6 +14,8 @@
 #include "../platform/SysUtils.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
@@ -95,11 +97,16 @@ ItemValueFn QueryColumnValue(const TADOQuery& query) {
 }
 
 EListError ColumnIndexError(int k, int columns) {
-    return EListError(QStringLiteral("Field index %1 out of range: line %1 reads column %1, the "
-                                     "query has %2 column%3")
+    if (columns == 1)
+        return EListError(QCoreApplication::translate("ZRPrinterData",
+                                                      "Field index %1 out of range: line %1 reads "
+                                                      "column %1, the query has 1 column")
+                              .arg(k));
+    return EListError(QCoreApplication::translate("ZRPrinterData",
+                                                  "Field index %1 out of range: line %1 reads "
+                                                  "column %1, the query has %2 columns")
                           .arg(k)
-                          .arg(columns)
-                          .arg(columns == 1 ? "" : "s"));
+                          .arg(columns));
 }
 
 void CarryOutItemLine(TZRPrinterData& job, QString line, int k, TKeywordSet set,

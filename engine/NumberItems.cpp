@@ -10,6 +10,7 @@
 #include "../platform/NumberPattern.h"
 #include "../platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace zr {
@@ -23,7 +24,8 @@ void DrawNumber(TZRPrinterData& job, int x, int y, int width, const QString& tex
         return DrawTextLine(job, x, y, width, text, size);
     const std::optional<TColor> color = ReadColor(job.NegativeColor);
     if (!color)
-        throw EConvertError(QStringLiteral("NEGATIVECOLOR '%1' is no colour: write #RRGGBB")
+        throw EConvertError(QCoreApplication::translate(
+                                "ZRPrinterData", "NEGATIVECOLOR '%1' is no colour: write #RRGGBB")
                                 .arg(job.NegativeColor));
     TFont& font = job.PreviewPrinter->Canvas().Font();
     const TColor saved = std::exchange(font.Color, *color);
@@ -47,9 +49,11 @@ TFontStyles NumberStyle(QStringView piece) {
             style.Underline = true;
             break;
         default:
-            throw EConvertError(QStringLiteral("'%1' is no style: write the letters b, i and u "
-                                               "(bold, italic, underline) or nothing")
-                                    .arg(TrimmedView(piece).toString()));
+            throw EConvertError(
+                QCoreApplication::translate("ZRPrinterData",
+                                            "'%1' is no style: write the letters b, i and u "
+                                            "(bold, italic, underline) or nothing")
+                    .arg(TrimmedView(piece).toString()));
         }
     }
     return style;
@@ -93,7 +97,8 @@ void NumberItem(TZRPrinterData& job, const QString& line, const QString& value) 
     double number = 0;
     if (!TryStrToFloat(value, number))
         throw EConvertError(
-            QStringLiteral("NUMBER: '%1' is not a number").arg(ShownInMessage(value)));
+            QCoreApplication::translate("ZRPrinterData", "NUMBER: '%1' is not a number")
+                .arg(ShownInMessage(value)));
     const TNumberPattern::Printed printed = a.Pattern->Format(number);
     TFont& font = job.PreviewPrinter->Canvas().Font();
     const TFontStyles saved = std::exchange(font.Style, a.Style);

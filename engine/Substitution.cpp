@@ -5,6 +5,7 @@
 #include "../platform/db/SqlValuePlacement.h"
 #include "../platform/db/TADOQuery.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -141,8 +142,9 @@ void Replace(QString& text, QStringView placeholder, const std::optional<QString
     qsizetype from = 0;
     for (qsizetype at; (at = FindPlaceholder(text, placeholder, from)) >= 0;) {
         if (!value)
-            throw EVariantError(
-                QStringLiteral("Invalid variant operation: %1 has no value").arg(placeholder));
+            throw EVariantError(QCoreApplication::translate(
+                                    "ZRPrinterData", "Invalid variant operation: %1 has no value")
+                                    .arg(placeholder));
         const QString inserted = place(text, at, placeholder, *value);
         from = FindPlaceholder(inserted, placeholder, 0) >= 0
                    ? at + inserted.size()

@@ -18,6 +18,7 @@
 #include "../platform/graphics/BarcodeSymbol.h"
 #include "../platform/graphics/TBitmap.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -172,8 +173,10 @@ private:
                 Trim(line.first(comment)).isEmpty())
                 continue;
             FindAt({0, i + 1},
-                   QStringLiteral("warning: %1 '%2' is lost before its '//': a template keeps "
-                                  "only the text after '//' (begin a comment line with ';')")
+                   QCoreApplication::translate(
+                       "TemplateCheck",
+                       "warning: %1 '%2' is lost before its '//': a template keeps "
+                       "only the text after '//' (begin a comment line with ';')")
                        .arg(section, line.first(comment)),
                    true);
         }
@@ -208,22 +211,33 @@ private:
             if (section.isEmpty()) {
                 const QString meant = knownAs(Trim(closed ? name : header.Line.mid(1)));
                 const QString misspelt = knownAs(Nearest(name, upperKnown));
-                FindAt(header.At,
-                       !meant.isEmpty()
-                           ? QStringLiteral("'%1' opens no section: write [%2] without blanks")
-                                 .arg(header.Line, meant)
-                       : closed && !misspelt.isEmpty()
-                           ? QStringLiteral("'%1' opens no section that a report reads ([%2]?)")
-                                 .arg(header.Line, misspelt)
-                           : QStringLiteral("'%1' opens no section that a report reads")
-                                 .arg(header.Line));
+                FindAt(
+                    header.At,
+                    !meant.isEmpty()
+                        ? QCoreApplication::translate(
+                              "TemplateCheck", "'%1' opens no section: write [%2] without blanks")
+                              .arg(header.Line, meant)
+                    : closed && !misspelt.isEmpty()
+                        ? QCoreApplication::translate(
+                              "TemplateCheck", "'%1' opens no section that a report reads ([%2]?)")
+                              .arg(header.Line, misspelt)
+                        : QCoreApplication::translate("TemplateCheck",
+                                                      "'%1' opens no section that a report reads")
+                              .arg(header.Line));
             } else if (seen.contains(section)) {
-                FindAt(header.At, QStringLiteral("[%1] comes again: only its first section is read")
-                                      .arg(section));
+                FindAt(header.At,
+                       QCoreApplication::translate(
+                           "TemplateCheck", "[%1] comes again: only its first section is read")
+                           .arg(section));
             } else if ((job_.Version == 0 ? grouped : plain).contains(section)) {
-                FindAt(header.At, QStringLiteral("[%1] is not read in a %2 report (VERSION=%3)")
-                                      .arg(section, job_.Version == 0 ? QStringLiteral("plain")
-                                                                      : QStringLiteral("grouped"))
+                FindAt(header.At, (job_.Version == 0
+                                       ? QCoreApplication::translate(
+                                             "TemplateCheck",
+                                             "[%1] is not read in a plain report (VERSION=%2)")
+                                       : QCoreApplication::translate(
+                                             "TemplateCheck",
+                                             "[%1] is not read in a grouped report (VERSION=%2)"))
+                                      .arg(section)
                                       .arg(job_.Version));
             }
             seen << section;
@@ -238,7 +252,9 @@ private:
         findings_.push_back(
             {at,
              QStringLiteral("%1: %2[%3] %4")
-                 .arg(job_.Sources.FileLine(at), warning ? QStringLiteral("warning: ") : QString(),
+                 .arg(job_.Sources.FileLine(at),
+                      warning ? QCoreApplication::translate("TemplateCheck", "warning: ")
+                              : QString(),
                       section->Name, text),
              warning});
     }
@@ -251,7 +267,9 @@ private:
             const qsizetype equals = line.indexOf(u'=');
             if (equals < 0) {
                 if (!Trim(line).isEmpty())
-                    Find(general, k, QStringLiteral("'%1' is no NAME=value line").arg(line));
+                    Find(general, k,
+                         QCoreApplication::translate("TemplateCheck", "'%1' is no NAME=value line")
+                             .arg(line));
                 continue;
             }
             const QString name = line.first(equals);
@@ -259,16 +277,22 @@ private:
             const QString key = name.toUpper();
             if (!GeneralKeys().contains(key)) {
                 const QString nearest = Nearest(name, GeneralKeys());
-                const QString hint = nearest.isEmpty() ? QString()
-                                     : Trim(name).toUpper() == nearest
-                                         ? QStringLiteral(" (%1 without blanks?)").arg(nearest)
-                                         : QStringLiteral(" (%1?)").arg(nearest);
-                Find(general, k, QStringLiteral("nothing reads the key '%1'%2").arg(name, hint));
+                const QString hint =
+                    nearest.isEmpty() ? QString()
+                    : Trim(name).toUpper() == nearest
+                        ? QCoreApplication::translate("TemplateCheck", " (%1 without blanks?)")
+                              .arg(nearest)
+                        : QCoreApplication::translate("TemplateCheck", " (%1?)").arg(nearest);
+                Find(general, k,
+                     QCoreApplication::translate("TemplateCheck", "nothing reads the key '%1'%2")
+                         .arg(name, hint));
                 continue;
             }
             if (seen.contains(key)) {
                 Find(general, k,
-                     QStringLiteral("%1 is set again: only its first line counts").arg(key));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "%1 is set again: only its first line counts")
+                         .arg(key));
                 continue;
             }
             seen << key;
@@ -283,47 +307,58 @@ private:
         if (key == u"DISPLAYNULLS" || key == u"GROUPDIGITS") {
             if (value != u"1" && value != u"0")
                 Find(general, k,
-                     QStringLiteral("%1 '%2' is off: only 1 turns it on").arg(key, value));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "%1 '%2' is off: only 1 turns it on")
+                         .arg(key, value));
             return;
         }
         if (key == u"NEGATIVECOLOR") {
             if (!Trim(value).isEmpty() && !ReadColor(value))
                 Find(general, k,
-                     QStringLiteral("NEGATIVECOLOR '%1' is no colour: write #RRGGBB").arg(value));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "NEGATIVECOLOR '%1' is no colour: write #RRGGBB")
+                         .arg(value));
             return;
         }
         int number = 0;
         if (!TryStrToInt(value, number)) {
-            Find(
-                general, k,
-                QStringLiteral("%1 '%2' is no whole number, so the default holds").arg(key, value));
+            Find(general, k,
+                 QCoreApplication::translate("TemplateCheck",
+                                             "%1 '%2' is no whole number, so the default holds")
+                     .arg(key, value));
             return;
         }
         if (key == u"VERSION" && number != 0 && number != 1)
             Find(general, k,
-                 QStringLiteral("VERSION %1 prints nothing: 0 is a plain report, 1 "
-                                "a grouped one")
+                 QCoreApplication::translate("TemplateCheck",
+                                             "VERSION %1 prints nothing: 0 is a plain report, 1 "
+                                             "a grouped one")
                      .arg(number));
         if (job_.Version == 0 && GroupedPageKeys().contains(key))
             Find(general, k,
-                 QStringLiteral("%1 is not read in a plain report (VERSION=0): it orders the "
-                                "levels of a grouped one")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "%1 is not read in a plain report (VERSION=0): it orders the "
+                                      "levels of a grouped one")
                      .arg(key));
         const int rows = job_.MaxRow - job_.StartRow; // the height the rows have on a page
         if ((key.startsWith(u"KEEP") || key.startsWith(u"TOTALKEEP")) && rows > 0 && number > rows)
             Find(general, k,
-                 QStringLiteral("%1 %2 is more than a page holds (MAXROW - STARTROW = "
-                                "%3 mm): it begins a page before every record it keeps that is "
-                                "not the first on its page")
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "%1 %2 is more than a page holds (MAXROW - STARTROW = "
+                     "%3 mm): it begins a page before every record it keeps that is "
+                     "not the first on its page")
                      .arg(key)
                      .arg(number)
                      .arg(rows),
                  true);
         if (job_.Version != 0 && key == u"TOTALKEEP")
             Find(general, k,
-                 QStringLiteral("TOTALKEEP keeps the last row with totaldata, which a grouped "
-                                "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with "
-                                "rowtotal1 to rowtotal3"));
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "TOTALKEEP keeps the last row with totaldata, which a grouped "
+                     "report has not: TOTALKEEP1 to TOTALKEEP3 keep it with "
+                     "rowtotal1 to rowtotal3"));
     }
 
     // :PARA placeholders that the parameters leave without a value.
@@ -337,7 +372,8 @@ private:
                 continue;
             reported << number;
             Find(lines, k,
-                 QStringLiteral(":PARA%1 has no value: the parameters give %2")
+                 QCoreApplication::translate("TemplateCheck",
+                                             ":PARA%1 has no value: the parameters give %2")
                      .arg(number)
                      .arg(GivenParams()));
         }
@@ -357,10 +393,13 @@ private:
         const bool hasQuery = !section.QueryOptional || !lines[0].isEmpty();
         if (ItemOf(lines[0]) != TItem::None)
             Find(lines, 0,
-                 QStringLiteral("the first line is the section's query, not an item: %1")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "the first line is the section's query, not an item: %1")
                      .arg(section.QueryOptional
-                              ? QStringLiteral("begin the section with an empty line")
-                              : QStringLiteral("put the query above it")));
+                              ? QCoreApplication::translate("TemplateCheck",
+                                                            "begin the section with an empty line")
+                              : QCoreApplication::translate("TemplateCheck",
+                                                            "put the query above it")));
         else if (hasQuery)
             CheckParams(lines, 0, lines[0]);
         QList<int> reading; // the lines whose items read their columns
@@ -383,32 +422,31 @@ private:
             const QString nearest = Nearest(word, KeywordNames());
             if (comma < 0 && Trim(line).toUpper() == nearest)
                 Find(section.Lines, k,
-                     QStringLiteral("%1 without a comma is no item: write %1,").arg(nearest));
+                     QCoreApplication::translate("TemplateCheck",
+                                                 "%1 without a comma is no item: write %1,")
+                         .arg(nearest));
             else if (comma >= 0)
                 Find(section.Lines, k,
-                     QStringLiteral("unknown keyword '%1'%2")
-                         .arg(word, nearest.isEmpty() ? QString()
-                                                      : QStringLiteral(" (%1?)").arg(nearest)));
+                     QCoreApplication::translate("TemplateCheck", "unknown keyword '%1'%2")
+                         .arg(word, nearest.isEmpty()
+                                        ? QString()
+                                        : QCoreApplication::translate("TemplateCheck", " (%1?)")
+                                              .arg(nearest)));
             return false;
         }
         const TItemKeyword& keyword = *KeywordOf(item);
         if (!CarriesOut(section.Set, item)) {
             Find(section.Lines, k,
-                 QStringLiteral("%1 is not carried out in this section; the line only takes "
-                                "column %2")
+                 QCoreApplication::translate(
+                     "TemplateCheck", "%1 is not carried out in this section; the line only takes "
+                                      "column %2")
                      .arg(keyword.Name)
                      .arg(k));
             return false;
         }
         const int pieces = int(line.count(u','));
         if (keyword.RestIsText ? pieces < keyword.Pieces : pieces != keyword.Pieces) {
-            Find(section.Lines, k,
-                 QStringLiteral("%1 takes %2%3 argument%4 (%5), the line has %6")
-                     .arg(keyword.Name, keyword.RestIsText ? QStringLiteral("at least ") : "")
-                     .arg(keyword.Pieces)
-                     .arg(keyword.Pieces == 1 ? "" : "s")
-                     .arg(keyword.Arguments)
-                     .arg(pieces));
+            Find(section.Lines, k, ArgumentCountText(keyword, pieces));
         } else {
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
@@ -416,6 +454,23 @@ private:
             CheckItemArguments(section.Lines, k, item);
         }
         return TakesValue(item);
+    }
+
+    // "LINE takes 4 arguments (x, y, width, height), the line has 3"
+    static QString ArgumentCountText(const TItemKeyword& keyword, int pieces) {
+        static const char* const texts[2][2] = {
+            {QT_TRANSLATE_NOOP("TemplateCheck", "%1 takes 1 argument (%2), the line has %3"),
+             QT_TRANSLATE_NOOP("TemplateCheck", "%1 takes %4 arguments (%2), the line has %3")},
+            {QT_TRANSLATE_NOOP("TemplateCheck",
+                               "%1 takes at least 1 argument (%2), the line has %3"),
+             QT_TRANSLATE_NOOP("TemplateCheck",
+                               "%1 takes at least %4 arguments (%2), the line has %3")}};
+        const bool several = keyword.Pieces != 1;
+        QString text =
+            QCoreApplication::translate("TemplateCheck", texts[keyword.RestIsText][several])
+                .arg(keyword.Name, QString(keyword.Arguments))
+                .arg(pieces);
+        return several ? text.arg(keyword.Pieces) : text;
     }
 
     // The number pieces of an item line: whole numbers, or the row markers that the section
@@ -436,7 +491,7 @@ private:
             if (IsRowMarker(section.Set, number))
                 continue;
             Find(section.Lines, k,
-                 QStringLiteral("%1's %2 '%3' is no whole number")
+                 QCoreApplication::translate("TemplateCheck", "%1's %2 '%3' is no whole number")
                      .arg(keyword.Name, names.value(i), number));
         }
     }
@@ -451,11 +506,13 @@ private:
         if (value >= 0 && value < size)
             return;
         Find(lines, k,
-             QStringLiteral("%1's %2 %3 lies beyond the paper, %4 mm %5")
+             (across ? QCoreApplication::translate("TemplateCheck",
+                                                   "%1's %2 %3 lies beyond the paper, %4 mm wide")
+                     : QCoreApplication::translate("TemplateCheck",
+                                                   "%1's %2 %3 lies beyond the paper, %4 mm high"))
                  .arg(keyword.Name, name)
                  .arg(value)
-                 .arg(qRound(size))
-                 .arg(across ? QStringLiteral("wide") : QStringLiteral("high")),
+                 .arg(qRound(size)),
              true);
     }
 
@@ -475,8 +532,10 @@ private:
         const std::optional<QString> file = FindBitmap(job_.TemplatePath, name);
         if (!file) {
             Find(lines, k,
-                 QStringLiteral("the bitmap '%1' is neither in the current folder nor beside the "
-                                "template")
+                 QCoreApplication::translate(
+                     "TemplateCheck",
+                     "the bitmap '%1' is neither in the current folder nor beside the "
+                     "template")
                      .arg(name));
             return;
         }
@@ -535,13 +594,16 @@ private:
             return;
         }
         if (!shape.Error.isEmpty()) {
-            Find(lines, 0, QStringLiteral("the query does not prepare: %1").arg(shape.Error));
+            Find(lines, 0,
+                 QCoreApplication::translate("TemplateCheck", "the query does not prepare: %1")
+                     .arg(shape.Error));
             return;
         }
         if (!shape.Columns) {
             const QString note =
-                QStringLiteral("the column counts are not checked: %1 tells the columns of a "
-                               "statement only by running it")
+                QCoreApplication::translate(
+                    "TemplateCheck", "the column counts are not checked: %1 tells the columns of a "
+                                     "statement only by running it")
                     .arg(shape.DriverName);
             if (!result_.Notes.contains(note))
                 result_.Notes << note;
@@ -550,10 +612,16 @@ private:
         for (const int k : reading)
             if (*shape.Columns < k)
                 Find(lines, 0,
-                     QStringLiteral("the query has %1 column%2, and line %3 reads column %3")
-                         .arg(*shape.Columns)
-                         .arg(*shape.Columns == 1 ? "" : "s")
-                         .arg(k));
+                     *shape.Columns == 1
+                         ? QCoreApplication::translate(
+                               "TemplateCheck",
+                               "the query has 1 column, and line %1 reads column %1")
+                               .arg(k)
+                         : QCoreApplication::translate(
+                               "TemplateCheck",
+                               "the query has %1 columns, and line %2 reads column %2")
+                               .arg(*shape.Columns)
+                               .arg(k));
     }
 
     TZRPrinterData& job_;

@@ -7,6 +7,7 @@
 #include "../platform/Exception.h"
 #include "../platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ std::unique_ptr<QFile> OpenInclude(const QString& templatePath, const QString& n
         const QFileInfo info(path);
         QString reason;
         if (info.exists() && !info.isFile())
-            reason = QStringLiteral("Not a regular file");
+            reason = QCoreApplication::translate("TemplateLoader", "Not a regular file");
         else if (file->open(QIODevice::ReadOnly))
             return file;
         else
@@ -61,14 +62,17 @@ std::unique_ptr<QFile> OpenInclude(const QString& templatePath, const QString& n
         if (firstReason.isEmpty())
             firstReason = reason;
     }
-    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, firstReason));
+    throw EFOpenError(QCoreApplication::translate("TemplateLoader", "Cannot open file \"%1\". %2")
+                          .arg(name, firstReason));
 }
 
 // The limit a template has crossed.
 QString CrossedLimit(const TemplateSize& size) {
     return size.bytes > TemplateSize::maxBytes
-               ? QStringLiteral("%1 MB").arg(TemplateSize::maxBytes / (1024 * 1024))
-               : QStringLiteral("%1 lines").arg(TemplateSize::maxLines);
+               ? QCoreApplication::translate("TemplateLoader", "%1 MB")
+                     .arg(TemplateSize::maxBytes / (1024 * 1024))
+               : QCoreApplication::translate("TemplateLoader", "%1 lines")
+                     .arg(TemplateSize::maxLines);
 }
 
 // The include lines of one section, expanded depth first: an included file's own includes
@@ -113,15 +117,21 @@ private:
     void Include(const QString& name, QStringList& out, QList<Place>& outPlaces) {
         const IncludedFile file = Read(name);
         if (chain_.contains(file.canonicalPath))
-            throw Exception(QStringLiteral("DATAFILE \"%1\" includes itself").arg(name));
+            throw Exception(
+                QCoreApplication::translate("TemplateLoader", "DATAFILE \"%1\" includes itself")
+                    .arg(name));
         if (chain_.size() >= maxIncludeDepth)
-            throw Exception(QStringLiteral("DATAFILE \"%1\": includes nested more than %2 deep")
-                                .arg(name)
-                                .arg(maxIncludeDepth));
+            throw Exception(
+                QCoreApplication::translate("TemplateLoader",
+                                            "DATAFILE \"%1\": includes nested more than %2 deep")
+                    .arg(name)
+                    .arg(maxIncludeDepth));
         if (++includes_ > maxIncludesPerSection)
-            throw Exception(QStringLiteral("DATAFILE \"%1\": more than %2 includes in one section")
-                                .arg(name)
-                                .arg(maxIncludesPerSection));
+            throw Exception(
+                QCoreApplication::translate("TemplateLoader",
+                                            "DATAFILE \"%1\": more than %2 includes in one section")
+                    .arg(name)
+                    .arg(maxIncludesPerSection));
         size_.lines += file.lines.size();
         if (size_.lines > TemplateSize::maxLines)
             throw TemplateTooLarge(name);
@@ -144,7 +154,8 @@ private:
         lines.LoadFromStream(*file);
         if (file->error() != QFileDevice::NoError)
             throw EFOpenError(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(name, file->errorString()));
+                QCoreApplication::translate("TemplateLoader", "Cannot read file \"%1\". %2")
+                    .arg(name, file->errorString()));
         const int fileIndex = sources_.AddFile(name);
         QList<Place> places(lines.Count());
         for (int i = 0; i < lines.Count(); ++i)
@@ -154,9 +165,11 @@ private:
     }
 
     Exception TemplateTooLarge(const QString& name) const {
-        return Exception(QStringLiteral("DATAFILE \"%1\": the template grows past %2 with its "
+        return Exception(
+            QCoreApplication::translate("TemplateLoader",
+                                        "DATAFILE \"%1\": the template grows past %2 with its "
                                         "includes")
-                             .arg(name, CrossedLimit(size_)));
+                .arg(name, CrossedLimit(size_)));
     }
 
     const QString& templatePath_;
@@ -260,7 +273,8 @@ void TZRPrinterData::LoadTemplate(const QString& path) {
     const auto refuseWhenTooLarge = [&] {
         if (size.bytes > TemplateSize::maxBytes || size.lines > TemplateSize::maxLines)
             throw Exception(
-                QStringLiteral("Template \"%1\" is larger than %2").arg(path, CrossedLimit(size)));
+                QCoreApplication::translate("TemplateLoader", "Template \"%1\" is larger than %2")
+                    .arg(path, CrossedLimit(size)));
     };
     refuseWhenTooLarge(); // before it is read
     TZRIniStrings ini(path);

@@ -2,6 +2,8 @@
 
 #include "../platform/Exception.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 void TTemplateSources::Clear() {
@@ -38,12 +40,12 @@ QString TTemplateSources::Where(const TStringList& lines, int k, int record) con
 
 QString TTemplateSources::Where(const QString& section, const Place& place, const QString& line,
                                 int record) const {
-    QString where = QStringLiteral("  i %1, [%2] rad %3: %4")
+    QString where = QCoreApplication::translate("TemplateSources", "  i %1, [%2] rad %3: %4")
                         .arg(FileName(place.File), section)
                         .arg(place.Line)
                         .arg(ShownInMessage(line));
     if (record > 0)
-        where += QStringLiteral(" (post %1)").arg(record);
+        where += QCoreApplication::translate("TemplateSources", " (post %1)").arg(record);
     return where;
 }
 

@@ -11,6 +11,7 @@
 #include "../platform/db/TADOQuery.h"
 #include "../platform/graphics/TPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
@@ -87,7 +88,8 @@ TZRPrinterData::~TZRPrinterData() {
 
 void TZRPrinterData::SetParam(int index, const QString& value) {
     if (index < 1 || index > 10)
-        throw EVariantError(QStringLiteral("Variant or safe array index out of bounds"));
+        throw EVariantError(QCoreApplication::translate(
+            "ZRPrinterData", "Variant or safe array index out of bounds"));
     Params[index] = value;
 }
 

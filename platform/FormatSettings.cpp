@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -31,7 +32,8 @@ FormatSettings FormatSettings::FromLocale(const QString& name) {
     if (locale.language() == QLocale::C) {
         // QLocale falls back to C for names it does not know.
         if (!name.isEmpty() && name != QLatin1String("C") && name != QLatin1String("POSIX"))
-            throw Exception(QStringLiteral("'%1' is not a known locale").arg(name));
+            throw Exception(
+                QCoreApplication::translate("SysUtils", "'%1' is not a known locale").arg(name));
         return fs; // no numeric short date in the C locale: keep the ISO defaults
     }
     fs.LocaleName = locale.name();

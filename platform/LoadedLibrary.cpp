@@ -1,5 +1,6 @@
 #include "LoadedLibrary.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -13,8 +14,10 @@ bool Resolve(const char* soname, bool onlyIfLoaded, std::initializer_list<Slot> 
     void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL | (onlyIfLoaded ? RTLD_NOLOAD : 0));
     if (!library) {
         if (failure)
-            *failure = onlyIfLoaded ? QStringLiteral("%1 is not loaded").arg(soname)
-                                    : QString::fromLocal8Bit(dlerror());
+            *failure =
+                onlyIfLoaded
+                    ? QCoreApplication::translate("LoadedLibrary", "%1 is not loaded").arg(soname)
+                    : QString::fromLocal8Bit(dlerror());
         return false;
     }
     std::vector<void*> addresses;
@@ -22,7 +25,8 @@ bool Resolve(const char* soname, bool onlyIfLoaded, std::initializer_list<Slot> 
         void* address = dlsym(library, name);
         if (!address) {
             if (failure)
-                *failure = QStringLiteral("%1 has no function %2").arg(soname, name);
+                *failure = QCoreApplication::translate("LoadedLibrary", "%1 has no function %2")
+                               .arg(soname, name);
             dlclose(library);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "SysUtils.h"
 
+#include <QCoreApplication>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/numberformatter.h>
@@ -42,19 +43,20 @@ icu::DecimalFormatSymbols Symbols(const FormatSettings& fs, UErrorCode& status) 
 QString Reason(UErrorCode status) {
     switch (status) {
     case U_UNQUOTED_SPECIAL:
-        return QStringLiteral("a special character in the wrong place (quote it)");
+        return QCoreApplication::translate("SysUtils",
+                                           "a special character in the wrong place (quote it)");
     case U_MULTIPLE_DECIMAL_SEPARATORS:
-        return QStringLiteral("more than one decimal separator");
+        return QCoreApplication::translate("SysUtils", "more than one decimal separator");
     case U_MULTIPLE_EXPONENTIAL_SYMBOLS:
     case U_MALFORMED_EXPONENTIAL_PATTERN:
-        return QStringLiteral("a malformed exponent");
+        return QCoreApplication::translate("SysUtils", "a malformed exponent");
     case U_MULTIPLE_PERCENT_SYMBOLS:
-        return QStringLiteral("more than one percent sign");
+        return QCoreApplication::translate("SysUtils", "more than one percent sign");
     case U_MULTIPLE_PERMILL_SYMBOLS:
-        return QStringLiteral("more than one per mille sign");
+        return QCoreApplication::translate("SysUtils", "more than one per mille sign");
     case U_MULTIPLE_PAD_SPECIFIERS:
     case U_ILLEGAL_PAD_POSITION:
-        return QStringLiteral("a misplaced padding");
+        return QCoreApplication::translate("SysUtils", "a misplaced padding");
     default:
         return QString::fromLatin1(u_errorName(status));
     }
@@ -81,8 +83,8 @@ TNumberPattern::TNumberPattern(const QString& pattern, const FormatSettings& fs)
             }
         }
     }
-    throw EConvertError(
-        QStringLiteral("'%1' is no number pattern: %2").arg(pattern, Reason(status)));
+    throw EConvertError(QCoreApplication::translate("SysUtils", "'%1' is no number pattern: %2")
+                            .arg(pattern, Reason(status)));
 }
 
 TNumberPattern::~TNumberPattern() = default;
@@ -100,7 +102,7 @@ TNumberPattern::Printed TNumberPattern::Format(double value) const {
     printed.Negative = !rounded.empty() && rounded.front() == '-';
     if (U_FAILURE(status))
         throw EConvertError(
-            QStringLiteral("%1 does not print: %2")
+            QCoreApplication::translate("SysUtils", "%1 does not print: %2")
                 .arg(QString::fromStdString(decimal), QString::fromLatin1(u_errorName(status))));
     return printed;
 }

@@ -3,6 +3,7 @@
 #include "ESettingsFileError.h"
 #include "FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -20,7 +21,9 @@ constexpr qint64 kFullDiskBytes = 4096;
 
 [[noreturn]] void FailNoFile(const QString& path, TCause cause) {
     throw ESettingsFileError(
-        QStringLiteral("The settings file \"%1\" is no regular file").arg(path), cause, path);
+        QCoreApplication::translate("TRegIniFile", "The settings file \"%1\" is no regular file")
+            .arg(path),
+        cause, path);
 }
 
 void CheckKind(const QString& path) {
@@ -57,15 +60,19 @@ bool IsText(const QByteArray& bytes) {
 }
 
 [[noreturn]] void FailWrite(const QString& path, TCause cause, const QString& folder = {}) {
-    throw ESettingsFileError(QStringLiteral("Failed to write the settings file \"%1\"").arg(path),
-                             cause, path, folder);
+    throw ESettingsFileError(
+        QCoreApplication::translate("TRegIniFile", "Failed to write the settings file \"%1\"")
+            .arg(path),
+        cause, path, folder);
 }
 
 } // namespace
 
 void FailSettingsFileRead(const QString& path) {
-    throw ESettingsFileError(QStringLiteral("The settings file \"%1\" cannot be read").arg(path),
-                             TCause::Unreadable, path);
+    throw ESettingsFileError(
+        QCoreApplication::translate("TRegIniFile", "The settings file \"%1\" cannot be read")
+            .arg(path),
+        TCause::Unreadable, path);
 }
 
 void CheckSettingsFileToOpen(const QString& path) {

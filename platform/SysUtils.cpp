@@ -3,6 +3,8 @@
 #include "Exception.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
@@ -62,7 +64,8 @@ bool TryStrToInt(const QString& text, int& value) {
 int StrToInt(const QString& text) {
     int value = 0;
     if (!TryStrToInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid integer value").arg(text));
     return value;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
@@ -64,7 +65,8 @@ bool TryStrToDate(const QString& text, TDateTime& value, const FormatSettings& f
 TDateTime StrToDate(const QString& text, const FormatSettings& fs) {
     TDateTime value = 0;
     if (!TryStrToDate(text, value, fs))
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid date").arg(text));
     return value;
 }
 
@@ -90,7 +92,8 @@ bool TryStrToDateTime(const QString& text, TDateTime& value, const FormatSetting
 TDateTime StrToDateTime(const QString& text, const FormatSettings& fs) {
     TDateTime value = 0;
     if (!TryStrToDateTime(text, value, fs))
-        throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid date and time").arg(text));
     return value;
 }
 
@@ -98,7 +101,8 @@ QString DateToStr(TDateTime value, const FormatSettings& fs) {
     QDate date;
     QTime time;
     if (!Split(value, date, time))
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(FloatToStr(value)));
+        throw EConvertError(QCoreApplication::translate("SysUtils", "'%1' is not a valid date")
+                                .arg(FloatToStr(value)));
     return date.toString(fs.ShortDateFormat);
 }
 
@@ -107,7 +111,8 @@ QString DateTimeToStr(TDateTime value, const FormatSettings& fs) {
     QTime time;
     if (!Split(value, date, time))
         throw EConvertError(
-            QStringLiteral("'%1' is not a valid date and time").arg(FloatToStr(value)));
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid date and time")
+                .arg(FloatToStr(value)));
     QString text = date.toString(fs.ShortDateFormat);
     if (time.msecsSinceStartOfDay() == 0)
         return text;

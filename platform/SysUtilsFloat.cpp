@@ -5,6 +5,7 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -367,7 +368,9 @@ bool TryStrToFloat(const QString& text, double& value, const FormatSettings& fs)
 double StrToFloat(const QString& text, const FormatSettings& fs) {
     double value = 0;
     if (!TryStrToFloat(text, value, fs))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid floating point value")
+                .arg(text));
     return value;
 }
 
@@ -408,7 +411,8 @@ int RoundHalfEven(double value) {
         rounded = 2.0 * std::round(value / 2.0);
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
         throw EConvertError(
-            QStringLiteral("'%1' is not a valid integer value").arg(FloatToStr(value)));
+            QCoreApplication::translate("SysUtils", "'%1' is not a valid integer value")
+                .arg(FloatToStr(value)));
     return int(rounded);
 }
 

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "SysUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,7 +14,8 @@ namespace {
 
 void CheckIndex(int index, int count) {
     if (index < 0 || index >= count)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(
+            QCoreApplication::translate("TStringList", "List index out of bounds (%1)").arg(index));
 }
 
 // The lines of a text: breaks at CR LF, CR and LF; a break at the end starts no new line.
@@ -35,8 +37,16 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-QString FileError(const char* what, const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(what), fileName, reason);
+// The message of a failed step on a file: one text per step, so that each translates whole.
+enum class FileStep { Open, Read, Create, Write };
+
+QString FileError(FileStep step, const QString& fileName, const QString& reason) {
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("TStringList", "Cannot open file \"%1\". %2"),
+        QT_TRANSLATE_NOOP("TStringList", "Cannot read file \"%1\". %2"),
+        QT_TRANSLATE_NOOP("TStringList", "Cannot create file \"%1\". %2"),
+        QT_TRANSLATE_NOOP("TStringList", "Cannot write file \"%1\". %2")};
+    return QCoreApplication::translate("TStringList", texts[int(step)]).arg(fileName, reason);
 }
 
 } // namespace
@@ -99,13 +109,14 @@ void TStringList::AddText(const QString& text) {
 
 void TStringList::LoadFromFile(const QString& fileName) {
     if (QFileInfo(fileName).isDir())
-        throw EFOpenError(FileError("open", fileName, QStringLiteral("Is a directory")));
+        throw EFOpenError(FileError(FileStep::Open, fileName,
+                                    QCoreApplication::translate("TStringList", "Is a directory")));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(FileError("open", fileName, file.errorString()));
+        throw EFOpenError(FileError(FileStep::Open, fileName, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(FileError("read", fileName, file.errorString()));
+        throw EFOpenError(FileError(FileStep::Read, fileName, file.errorString()));
     SetBytes(bytes);
 }
 
@@ -116,16 +127,16 @@ void TStringList::LoadFromStream(QIODevice& stream) {
 void TStringList::SaveToFile(const QString& fileName) const {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFOpenError(FileError("create", fileName, file.errorString()));
+        throw EFOpenError(FileError(FileStep::Create, fileName, file.errorString()));
     file.write(Bytes());
     if (!file.commit())
-        throw EFOpenError(FileError("write", fileName, file.errorString()));
+        throw EFOpenError(FileError(FileStep::Write, fileName, file.errorString()));
 }
 
 void TStringList::SaveToStream(QIODevice& stream) const {
     const QByteArray bytes = Bytes();
     if (stream.write(bytes) != bytes.size())
-        throw Exception(QStringLiteral("Stream write error"));
+        throw Exception(QCoreApplication::translate("TStringList", "Stream write error"));
 }
 
 QByteArray TStringList::Bytes() const {

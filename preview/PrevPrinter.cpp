@@ -5,6 +5,7 @@
 #include "../platform/Exception.h"
 #include "../platform/graphics/ScreenMetrics.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -197,7 +198,8 @@ void TPreviewPrinter::EndDoc() {
         // Only the end of a recording drops its unused last page; a second EndDoc keeps
         // every page.
         if (!impl_->documentBegun)
-            throw Exception(QStringLiteral("EndDoc without BeginDoc: there is no document"));
+            throw Exception(QCoreApplication::translate(
+                "PrevPrinter", "EndDoc without BeginDoc: there is no document"));
         return;
     }
     impl_->recording = false;
@@ -216,7 +218,8 @@ int TPreviewPrinter::PageCount() const {
 
 const TMetafile& TPreviewPrinter::Pages(int index) const {
     if (index < impl_->printedPages || index >= PageCount())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(
+            QCoreApplication::translate("PrevPrinter", "List index out of bounds (%1)").arg(index));
     return *impl_->pages[size_t(index - impl_->printedPages)];
 }
 

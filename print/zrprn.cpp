@@ -6,6 +6,7 @@
 #include "../platform/db/TADOQuery.h"
 #include "../platform/graphics/TPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
@@ -54,7 +55,7 @@ void ShowMessage(const QString& message) {
 }
 
 QString FailureText(const QString& message, const QString& where) {
-    QString text = QStringLiteral("Fel i utskrift: ") + message;
+    QString text = QCoreApplication::translate("zrprn", "Fel i utskrift: ") + message;
     if (!where.isEmpty())
         text += u'\n' + where;
     return text;
@@ -72,7 +73,8 @@ bool CreateDataAccess() {
         return true;
     } catch (const Exception&) {
         FreeDataAccess();
-        ShowMessage(QStringLiteral("Kunde inte skapa nödvändiga komponenter"));
+        ShowMessage(
+            QCoreApplication::translate("zrprn", "Kunde inte skapa nödvändiga komponenter"));
         return false;
     }
 }
@@ -116,9 +118,11 @@ bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData
     const QFileInfo file(templatePath);
     if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
         throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(templatePath));
+            QCoreApplication::translate("zrprn", "Cannot open file \"%1\". Not a regular file")
+                .arg(templatePath));
     if (!file.isFile())
-        throw Exception(QStringLiteral("Kan inte hitta rapporten %1").arg(templatePath));
+        throw Exception(
+            QCoreApplication::translate("zrprn", "Kan inte hitta rapporten %1").arg(templatePath));
     job->LoadTemplate(templatePath);
     setParams(*job);
     job->Copies = copies;

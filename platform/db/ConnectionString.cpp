@@ -2,13 +2,17 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
 
 EDatabaseError ParseError(int item, const QString& what) {
     return EDatabaseError(
-        QStringLiteral("Invalid connection string: item %1 %2").arg(item).arg(what));
+        QCoreApplication::translate("TADOConnection", "Invalid connection string: item %1 %2")
+            .arg(item)
+            .arg(what));
 }
 
 // Reads a quoted value starting at text[pos] (the quote); leaves pos after the closing quote.
@@ -27,7 +31,9 @@ QString ReadQuoted(const QString& text, qsizetype& pos, int item, const QString&
         }
         value += text[pos++];
     }
-    throw ParseError(item, QStringLiteral("('%1'): the value has no closing quote").arg(key));
+    throw ParseError(item, QCoreApplication::translate("TADOConnection",
+                                                       "('%1'): the value has no closing quote")
+                               .arg(key));
 }
 
 } // namespace
@@ -41,13 +47,14 @@ ConnectionString ConnectionString::Parse(const QString& text) {
         if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
             const qsizetype end = semicolon < 0 ? text.size() : semicolon;
             if (!QStringView(text).sliced(pos, end - pos).trimmed().isEmpty())
-                throw ParseError(item, QStringLiteral("has no '='"));
+                throw ParseError(item, QCoreApplication::translate("TADOConnection", "has no '='"));
             pos = end + 1;
             continue;
         }
         const QString key = text.sliced(pos, equals - pos).trimmed();
         if (key.isEmpty())
-            throw ParseError(item, QStringLiteral("has no key before '='"));
+            throw ParseError(
+                item, QCoreApplication::translate("TADOConnection", "has no key before '='"));
         pos = equals + 1;
         while (pos < text.size() && text[pos].isSpace())
             ++pos;
@@ -57,8 +64,9 @@ ConnectionString ConnectionString::Parse(const QString& text) {
             while (pos < text.size() && text[pos].isSpace())
                 ++pos;
             if (pos < text.size() && text[pos] != u';')
-                throw ParseError(item,
-                                 QStringLiteral("('%1'): text after the closing quote").arg(key));
+                throw ParseError(item, QCoreApplication::translate(
+                                           "TADOConnection", "('%1'): text after the closing quote")
+                                           .arg(key));
         } else {
             const qsizetype end = text.indexOf(u';', pos);
             value = text.sliced(pos, (end < 0 ? text.size() : end) - pos).trimmed();

@@ -4,6 +4,8 @@
 #include "ConnectionString.h"
 #include "OdbcConnectString.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 namespace {
@@ -16,8 +18,10 @@ int ConnectTimeout(const ConnectionString& items) {
     const int seconds = text.toInt(&ok);
     if (!ok || seconds < 1)
         throw EDatabaseError(
-            QStringLiteral("Invalid connection string: Connect Timeout '%1' is not a number of "
-                           "seconds")
+            QCoreApplication::translate(
+                "TADOConnection",
+                "Invalid connection string: Connect Timeout '%1' is not a number of "
+                "seconds")
                 .arg(text));
     return seconds;
 }
@@ -33,7 +37,9 @@ bool ReadOnly(const ConnectionString& items, TConnectionAccess defaultAccess) {
         if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
             return false;
     throw EDatabaseError(
-        QStringLiteral("Invalid connection string: ReadOnly '%1' is not True or False").arg(text));
+        QCoreApplication::translate("TADOConnection",
+                                    "Invalid connection string: ReadOnly '%1' is not True or False")
+            .arg(text));
 }
 
 DriverSetup SqliteSetup(const ConnectionString& items) {
@@ -41,7 +47,8 @@ DriverSetup SqliteSetup(const ConnectionString& items) {
     setup.Driver = QStringLiteral("QSQLITE");
     setup.DatabaseName = items.Value(u"Data Source");
     if (setup.DatabaseName.isEmpty())
-        throw EDatabaseError(QStringLiteral("SQLite connection string has no Data Source"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "TADOConnection", "SQLite connection string has no Data Source"));
     return setup;
 }
 
@@ -58,7 +65,8 @@ DriverSetup PostgresSetup(const ConnectionString& items, int timeout) {
         setup.Port = port.toInt(&ok);
         if (!ok || setup.Port < 1 || setup.Port > 65535)
             throw EDatabaseError(
-                QStringLiteral("Invalid connection string: Port '%1' is not a port number")
+                QCoreApplication::translate(
+                    "TADOConnection", "Invalid connection string: Port '%1' is not a port number")
                     .arg(port));
     }
     setup.ConnectOptions = QStringLiteral("connect_timeout=%1").arg(timeout);
@@ -102,7 +110,7 @@ void AddReadOnlyOption(DriverSetup& setup) {
 
 DriverSetup DriverSetupFor(const QString& connectionString, TConnectionAccess defaultAccess) {
     if (connectionString.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("No connection string"));
+        throw EDatabaseError(QCoreApplication::translate("TADOConnection", "No connection string"));
     const ConnectionString items = ConnectionString::Parse(connectionString);
     const int timeout = ConnectTimeout(items);
 
@@ -117,7 +125,8 @@ DriverSetup DriverSetupFor(const QString& connectionString, TConnectionAccess de
         return provider.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
     if (provider.isEmpty())
-        throw EDatabaseError(QStringLiteral("The connection string names no Provider"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "TADOConnection", "The connection string names no Provider"));
     DriverSetup setup;
     if (is("SQLite"))
         setup = SqliteSetup(items);
@@ -128,7 +137,8 @@ DriverSetup DriverSetupFor(const QString& connectionString, TConnectionAccess de
     else if (is("SQLOLEDB") || is("SQLOLEDB.1"))
         setup = OdbcSetup(SqlServerOdbcString(items, SqlServerOdbcDriver()), items, timeout);
     else
-        throw EDatabaseError(QStringLiteral("Unknown provider '%1'").arg(provider));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOConnection", "Unknown provider '%1'").arg(provider));
     setup.Secrets.removeAll(QString());
     setup.ReadOnly = ReadOnly(items, defaultAccess);
     if (setup.ReadOnly)

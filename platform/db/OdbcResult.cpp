@@ -4,6 +4,7 @@
 #include "FieldTypes.h"
 #include "NumberLiterals.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 #include <algorithm>
@@ -47,7 +48,9 @@ QString Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
 
 [[noreturn]] void Fail(SQLHSTMT statement) {
     const QString message = Diagnostics(SQL_HANDLE_STMT, statement);
-    throw EDatabaseError(message.isEmpty() ? QStringLiteral("The ODBC driver failed") : message);
+    throw EDatabaseError(message.isEmpty()
+                             ? QCoreApplication::translate("TADOQuery", "The ODBC driver failed")
+                             : message);
 }
 
 void Check(SQLRETURN result, SQLHSTMT statement) {
@@ -154,8 +157,9 @@ void AppendFetched(ResultColumn& column, const OdbcColumn& odbc, const char* val
     }
     default:
         if (Overruns(odbc, length))
-            throw EDatabaseError(QStringLiteral("A value of column '%1' is longer than the "
-                                                "driver declared")
+            throw EDatabaseError(QCoreApplication::translate(
+                                     "TADOQuery", "A value of column '%1' is longer than the "
+                                                  "driver declared")
                                      .arg(column.Name()));
         column.AppendText(QStringView(reinterpret_cast<const char16_t*>(value),
                                       qsizetype(length / SQLLEN(sizeof(SQLWCHAR)))));

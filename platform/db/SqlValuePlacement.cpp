@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "SqlTokens.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zr {
@@ -39,16 +40,16 @@ std::vector<SqlToken> Shifted(std::vector<SqlToken> tokens, qsizetype at, qsizet
 
 QString WhatItStandsIn(const SqlToken* token) {
     if (!token)
-        return QStringLiteral("the SQL statement around it");
+        return QCoreApplication::translate("TADOQuery", "the SQL statement around it");
     switch (token->TokenKind) {
     case SqlToken::Kind::Comment:
-        return QStringLiteral("the SQL comment it stands in");
+        return QCoreApplication::translate("TADOQuery", "the SQL comment it stands in");
     case SqlToken::Kind::DollarQuoted:
-        return QStringLiteral("the dollar-quoted text it stands in");
+        return QCoreApplication::translate("TADOQuery", "the dollar-quoted text it stands in");
     case SqlToken::Kind::Quoted:
         break;
     }
-    return QStringLiteral("the quoted name it stands in");
+    return QCoreApplication::translate("TADOQuery", "the quoted name it stands in");
 }
 
 bool IsWordCharacter(QChar c) {
@@ -134,14 +135,16 @@ QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder,
                       SqlDialect dialect) {
     if (value.contains(QChar(0)))
         throw EDatabaseError(
-            QStringLiteral("The value of %1 holds a NUL character, which no SQL statement can "
-                           "carry")
+            QCoreApplication::translate(
+                "TADOQuery", "The value of %1 holds a NUL character, which no SQL statement can "
+                             "carry")
                 .arg(placeholder));
     const std::vector<SqlToken> before = SqlTokensOf(statement, dialect);
     const SqlToken* around = TokenAround(before, at);
     if (!around && !IsNumberList(value))
-        throw EDatabaseError(QStringLiteral("The value of %1 is no number and stands outside "
-                                            "quotes in the SQL statement: put %1 inside quotes")
+        throw EDatabaseError(QCoreApplication::translate(
+                                 "TADOQuery", "The value of %1 is no number and stands outside "
+                                              "quotes in the SQL statement: put %1 inside quotes")
                                  .arg(placeholder));
     const QString inserted = around && around->TokenKind == SqlToken::Kind::Quoted
                                  ? Escaped(value, *around)
@@ -149,8 +152,9 @@ QString PlaceSqlValue(QString& statement, qsizetype at, QStringView placeholder,
     statement.replace(at, placeholder.size(), inserted);
     if (SqlTokensOf(statement, dialect) !=
         Shifted(before, at, inserted.size() - placeholder.size()))
-        throw EDatabaseError(QStringLiteral("The value of %1 would change %2")
-                                 .arg(placeholder, WhatItStandsIn(around)));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOQuery", "The value of %1 would change %2")
+                .arg(placeholder, WhatItStandsIn(around)));
     return inserted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace zr {
@@ -16,11 +17,12 @@ SqliteStatement Prepare(sqlite3* db, const QString& text, int parameters) {
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     SqliteStatement statement(prepared);
     if (!statement)
-        throw EDatabaseError(QStringLiteral("No query"));
+        throw EDatabaseError(QCoreApplication::translate("TADOQuery", "No query"));
     if (!QString::fromUtf8(tail, utf8.constData() + utf8.size() - tail).trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("Unable to execute multiple statements at a time"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "TADOQuery", "Unable to execute multiple statements at a time"));
     if (sqlite3_bind_parameter_count(statement.get()) != parameters)
-        throw EDatabaseError(QStringLiteral("Parameter count mismatch"));
+        throw EDatabaseError(QCoreApplication::translate("TADOQuery", "Parameter count mismatch"));
     return statement;
 }
 

@@ -15,6 +15,7 @@
 #include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,9 +33,11 @@ QString UniqueConnectionName() {
 void RequireSqliteFile(const DriverSetup& setup) {
     if (setup.Driver == u"QSQLITE" && setup.DatabaseName != u":memory:" &&
         !QFileInfo(setup.DatabaseName).isFile())
-        throw EDatabaseError(QStringLiteral("Cannot connect to the database: SQLite file '%1' "
-                                            "does not exist")
-                                 .arg(setup.DatabaseName));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOConnection",
+                                        "Cannot connect to the database: SQLite file '%1' "
+                                        "does not exist")
+                .arg(setup.DatabaseName));
 }
 
 } // namespace
@@ -71,8 +74,8 @@ void TADOConnection::SetConnectionString(const QString& connectionString) {
     if (connectionString == impl_->connectionString)
         return;
     if (impl_->open)
-        throw EDatabaseError(
-            QStringLiteral("Cannot change the connection string of an open connection"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "TADOConnection", "Cannot change the connection string of an open connection"));
     impl_->connectionString = connectionString;
 }
 
@@ -80,7 +83,8 @@ void TADOConnection::SetDefaultAccess(TConnectionAccess access) {
     if (access == impl_->defaultAccess)
         return;
     if (impl_->open)
-        throw EDatabaseError(QStringLiteral("Cannot change the access of an open connection"));
+        throw EDatabaseError(QCoreApplication::translate(
+            "TADOConnection", "Cannot change the access of an open connection"));
     impl_->defaultAccess = access;
 }
 
@@ -92,7 +96,9 @@ void TADOConnection::Open() {
     RequireSqliteFile(setup);
     if (!QSqlDatabase::isDriverAvailable(setup.Driver))
         throw EDatabaseError(
-            QStringLiteral("Cannot connect to the database: the Qt driver %1 is not installed")
+            QCoreApplication::translate(
+                "TADOConnection",
+                "Cannot connect to the database: the Qt driver %1 is not installed")
                 .arg(setup.Driver));
 
     if (setup.Driver == u"QSQLITE")
@@ -115,8 +121,9 @@ void TADOConnection::Open() {
     }
     if (!error.isNull()) {
         QSqlDatabase::removeDatabase(impl_->name);
-        throw EDatabaseError(
-            WithoutSecrets(QStringLiteral("Cannot connect to the database: ") + error));
+        throw EDatabaseError(WithoutSecrets(
+            QCoreApplication::translate("TADOConnection", "Cannot connect to the database: ") +
+            error));
     }
     impl_->open = true;
     const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);

@@ -14,6 +14,7 @@
 #include "SqliteResult.h"
 #include "TADOConnection.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -57,8 +58,8 @@ TFieldType TypeOfValues(const ResultColumn& column) {
 
 // A driver's failure to run or read a statement, as the query reports it.
 EDatabaseError QueryFailure(const TADOConnection& connection, const EDatabaseError& error) {
-    return EDatabaseError(
-        connection.WithoutSecrets(QStringLiteral("Query failed: ") + error.Message().simplified()));
+    return EDatabaseError(connection.WithoutSecrets(
+        QCoreApplication::translate("TADOQuery", "Query failed: ") + error.Message().simplified()));
 }
 
 } // namespace
@@ -243,7 +244,8 @@ bool TADOQuery::Impl::NextBlock() {
 
 void TADOQuery::Impl::RequireKept() const {
     if (forward)
-        throw EDatabaseError(QStringLiteral("The query reads its records forward only"));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOQuery", "The query reads its records forward only"));
 }
 
 TADOQuery::TADOQuery() : impl_(std::make_unique<Impl>()) {}
@@ -289,7 +291,8 @@ SqlDialect TADOQuery::Dialect() {
 TADOConnection& TADOQuery::OpenConnection() {
     TADOConnection* connection = impl_->connection;
     if (!connection)
-        throw EDatabaseError(QStringLiteral("The query has no connection"));
+        throw EDatabaseError(
+            QCoreApplication::translate("TADOQuery", "The query has no connection"));
     connection->Open();
     return *connection;
 }
@@ -427,7 +430,8 @@ int TADOQuery::FieldCount() const {
 namespace {
 
 EListError FieldIndexError(int index, std::size_t count) {
-    return EListError(QStringLiteral("Field index %1 out of range: the result has %2 fields")
+    return EListError(QCoreApplication::translate(
+                          "TADOQuery", "Field index %1 out of range: the result has %2 fields")
                           .arg(index)
                           .arg(count));
 }

@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <zint.h>
 
 #include <algorithm>
@@ -53,7 +54,8 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
     if (symbology.Digits > 0 &&
         ((data.size() != symbology.Digits && data.size() != symbology.Digits + 1) ||
          data.contains(u'+')))
-        throw EConvertError(QStringLiteral("%1 takes %2 digits, or %3 with the check digit")
+        throw EConvertError(QCoreApplication::translate(
+                                "BarcodeSymbol", "%1 takes %2 digits, or %3 with the check digit")
                                 .arg(QLatin1StringView(symbology.Title))
                                 .arg(symbology.Digits)
                                 .arg(symbology.Digits + 1));
@@ -69,7 +71,9 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
     const QChar expected = QChar(u'0' + (10 - sum % 10) % 10);
     if (data[13] != expected)
         throw EConvertError(
-            QStringLiteral("invalid check digit '%1', expecting '%2'").arg(data[13]).arg(expected));
+            QCoreApplication::translate("BarcodeSymbol", "invalid check digit '%1', expecting '%2'")
+                .arg(data[13])
+                .arg(expected));
     return data.first(13);
 }
 
@@ -77,7 +81,8 @@ QString SymbologyData(const Symbology& symbology, const QString& data) {
 Symbol Encode(const Symbology& symbology, const QByteArray& data, float barHeight) {
     Symbol symbol(ZBarcode_Create());
     if (!symbol)
-        throw Exception(QStringLiteral("libzint has no memory for a symbol"));
+        throw Exception(
+            QCoreApplication::translate("BarcodeSymbol", "libzint has no memory for a symbol"));
     symbol->symbology = symbology.Zint;
     symbol->input_mode = UNICODE_MODE;
     symbol->output_options |= BARCODE_QUIET_ZONES;
@@ -116,8 +121,9 @@ const QStringList& TBarcodeSymbol::Types() {
 
 void TBarcodeSymbol::RequireType(QStringView type) {
     if (!Find(type))
-        throw EConvertError(QStringLiteral("'%1' is no symbology: write one of %2")
-                                .arg(type.toString(), Types().join(QStringLiteral(", "))));
+        throw EConvertError(
+            QCoreApplication::translate("BarcodeSymbol", "'%1' is no symbology: write one of %2")
+                .arg(type.toString(), Types().join(QStringLiteral(", "))));
 }
 
 TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRectF& box) {
@@ -138,7 +144,7 @@ TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRec
             symbol = Encode(symbology, bytes, float(std::max<double>(barHeight, minimumBarHeight)));
         }
     } catch (const EConvertError& error) {
-        throw EConvertError(QStringLiteral("'%1' is no %2 data: %3")
+        throw EConvertError(QCoreApplication::translate("BarcodeSymbol", "'%1' is no %2 data: %3")
                                 .arg(ShownInMessage(data), symbology.Name, error.Message()));
     }
     const zint_vector& vector = *symbol->vector;

@@ -2,6 +2,7 @@
 #include "../LoadedLibrary.h"
 #include "CupsLibrary.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 
 // Every libcups function our code calls.
@@ -88,7 +89,9 @@ void LoadCups() {
                                           &failure);
         }))
         throw Exception(
-            QStringLiteral("Cannot print: the CUPS library could not be loaded (%1)").arg(failure));
+            QCoreApplication::translate("CupsScheduler",
+                                        "Cannot print: the CUPS library could not be loaded (%1)")
+                .arg(failure));
 }
 
 } // namespace zr

@@ -4,6 +4,7 @@
 #include "../pdf/PdfWriter.h"
 #include "CupsScheduler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <cups/cups.h>
@@ -15,7 +16,9 @@ CupsQueueTarget::CupsQueueTarget(const QString& queue) : queue_(queue) {
     const QByteArray name = queue.toUtf8();
     cups_dest_t* dest = cupsGetNamedDest(scheduler.Http(), name.constData(), nullptr);
     if (!dest)
-        scheduler.Fail(QStringLiteral("Printer \"%1\" is not available").arg(queue));
+        scheduler.Fail(
+            QCoreApplication::translate("CupsScheduler", "Printer \"%1\" is not available")
+                .arg(queue));
     const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
     canCopy_ = type && (QByteArray(type).toUInt() & CUPS_PRINTER_COPIES);
     if (cups_dinfo_t* info = cupsCopyDestInfo(scheduler.Http(), dest)) {
@@ -43,21 +46,26 @@ void CupsQueueTarget::BeginDoc(const PrintJob& job) {
     file_ =
         std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zreport-XXXXXX.pdf"));
     if (!file_->open())
-        throw Exception(QStringLiteral("Cannot create the print file for \"%1\": %2")
+        throw Exception(QCoreApplication::translate("CupsScheduler",
+                                                    "Cannot create the print file for \"%1\": %2")
                             .arg(queue_, file_->errorString()));
     writer_ = std::make_unique<pdf::PdfWriter>(*file_, pdf::PdfDocumentInfo{job.Title});
 }
 
 void CupsQueueTarget::AddPage(TMetafile page) {
     if (!writer_)
-        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
+        throw Exception(
+            QCoreApplication::translate("CupsScheduler", "No print job is open on \"%1\"")
+                .arg(queue_));
     writer_->AddPage(std::move(page));
     ++pages_;
 }
 
 void CupsQueueTarget::EndDoc() {
     if (!writer_)
-        throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(queue_));
+        throw Exception(
+            QCoreApplication::translate("CupsScheduler", "No print job is open on \"%1\"")
+                .arg(queue_));
     writer_->Finish();
     writer_.reset();
     file_->close();
@@ -86,7 +94,8 @@ void CupsQueueTarget::EndDoc() {
     submittedJob_ = cupsPrintFile2(scheduler.Http(), queue.constData(), path.constData(),
                                    title.constData(), count, options);
     if (submittedJob_ == 0)
-        scheduler.Fail(QStringLiteral("Printing on \"%1\" failed").arg(queue_));
+        scheduler.Fail(
+            QCoreApplication::translate("CupsScheduler", "Printing on \"%1\" failed").arg(queue_));
 }
 
 } // namespace zr

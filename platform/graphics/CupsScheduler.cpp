@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "CupsLibrary.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <cups/cups.h>
 #include <memory>
@@ -50,7 +51,8 @@ CupsScheduler::CupsScheduler() {
                          nullptr);
     if (!http_)
         throw Exception(
-            QStringLiteral("Cannot reach the CUPS scheduler at %1: it accepts no connection")
+            QCoreApplication::translate(
+                "CupsScheduler", "Cannot reach the CUPS scheduler at %1: it accepts no connection")
                 .arg(address_));
     httpSetTimeout(http_, Timeout(), &CupsScheduler::OnTimeout, this);
 }
@@ -69,7 +71,8 @@ int CupsScheduler::OnTimeout(http_t* http, void* scheduler) {
 
 void CupsScheduler::Fail(const QString& what) const {
     if (timedOut_)
-        throw Exception(QStringLiteral("The CUPS scheduler at %1 did not answer within %2 s")
+        throw Exception(QCoreApplication::translate(
+                            "CupsScheduler", "The CUPS scheduler at %1 did not answer within %2 s")
                             .arg(address_)
                             .arg(Timeout()));
     throw Exception(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(cupsLastErrorString())));
@@ -79,7 +82,9 @@ QStringList CupsScheduler::Queues(int* defaultIndex) {
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(http_, &dests);
     if (timedOut_ || (count == 0 && Failed() && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND))
-        Fail(QStringLiteral("Cannot read the printers of the CUPS scheduler at %1").arg(address_));
+        Fail(QCoreApplication::translate("CupsScheduler",
+                                         "Cannot read the printers of the CUPS scheduler at %1")
+                 .arg(address_));
     QStringList names;
     *defaultIndex = -1;
     for (int i = 0; i < count; ++i) {
@@ -117,7 +122,8 @@ CupsScheduler::QueueState CupsScheduler::StateOfQueue(const QString& queue) {
     const auto response =
         Ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", QStringLiteral("/printers/") + queue,
             {"printer-state", "printer-is-accepting-jobs", "printer-state-message"},
-            QStringLiteral("Cannot read the state of printer \"%1\"").arg(queue));
+            QCoreApplication::translate("CupsScheduler", "Cannot read the state of printer \"%1\"")
+                .arg(queue));
     QueueState state;
     state.stopped = Enum(response.get(), "printer-state") == IPP_PSTATE_STOPPED;
     ipp_attribute_t* accepting =
@@ -128,10 +134,10 @@ CupsScheduler::QueueState CupsScheduler::StateOfQueue(const QString& queue) {
 }
 
 CupsScheduler::JobState CupsScheduler::StateOfJob(int jobId) {
-    const auto response =
-        Ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", QStringLiteral("/jobs/%1").arg(jobId),
-            {"job-state", "job-state-reasons", "job-state-message"},
-            QStringLiteral("Cannot read the state of job %1").arg(jobId));
+    const auto response = Ask(
+        IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", QStringLiteral("/jobs/%1").arg(jobId),
+        {"job-state", "job-state-reasons", "job-state-message"},
+        QCoreApplication::translate("CupsScheduler", "Cannot read the state of job %1").arg(jobId));
     JobState state;
     state.state = Enum(response.get(), "job-state");
     state.reasons = Text(response.get(), "job-state-reasons", IPP_TAG_KEYWORD);

@@ -7,6 +7,7 @@
 #include "PngFileTarget.h"
 #include "SvgFileTarget.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace zr {
@@ -26,8 +27,10 @@ static std::unique_ptr<FileTarget> ForType(const QString& path, const PaperSetup
         return std::make_unique<SvgFileTarget>(path, paper, options.SvgOutlines);
     throw Exception(
         toStandardOutput
-            ? QStringLiteral("Cannot print to standard output: it takes PDF or JSON")
-            : QStringLiteral("Cannot print to \"%1\": the file type is not PDF, PNG, SVG or JSON")
+            ? QCoreApplication::translate("TPrinter",
+                                          "Cannot print to standard output: it takes PDF or JSON")
+            : QCoreApplication::translate(
+                  "TPrinter", "Cannot print to \"%1\": the file type is not PDF, PNG, SVG or JSON")
                   .arg(path));
 }
 
@@ -63,12 +66,14 @@ void FileTarget::Remove(const QString& path) const {
     if (!file.isFile() || file.isSymLink())
         return;
     if (QFile stale(path); !stale.remove())
-        throw Exception(QStringLiteral("Cannot remove \"%1\", left by an earlier failed run: %2")
+        throw Exception(QCoreApplication::translate(
+                            "TPrinter", "Cannot remove \"%1\", left by an earlier failed run: %2")
                             .arg(path, stale.errorString()));
 }
 
 void FileTarget::FailWithoutJob() const {
-    throw Exception(QStringLiteral("No print job is open on \"%1\"").arg(path_));
+    throw Exception(
+        QCoreApplication::translate("TPrinter", "No print job is open on \"%1\"").arg(path_));
 }
 
 } // namespace zr

@@ -4,6 +4,7 @@
 #include "../FileKind.h"
 #include "../WriteAll.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,15 +23,16 @@ void OutputFile::CheckIsFile(const QString& path) {
     case TFileKind::Regular:
         return;
     case TFileKind::Folder:
-        Fail(path, QStringLiteral("it is a folder, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a folder, not a file"));
     case TFileKind::Device:
-        Fail(path, QStringLiteral("it is a device, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a device, not a file"));
     case TFileKind::Fifo:
-        Fail(path, QStringLiteral("it is a FIFO (named pipe), not a file"));
+        Fail(path,
+             QCoreApplication::translate("TPrinter", "it is a FIFO (named pipe), not a file"));
     case TFileKind::Socket:
-        Fail(path, QStringLiteral("it is a socket, not a file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is a socket, not a file"));
     case TFileKind::Other:
-        Fail(path, QStringLiteral("it is not a regular file"));
+        Fail(path, QCoreApplication::translate("TPrinter", "it is not a regular file"));
     case TFileKind::Unknown:
         Fail(path, reason);
     }
@@ -39,11 +41,13 @@ void OutputFile::CheckIsFile(const QString& path) {
 void OutputFile::CheckFolder(const QString& path) {
     const QFileInfo folder(QFileInfo(LinkTarget(path)).path());
     if (!folder.exists())
-        Fail(path, QStringLiteral("the folder \"%1\" does not exist").arg(folder.filePath()));
+        Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" does not exist")
+                       .arg(folder.filePath()));
     if (!folder.isDir())
         Fail(path, QStringLiteral("\"%1\" is not a folder").arg(folder.filePath()));
     if (!folder.isWritable())
-        Fail(path, QStringLiteral("the folder \"%1\" cannot be written to").arg(folder.filePath()));
+        Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" cannot be written to")
+                       .arg(folder.filePath()));
 }
 
 QString OutputFile::LinkTarget(const QString& path) {
@@ -72,7 +76,8 @@ void OutputFile::KeepGroup(const QFileDevice& replacement, const QString& destin
 }
 
 void OutputFile::Fail(const QString& path, const QString& reason) {
-    throw Exception(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    throw Exception(
+        QCoreApplication::translate("TPrinter", "Cannot write \"%1\": %2").arg(path, reason));
 }
 
 } // namespace zr

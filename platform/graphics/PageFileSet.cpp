@@ -5,6 +5,7 @@
 #include "OutputFile.h"
 #include "PendingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -62,7 +63,8 @@ void RemovePages(const QString& path, const QSet<QString>& kept) {
             continue;
         QFile file(folder.filePath(page));
         if (!file.remove())
-            throw Exception(QStringLiteral("Cannot remove \"%1\", a page of an earlier \"%2\": %3")
+            throw Exception(QCoreApplication::translate(
+                                "TPrinter", "Cannot remove \"%1\", a page of an earlier \"%2\": %3")
                                 .arg(file.fileName(), path, file.errorString()));
     }
 }

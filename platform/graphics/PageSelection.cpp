@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -17,16 +18,22 @@ PageSelection PageSelection::Parse(const QString& text) {
         const QRegularExpressionMatch match = rangeText.match(part);
         if (!match.hasMatch())
             throw Exception(
-                QStringLiteral("\"%1\" is not a page or a range of pages such as 3-5").arg(part));
+                QCoreApplication::translate("PageSelection",
+                                            "\"%1\" is not a page or a range of pages such as 3-5")
+                    .arg(part));
         const int first = match.captured(1).toInt();
         const bool toTheEnd = match.hasCaptured(2) && !match.hasCaptured(3); // "2-"
         const int last = toTheEnd               ? INT_MAX
                          : match.hasCaptured(3) ? match.captured(3).toInt()
                                                 : first;
         if (first < 1)
-            throw Exception(QStringLiteral("\"%1\": pages are counted from 1").arg(part));
+            throw Exception(
+                QCoreApplication::translate("PageSelection", "\"%1\": pages are counted from 1")
+                    .arg(part));
         if (last < first)
-            throw Exception(QStringLiteral("\"%1\": the range ends before it begins").arg(part));
+            throw Exception(QCoreApplication::translate("PageSelection",
+                                                        "\"%1\": the range ends before it begins")
+                                .arg(part));
         selection.ranges_.append({first, last});
     }
     return selection;

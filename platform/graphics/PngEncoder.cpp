@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -58,16 +59,16 @@ qsizetype BeginChunk(QByteArray& png, const char (&type)[5]) {
     return start;
 }
 
-// Compresses bytes given a piece at a time into one zlib stream, with ISA-L's fastest level:
-// on the long runs of white paper it is several times faster than the other deflate
-// libraries, for files about as small.
+// Compresses bytes given a piece at a time into one zlib stream, with ISA-L's level 0: on the
+// long runs of white paper it is several times faster than the other deflate libraries. Its
+// levels 1 and 2 write files a fifth smaller, but not the same bytes each time: now and then
+// the same rows came out as another valid stream, depending on where in memory the stream's
+// state lay. The state starts zeroed.
 class ZlibStream {
 public:
-    ZlibStream() : levelBuffer_(ISAL_DEF_LVL1_DEFAULT), stream_(new isal_zstream) {
+    ZlibStream() : stream_(new isal_zstream()) {
         isal_deflate_init(stream_.get());
-        stream_->level = 1;
-        stream_->level_buf = levelBuffer_.data();
-        stream_->level_buf_size = quint32(levelBuffer_.size());
+        stream_->level = 0;
         stream_->gzip_flag = IGZIP_ZLIB;
     }
 
@@ -81,7 +82,9 @@ public:
             stream_->next_out = reinterpret_cast<uchar*>(compressed_.data()) + used;
             stream_->avail_out = quint32(compressed_.size() - used);
             if (const int status = isal_deflate(stream_.get()); status != COMP_OK)
-                throw Exception(QStringLiteral("compression failed (ISA-L status %1)").arg(status));
+                throw Exception(
+                    QCoreApplication::translate("TPrinter", "compression failed (ISA-L status %1)")
+                        .arg(status));
             compressed_.resize(compressed_.size() - stream_->avail_out);
         } while (stream_->avail_in > 0 || (last && stream_->internal_state.state != ZSTATE_END));
     }
@@ -89,7 +92,6 @@ public:
     const QByteArray& Compressed() const { return compressed_; }
 
 private:
-    std::vector<uchar> levelBuffer_;
     std::unique_ptr<isal_zstream> stream_; // some 100 KB of state
     QByteArray compressed_;
 };
@@ -124,7 +126,7 @@ QByteArray EncodePng(const QImage& image) {
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull())
-        throw Exception(QStringLiteral("a picture without pixels"));
+        throw Exception(QCoreApplication::translate("TPrinter", "a picture without pixels"));
     // Most pages hold only grays; on any other the gray rows stop at its first coloured
     // pixel, and the page is compressed again in RGB.
     std::optional<QByteArray> rows = CompressedRows(rgb, true);

@@ -6,6 +6,7 @@
 #include "OutputFile.h"
 #include "PngEncoder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -17,9 +18,10 @@ namespace {
 QString TooLarge(double width, double height) {
     if (width * height <= PngFileTarget::MaxPagePixels)
         return {};
-    return QStringLiteral("a page of %1 by %2 pixels (%3 megapixels) is larger than the %4 "
-                          "megapixels a PNG page may have; a lower --png-dpi or a smaller --paper "
-                          "makes it smaller")
+    return QCoreApplication::translate(
+               "TPrinter", "a page of %1 by %2 pixels (%3 megapixels) is larger than the %4 "
+                           "megapixels a PNG page may have; a lower --png-dpi or a smaller --paper "
+                           "makes it smaller")
         .arg(width, 0, 'f', 0)
         .arg(height, 0, 'f', 0)
         .arg(width * height / 1e6, 0, 'f', 0)
@@ -52,11 +54,15 @@ PageFileTarget::PageWork PngFileTarget::PreparePage(const TMetafile& page) {
         if (picture.isNull())
             return {
                 {},
-                QStringLiteral("a page of %1 by %2 pixels cannot be drawn").arg(width).arg(height)};
+                QCoreApplication::translate("TPrinter", "a page of %1 by %2 pixels cannot be drawn")
+                    .arg(width)
+                    .arg(height)};
         try {
             return {EncodePng(picture), {}};
         } catch (const Exception& e) {
-            return {{}, QStringLiteral("the picture cannot be encoded: %1").arg(e.Message())};
+            return {{},
+                    QCoreApplication::translate("TPrinter", "the picture cannot be encoded: %1")
+                        .arg(e.Message())};
         }
     };
 }

@@ -4,6 +4,7 @@
 #include "SvgPageWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -26,7 +27,7 @@ PageFileTarget::PageWork SvgFileTarget::PreparePage(const TMetafile& page) {
         svg.setTitle(title);
         QPainter painter;
         if (!painter.begin(&svg))
-            return {{}, QStringLiteral("the drawing cannot be started")};
+            return {{}, QCoreApplication::translate("TPrinter", "the drawing cannot be started")};
         MetafilePainter::Paint(painter, shaped, QRectF(0, 0, m.PageWidth, m.PageHeight));
         painter.end();
         return result;

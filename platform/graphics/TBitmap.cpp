@@ -2,6 +2,7 @@
 
 #include "../Exception.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -10,16 +11,18 @@ namespace zr {
 void TBitmap::LoadFromFile(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists())
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". The file does not exist").arg(fileName));
+        throw EFOpenError(QCoreApplication::translate(
+                              "TBitmap", "Cannot open file \"%1\". The file does not exist")
+                              .arg(fileName));
     if (!info.isFile())
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(fileName));
+        throw EFOpenError(QCoreApplication::translate(
+                              "TBitmap", "Cannot open file \"%1\". It is not a regular file")
+                              .arg(fileName));
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull())
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reader.errorString()));
+        throw EFOpenError(QCoreApplication::translate("TBitmap", "Cannot open file \"%1\". %2")
+                              .arg(fileName, reader.errorString()));
     image_ = std::make_shared<const QImage>(std::move(image));
 }
 

@@ -3,6 +3,7 @@
 #include "../Exception.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace zr {
@@ -10,7 +11,8 @@ namespace zr {
 namespace {
 
 EConvertError TooManyPixels(const QSize& size) {
-    return EConvertError(QStringLiteral("the picture of %1 × %2 pixels is larger than the %3 "
+    return EConvertError(QCoreApplication::translate(
+                             "TBitmap", "the picture of %1 × %2 pixels is larger than the %3 "
                                         "pixels a picture may have")
                              .arg(size.width())
                              .arg(size.height())
@@ -29,7 +31,8 @@ constexpr int AllocationLimit = int((TPicture::MaxPixels * 8 + (1 << 20) - 1) >>
 
 TPicture::TPicture(const QByteArray& bytes) : bytes_(bytes) {
     if (bytes.size() > MaxBytes)
-        throw EConvertError(QStringLiteral("the picture of %1 bytes is larger than the %2 bytes "
+        throw EConvertError(QCoreApplication::translate(
+                                "TBitmap", "the picture of %1 bytes is larger than the %2 bytes "
                                            "a picture may have")
                                 .arg(bytes.size())
                                 .arg(MaxBytes));
@@ -42,8 +45,8 @@ TPicture::TPicture(const QByteArray& bytes) : bytes_(bytes) {
         throw TooManyPixels(size);
     QImage image;
     if (!reader.read(&image))
-        throw EConvertError(
-            QStringLiteral("the value is no picture: %1").arg(reader.errorString()));
+        throw EConvertError(QCoreApplication::translate("TBitmap", "the value is no picture: %1")
+                                .arg(reader.errorString()));
     if (HasTooManyPixels(image.size()))
         throw TooManyPixels(image.size());
     image_ = std::make_shared<const QImage>(std::move(image));

@@ -5,6 +5,8 @@
 #include "CupsScheduler.h"
 #include "PrintTarget.h"
 
+#include <QCoreApplication>
+
 namespace zr {
 
 struct TPrinter::Impl {
@@ -78,11 +80,11 @@ int TPrinter::PrinterIndex() const {
 
 void TPrinter::SetPrinterIndex(int index) {
     if (impl_->printing)
-        throw Exception(QStringLiteral("Printing in progress"));
+        throw Exception(QCoreApplication::translate("TPrinter", "Printing in progress"));
     ReadQueues();
     const int count = int(impl_->queues.size()) + (impl_->fileTarget ? 1 : 0);
     if (index < -1 || index >= count)
-        throw Exception(QStringLiteral("Printer index out of range"));
+        throw Exception(QCoreApplication::translate("TPrinter", "Printer index out of range"));
     impl_->fileChosen = impl_->fileTarget && index == int(impl_->queues.size());
     if (impl_->fileChosen)
         return;
@@ -119,7 +121,8 @@ PrintTarget& TPrinter::Chosen() const {
     if (!target && !impl_->queueError.isEmpty())
         throw Exception(impl_->queueError);
     if (!target)
-        throw Exception(QStringLiteral("There is no default printer currently selected"));
+        throw Exception(QCoreApplication::translate(
+            "TPrinter", "There is no default printer currently selected"));
     return *target;
 }
 
@@ -176,7 +179,7 @@ bool TPrinter::Printing() const {
 
 void TPrinter::BeginDoc() {
     if (impl_->printing)
-        throw Exception(QStringLiteral("Printing in progress"));
+        throw Exception(QCoreApplication::translate("TPrinter", "Printing in progress"));
     PrintTarget& target = Chosen();
     const QString media = impl_->paperSize ? impl_->paperSize->key() : QString();
     target.BeginDoc(PrintJob{Title, orientation_, target.CanCopy() ? Copies : 1, true, media});
@@ -188,7 +191,8 @@ void TPrinter::BeginDoc() {
 // A failing target ends the job, so that the next BeginDoc can start afresh.
 template <typename Step> static void EndJobOnError(bool& printing, Step step) {
     if (!printing)
-        throw Exception(QStringLiteral("Printer is not currently printing"));
+        throw Exception(
+            QCoreApplication::translate("TPrinter", "Printer is not currently printing"));
     try {
         step();
     } catch (...) {
@@ -210,13 +214,25 @@ void TPrinter::DrawPage(TMetafile page) {
     });
 }
 
+namespace {
+
+QString UnprintedPageText(int page, int pages) {
+    if (pages == 1)
+        return QCoreApplication::translate("TPrinter",
+                                           "Page %1 is not printed: the document has only 1 page")
+            .arg(page);
+    return QCoreApplication::translate("TPrinter",
+                                       "Page %1 is not printed: the document has only %2 pages")
+        .arg(page)
+        .arg(pages);
+}
+
+} // namespace
+
 void TPrinter::EndDoc() {
     EndJobOnError(impl_->printing, [&] {
         if (impl_->drawn < impl_->selection.Last())
-            throw Exception(QStringLiteral("Page %1 is not printed: the document has only %2 %3")
-                                .arg(impl_->selection.Last())
-                                .arg(impl_->drawn)
-                                .arg(impl_->drawn == 1 ? "page" : "pages"));
+            throw Exception(UnprintedPageText(impl_->selection.Last(), impl_->drawn));
         Chosen().EndDoc();
     });
     impl_->printing = false;
@@ -232,7 +248,7 @@ int TPrinter::JobPages() const {
 
 void TPrinter::SetTarget(std::unique_ptr<PrintTarget> target) {
     if (impl_->printing)
-        throw Exception(QStringLiteral("Printing in progress"));
+        throw Exception(QCoreApplication::translate("TPrinter", "Printing in progress"));
     impl_->fileTarget = std::move(target);
     impl_->fileChosen = impl_->fileTarget != nullptr;
     impl_->queueTarget.reset();

@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "FontTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <hb-ot.h>
 #include <hb.h>
@@ -12,8 +13,8 @@ namespace zr {
 FontFace::FontFace(const QString& path, int index) : path_(path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("PdfWriter", "Cannot open file \"%1\". %2")
+                              .arg(path, file.errorString()));
     data_ = file.readAll();
     hb_blob_t* blob = hb_blob_create(data_.constData(), unsigned(data_.size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -21,7 +22,9 @@ FontFace::FontFace(const QString& path, int index) : path_(path) {
     hb_blob_destroy(blob);
     if (hb_face_get_glyph_count(face_) == 0) {
         hb_face_destroy(face_);
-        throw Exception(QStringLiteral("Not a usable font: %1 (face %2)").arg(path).arg(index));
+        throw Exception(QCoreApplication::translate("PdfWriter", "Not a usable font: %1 (face %2)")
+                            .arg(path)
+                            .arg(index));
     }
     unitsPerEm_ = int(hb_face_get_upem(face_));
     font_ = hb_font_create(face_);

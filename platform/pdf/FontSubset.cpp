@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "FontFace.h"
 
+#include <QCoreApplication>
 #include <hb-subset.h>
 
 #include <deque>
@@ -53,7 +54,8 @@ private:
 QByteArray MakeSubset(const FontFace& face, const std::vector<uint32_t>& glyphs) {
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (!input)
-        throw Exception(QStringLiteral("Out of memory subsetting %1").arg(face.Path()));
+        throw Exception(QCoreApplication::translate("PdfWriter", "Out of memory subsetting %1")
+                            .arg(face.Path()));
     hb_set_t* glyphSet = hb_subset_input_glyph_set(input);
     hb_set_add(glyphSet, 0);
     for (uint32_t glyph : glyphs)
@@ -67,7 +69,8 @@ QByteArray MakeSubset(const FontFace& face, const std::vector<uint32_t>& glyphs)
     hb_face_t* subset = hb_subset_or_fail(face.HbFace(), input);
     hb_subset_input_destroy(input);
     if (!subset)
-        throw Exception(QStringLiteral("Cannot subset the font %1").arg(face.Path()));
+        throw Exception(
+            QCoreApplication::translate("PdfWriter", "Cannot subset the font %1").arg(face.Path()));
     hb_blob_t* blob = hb_face_reference_blob(subset);
     unsigned length = 0;
     const char* data = hb_blob_get_data(blob, &length);
@@ -75,7 +78,8 @@ QByteArray MakeSubset(const FontFace& face, const std::vector<uint32_t>& glyphs)
     hb_blob_destroy(blob);
     hb_face_destroy(subset);
     if (program.isEmpty())
-        throw Exception(QStringLiteral("Cannot subset the font %1").arg(face.Path()));
+        throw Exception(
+            QCoreApplication::translate("PdfWriter", "Cannot subset the font %1").arg(face.Path()));
     return program;
 }
 

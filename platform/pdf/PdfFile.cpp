@@ -3,6 +3,7 @@
 #include "../Exception.h"
 #include "../WriteAll.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -26,8 +27,9 @@ int PdfFile::Reserve() {
 
 void PdfFile::BeginObject(int number) {
     if (number <= 0 || size_t(number) >= offsets_.size() || offsets_[size_t(number)] != 0)
-        throw Exception(
-            QStringLiteral("PDF object %1 is not reserved or written twice").arg(number));
+        throw Exception(QCoreApplication::translate(
+                            "PdfWriter", "PDF object %1 is not reserved or written twice")
+                            .arg(number));
     offsets_[size_t(number)] = flushed_ + pending_.size();
     PdfBuffer head;
     head << number << " 0 obj\n";
@@ -55,12 +57,15 @@ void PdfFile::WriteStream(int number, std::string_view entries, std::string_view
 void PdfFile::Finish(int root, int info) {
     const uint64_t xref = flushed_ + pending_.size();
     if (xref >= MaxOffset)
-        throw Exception(QStringLiteral("The PDF file is too large for its cross-reference table"));
+        throw Exception(QCoreApplication::translate(
+            "PdfWriter", "The PDF file is too large for its cross-reference table"));
     PdfBuffer table;
     table << "xref\n0 " << offsets_.size() << "\n0000000000 65535 f \n";
     for (size_t i = 1; i < offsets_.size(); ++i) {
         if (offsets_[i] == 0)
-            throw Exception(QStringLiteral("PDF object %1 was reserved but never written").arg(i));
+            throw Exception(QCoreApplication::translate(
+                                "PdfWriter", "PDF object %1 was reserved but never written")
+                                .arg(i));
         // Ten digits of offset, zero-padded: every entry is exactly 20 bytes.
         char entry[] = "0000000000 00000 n \n";
         for (uint64_t offset = offsets_[i], digit = 10; offset > 0 && digit > 0; offset /= 10)
@@ -86,9 +91,10 @@ void PdfFile::Flush() {
     if (!WriteAll(out_, pending_.data(), qint64(pending_.size()))) {
         const auto* file = qobject_cast<QFileDevice*>(&out_);
         throw Exception(
-            file ? QStringLiteral("Cannot write \"%1\": %2")
+            file ? QCoreApplication::translate("PdfWriter", "Cannot write \"%1\": %2")
                        .arg(file->fileName(), out_.errorString())
-                 : QStringLiteral("Cannot write the PDF file: %1").arg(out_.errorString()));
+                 : QCoreApplication::translate("PdfWriter", "Cannot write the PDF file: %1")
+                       .arg(out_.errorString()));
     }
     flushed_ += pending_.size();
     pending_.clear();

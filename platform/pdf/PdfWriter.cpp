@@ -9,6 +9,7 @@
 #include "PdfPageContent.h"
 #include "PdfResources.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace zr::pdf {
@@ -17,8 +18,10 @@ namespace {
 
 void CheckMetrics(const TDeviceMetrics& m, size_t pageNumber) {
     if (m.PixelsPerInchX <= 0 || m.PixelsPerInchY <= 0 || m.PageWidth <= 0 || m.PageHeight <= 0)
-        throw Exception(QStringLiteral("Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 "
-                                       "pixels per inch)")
+        throw Exception(QCoreApplication::translate(
+                            "PdfWriter",
+                            "Page %1 has no usable page size (%2 x %3 pixels at %4 x %5 "
+                            "pixels per inch)")
                             .arg(pageNumber)
                             .arg(m.PageWidth)
                             .arg(m.PageHeight)
@@ -99,7 +102,8 @@ PdfWriter::~PdfWriter() = default;
 void PdfWriter::AddPage(TMetafile page) {
     Impl& d = *impl_;
     if (d.finished)
-        throw Exception(QStringLiteral("A page was added to a finished PDF document"));
+        throw Exception(QCoreApplication::translate("PdfWriter",
+                                                    "A page was added to a finished PDF document"));
     CheckMetrics(page.Metrics, d.added + 1);
     d.pageThread.Push(std::move(page));
     ++d.added;
@@ -109,7 +113,8 @@ void PdfWriter::Finish() {
     Impl& d = *impl_;
     if (d.finished) {
         if (!d.complete) // a repeated call must not pass off a broken file as written
-            throw Exception(QStringLiteral("The PDF document could not be finished"));
+            throw Exception(
+                QCoreApplication::translate("PdfWriter", "The PDF document could not be finished"));
         return;
     }
     d.finished = true;

@@ -6,6 +6,7 @@
 #include "PairShaping.h"
 #include "ShapeCache.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <hb.h>
 #include <map>
@@ -62,7 +63,9 @@ public:
             return face;
         const FontLocation where = lookup_.Find(key.Name, key.Bold, key.Italic);
         if (!where.Valid())
-            throw Exception(QStringLiteral("No TrueType font found for \"%1\"").arg(key.Name));
+            throw Exception(
+                QCoreApplication::translate("PdfWriter", "No TrueType font found for \"%1\"")
+                    .arg(key.Name));
         const FontFace* face = Open(where);
         byStyle_.insert(key, face);
         return face;

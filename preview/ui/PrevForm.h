@@ -96,13 +96,16 @@ private:
     void ConnectHandlers();
     void BindKeys();
     void SetPageCursor(int id);
-    // Cw and Ch: the visible area of the scroll box with the scroll bars that the desk's
-    // present size gives.
-    QSize ClientSize() const;
+    // Cw and Ch: the visible area of the scroll box with the scroll bars that a desk of that
+    // size gives.
+    QSize ClientSize(QSize desk) const;
+    // The page panel at a zoom factor, and the desk around one page or two of that size.
+    QSize PageBoxSize(long double factor) const;
+    static QSize DeskSize(QSize page, bool twoPages);
     // The device the pages were laid out for: the preview printer's, or the screen's letter
     // page when it has none.
     TDeviceMetrics PageDevice() const;
-    double FactorOf(int index) const;
+    double FactorOf(int index, QSize desk) const; // fitted to the area a desk of that size leaves
     // The zoom entries "25%" to "400%": the first entry's index and the factors in order.
     static constexpr int FirstPercentEntry = 3;
     static constexpr double PercentFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};

@@ -35,12 +35,11 @@ TDeviceMetrics TPreviewForm::PageDevice() const {
     return device;
 }
 
-QSize TPreviewForm::ClientSize() const {
+QSize TPreviewForm::ClientSize(QSize desk) const {
     // The scroll bars that the desk's size calls for, as the scroll box will show them.
     const QSize full = ScrollBox1->maximumViewportSize();
     const int barWidth = ScrollBox1->verticalScrollBar()->sizeHint().width();
     const int barHeight = ScrollBox1->horizontalScrollBar()->sizeHint().height();
-    const QSize desk = ContainPanel->size();
     bool horizontal = desk.width() > full.width();
     bool vertical = desk.height() > full.height();
     if (horizontal && !vertical)
@@ -50,20 +49,34 @@ QSize TPreviewForm::ClientSize() const {
     return {full.width() - (vertical ? barWidth : 0), full.height() - (horizontal ? barHeight : 0)};
 }
 
-double TPreviewForm::FactorOf(int index) const {
+QSize TPreviewForm::PageBoxSize(long double factor) const {
+    // A factor that is no number or not above zero (a custom zoom of 0) lays the page out at
+    // the smallest zoom.
+    const long double laid = std::isfinite(factor) && factor > 0 ? factor : MinimumZoom;
+    const TDeviceMetrics device = PageDevice();
+    const long double inch = logicalDpiY();
+    return {PanelExtent(inch * laid * device.PageWidth / device.PixelsPerInchX),
+            PanelExtent(inch * laid * device.PageHeight / device.PixelsPerInchY)};
+}
+
+QSize TPreviewForm::DeskSize(QSize page, bool twoPages) {
+    return {page.width() + 20 + (twoPages ? page.width() + 20 : 0), page.height() + 20};
+}
+
+double TPreviewForm::FactorOf(int index, QSize desk) const {
     const TDeviceMetrics device = PageDevice();
     const long double inch = logicalDpiY();
     switch (index) {
     case 0: {
         // A visible area of 20 pixels or less has no room for a fitted page: the smallest
         // zoom instead of a page of no size.
-        const int room = ClientSize().height() - 20;
+        const int room = ClientSize(desk).height() - 20;
         if (room <= 0)
             return double(MinimumZoom);
         return double((room / inch) / ((long double)device.PageHeight / device.PixelsPerInchY));
     }
     case 1: {
-        const int room = ClientSize().width() - 20;
+        const int room = ClientSize(desk).width() - 20;
         if (room <= 0)
             return double(MinimumZoom);
         return double((room / inch) / ((long double)device.PageWidth / device.PixelsPerInchX));
@@ -85,30 +98,27 @@ void TPreviewForm::ScrollBox1Resize() {
     if (entry == -1)
         ZoomBox->setCurrentIndex(0);
     const int index = ZoomBox->currentIndex();
-    long double f = FactorOf(index);
     if (index != 0)
         TwoPageBut->setChecked(false);
-
-    // A factor that is no number or not above zero (a custom zoom of 0) lays the page out at
-    // the smallest zoom.
-    const long double laid = std::isfinite(f) && f > 0 ? f : MinimumZoom;
-    const TDeviceMetrics device = PageDevice();
-    const long double inch = logicalDpiY();
-    const int height = PanelExtent(inch * laid * device.PageHeight / device.PixelsPerInchY);
-    const int width = PanelExtent(inch * laid * device.PageWidth / device.PixelsPerInchX);
-    PagePanel->resize(width, height);
-
     const bool twoPages = TwoPageBut->isChecked();
+    // A fitted page fits the area that it leaves itself, whatever scroll bars the zoom before
+    // called for: first the area without scroll bars, then, where the fitted page calls for
+    // one (a page wider than the window fitted to its height), the area beside it.
+    long double f = FactorOf(index, QSize());
+    if (const QSize desk = DeskSize(PageBoxSize(f), twoPages); ClientSize(desk) != ClientSize({}))
+        f = FactorOf(index, desk);
+
+    PagePanel->resize(PageBoxSize(f));
     PagePanel2->setVisible(twoPages);
     if (twoPages)
         PagePanel2->resize(PagePanel->size());
 
-    const int w = PagePanel->width() + 20 + (twoPages ? PagePanel2->width() + 20 : 0);
-    const int h = PagePanel->height() + 20;
-    const int ch = ClientSize().height();
-    ContainPanel->resize(ContainPanel->width(), h >= ch ? h : ch - 1);
-    const int cw = ClientSize().width();
-    ContainPanel->resize(w >= cw ? w : cw - 1, ContainPanel->height());
+    const QSize desk = DeskSize(PagePanel->size(), twoPages);
+    const int w = desk.width();
+    const int h = desk.height();
+    const QSize client = ClientSize(desk);
+    ContainPanel->resize(w >= client.width() ? w : client.width() - 1,
+                         h >= client.height() ? h : client.height() - 1);
 
     const int top = ContainPanel->height() > PagePanel->height() + 20
                         ? ContainPanel->height() / 2 - PagePanel->height() / 2

@@ -120,8 +120,7 @@ void TPreviewForm::PrintSetupButClick() {
 void TPreviewForm::SaveToFile(const QString& path) {
     const QString type = QFileInfo(path).suffix().toLower();
     if (type != u"pdf" && type != u"png" && type != u"svg")
-        throw Exception(
-            QStringLiteral("Cannot save \"%1\": the file type is not PDF, PNG or SVG").arg(path));
+        throw Exception(tr("Cannot save \"%1\": the file type is not PDF, PNG or SVG").arg(path));
     const std::unique_ptr<FileTarget> target = FileTarget::ForFile(path);
     target->BeginDoc(PrintJob{PreviewPrinter->Title, PreviewPrinter->Orientation});
     for (int page = 0; page < PreviewPrinter->PageCount(); ++page)

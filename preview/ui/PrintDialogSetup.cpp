@@ -62,6 +62,7 @@ private:
             HideTab(*tabs, properties.findChild<QWidget*>(QStringLiteral("QCupsJobWidget")));
             HideTab(*tabs, properties.findChild<QWidget*>(QStringLiteral("cupsPropertiesPage")));
         }
+        properties.adjustSize(); // without the room of what is hidden
     }
 };
 
@@ -116,7 +117,11 @@ void PrintDialogSetup::Choose(const QPrinter& printer) {
         global.SetTarget(FileTarget::ForFile(printer.outputFileName(), paper));
         return;
     }
-    const int index = int(global.Printers().indexOf(printer.printerName()));
+    int index = int(global.Printers().indexOf(printer.printerName()));
+    if (index < 0) { // a queue installed since the list was read
+        global.Refresh();
+        index = int(global.Printers().indexOf(printer.printerName()));
+    }
     if (index >= 0)
         global.SetPrinterIndex(index);
 }

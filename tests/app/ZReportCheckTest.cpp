@@ -40,7 +40,7 @@ TEST_F(ZReportCheck, FindingsOneLineEachAndTheExitStatus) {
 
     run = RunZReport({"check", folder_.filePath("saknas.ini")});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Out, "Kan inte hitta rapporten " + folder_.filePath("saknas.ini") + "\n");
+    EXPECT_EQ(run.Out, "Cannot find the report " + folder_.filePath("saknas.ini") + "\n");
 }
 
 // Warnings are printed with the findings and leave the exit status alone.

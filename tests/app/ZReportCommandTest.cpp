@@ -20,7 +20,7 @@ TEST(ZReportCommand, ExitStatusAndMessage) {
         {{"--help"}, 0, true, "page-setup        opens the page setup dialog"},
         {{"--help"}, 0, true, "(report runs do not use them)"},
         {{"--version"}, 0, true, "zreport 0."},
-        {{"preview", "r.ini"}, 1, false, "Fel i utskrift: "},
+        {{"preview", "r.ini"}, 1, false, "Print error: "},
         {{"export", "r.ini"}, 2, false, "zreport: export needs -o OUT"},
         {{"export", "r.ini"}, 2, false, "Usage: zreport export TEMPLATE -o OUT [options]"},
         {{"frobnicate"}, 2, false, "unknown command 'frobnicate'"},
@@ -78,7 +78,7 @@ TEST(ZReportCommand, PrintUsesTheInstalledPrinters) {
     if (printers.isEmpty()) {
         const ZReportRun run = RunZReport({"print", report});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Err, "Fel i utskrift: There is no default printer currently selected\n");
+        EXPECT_EQ(run.Err, "Print error: There is no default printer currently selected\n");
     } else {
         const ZReportRun run =
             RunZReport({"print", report, "--printer", printers.first().mid(2), "--copies", "2"});

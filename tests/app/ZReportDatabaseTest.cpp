@@ -44,7 +44,7 @@ TEST_P(ZReportDatabase, AFailedLoginNeverShowsThePassword) {
     const ZReportRun run = RunZReport({"export", DataPath("app/rows.ini"), "-o",
                                        folder_.filePath("rows.pdf"), "--connect", wrong});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(password)) << run.Err.toStdString();
 }
 
@@ -89,7 +89,7 @@ TEST(ZReportConnection, BadConnectionStringsFailWithTheReason) {
             RunZReport({"export", DataPath("app/rows.ini"), "-o", folder.filePath("rows.pdf"),
                         "--connect", QString::fromUtf8(c.connection)});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.reason))) << run.Err.toStdString();
     }
 }

@@ -149,7 +149,7 @@ TEST_F(ZReportExport, ReadsWindows1252Templates) {
 TEST_F(ZReportExport, AMissingParameterFailsTheReport) {
     const ZReportRun run = Export("params.ini", "params.pdf", {"--params", "Göteborg"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
 }
 
 TEST_F(ZReportExport, AMissingTemplateLeavesAnEarlierFileAlone) {
@@ -160,7 +160,7 @@ TEST_F(ZReportExport, AMissingTemplateLeavesAnEarlierFileAlone) {
     const QString missing = Out("no such report.ini");
     const ZReportRun run = RunZReport({"export", missing, "-o", Out("out.pdf")});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "Fel i utskrift: Kan inte hitta rapporten " + missing + "\n");
+    EXPECT_EQ(run.Err, "Print error: Cannot find the report " + missing + "\n");
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
     EXPECT_EQ(Files(), QStringList{"out.pdf"});
@@ -177,14 +177,14 @@ TEST_F(ZReportExport, FailuresNameTheFile) {
         {DataPath("app/version2.ini"), "/no/such/folder/x.png",
          "Cannot write \"/no/such/folder/x.png\""},
         {DataPath("app/rows.ini"), Out("folder.pdf"), "Cannot write \"" + Out("folder.pdf")},
-        {DataPath("app"), Out("x.pdf"), "Kan inte hitta rapporten " + DataPath("app")},
-        {"", Out("x.pdf"), "Kan inte hitta rapporten \n"},
+        {DataPath("app"), Out("x.pdf"), "Cannot find the report " + DataPath("app")},
+        {"", Out("x.pdf"), "Cannot find the report \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output.toStdString());
         const ZReportRun run = RunZReport({"export", c.templatePath, "-o", c.output});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("Fel i utskrift: ") + c.message))
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("Print error: ") + c.message))
             << run.Err.toStdString();
     }
     EXPECT_EQ(Files(), QStringList{});
@@ -194,7 +194,7 @@ TEST_F(ZReportExport, FailuresNameTheFile) {
 TEST_F(ZReportExport, AFailedRunKeepsThePagesRecordedBeforeTheError) {
     const ZReportRun run = Export("failing.ini", "failing.pdf");
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"Print error: ")) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(u"inget datum")) << run.Err.toStdString();
     EXPECT_EQ(PdfPageCount(Out("failing.partial.pdf")), 2);
     const QString text = PdfText(Out("failing.partial.pdf"));
@@ -236,15 +236,16 @@ TEST_F(ZReportExport, ProgressReportsPagination) {
 TEST_F(ZReportExport, ProgressIsRewrittenInPlaceOnATerminal) {
     if (!HaveProgram("script"))
         GTEST_SKIP() << "script (util-linux) gives the program a terminal";
-    const QString command = QStringLiteral("'%1/app/zreport' export '%2' -o '%3'")
-                                .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
+    const QString command =
+        QStringLiteral("ZREPORT_LANGUAGE=en '%1/app/zreport' export '%2' -o '%3'")
+            .arg(BuildDir(), DataPath("app/rows.ini"), Out("rows.pdf"));
     const QString terminal = RunProgram("script", {"-qec", command, "/dev/null"});
     // Blanks over the rest of a longer text; the summary line after the progress line.
     EXPECT_TRUE(terminal.contains(u"\rPaginating page 1\rPrinting page 1  \rPaginating page 2\r"))
         << terminal.toStdString();
     EXPECT_TRUE(terminal.contains(u"\rPrint Job Complete  \r\n")) << terminal.toStdString();
     EXPECT_TRUE(terminal.contains(QRegularExpression(
-        "\r\n" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 sidor, \\d+,\\d\\d s\r\n$")))
+        "\r\n" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 pages, \\d+\\.\\d\\d s\r\n$")))
         << terminal.toStdString();
     EXPECT_EQ(PdfPageCount(Out("rows.pdf")), 2);
 }
@@ -293,10 +294,10 @@ TEST_F(ZReportExport, VerboseEndsWithASummaryLine) {
     const ZReportRun run = Export("rows.ini", "rows.pdf", {"--verbose"});
     ASSERT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(run.Err.contains(QRegularExpression(
-        "^" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 sidor, \\d+,\\d\\d s\n$")))
+        "^" + QRegularExpression::escape(Out("rows.pdf")) + ": 2 pages, \\d+\\.\\d\\d s\n$")))
         << run.Err.toStdString();
     const ZReportRun one = Export("params.ini", "one.json", {"--verbose", "--params", "Visby;x;1"});
-    EXPECT_TRUE(one.Err.contains(": 1 sida, ")) << one.Err.toStdString();
+    EXPECT_TRUE(one.Err.contains(": 1 page, ")) << one.Err.toStdString();
 }
 
 TEST_F(ZReportExport, PdfIsTheSameByteForByte) {

@@ -22,10 +22,11 @@ TEST(ZReportFailurePlace, TheSecondLineNamesFileSectionLineAndRecord) {
     const ZReportRun run = RunZReport(
         {"export", report.fileName(), "-o", folder.filePath("lista.json")}, folder.path());
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "Fel i utskrift: '1O' is not a valid integer value\n"
-                       "  i rader.txt, [RowData] rad 2: DECIMAL2,150,#STARTROW#,1O,,30 (post 1)\n"
-                       "The pages printed before the error are in \"" +
-                           folder.filePath("lista.partial.json") + "\"\n");
+    EXPECT_EQ(run.Err,
+              "Print error: '1O' is not a valid integer value\n"
+              "  in rader.txt, [RowData] line 2: DECIMAL2,150,#STARTROW#,1O,,30 (record 1)\n"
+              "The pages printed before the error are in \"" +
+                  folder.filePath("lista.partial.json") + "\"\n");
 }
 
 } // namespace

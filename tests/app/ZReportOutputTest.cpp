@@ -60,8 +60,7 @@ TEST_F(ZReportOutput, AnOutputThatIsNoFileIsRefusedBeforeTheRun) {
     for (const auto& c : cases) {
         const ZReportRun run = RunZReport({"export", Out("missing.ini"), "-o", Out(c.name)});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Err,
-                  "Fel i utskrift: Cannot write \"" + Out(c.name) + "\": " + c.reason + "\n");
+        EXPECT_EQ(run.Err, "Print error: Cannot write \"" + Out(c.name) + "\": " + c.reason + "\n");
     }
     EXPECT_FALSE(QFileInfo(Out("fifo.pdf")).isFile());
     EXPECT_TRUE(QFileInfo(Out("device.svg")).isSymLink());
@@ -154,7 +153,7 @@ TEST_F(ZReportOutput, AFailedExportWithoutPagesWritesNoPartialFile) {
 TEST_F(ZReportOutput, AMissingFolderIsRefusedBeforeTheRun) {
     const ZReportRun run = RunZReport({"export", Out("missing.ini"), "-o", Out("none/out.pdf")});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, QStringLiteral("Fel i utskrift: Cannot write \"%1\": the folder \"%2\" "
+    EXPECT_EQ(run.Err, QStringLiteral("Print error: Cannot write \"%1\": the folder \"%2\" "
                                       "does not exist\n")
                            .arg(Out("none/out.pdf"), Out("none")));
 }
@@ -198,8 +197,8 @@ TEST_F(ZReportOutput, ARasterPageAboveTheLimitIsRefusedBeforeTheRun) {
     const ZReportRun run = RunZReport(
         {"export", Out("missing.ini"), "-o", Out("big.png"), "--paper", "A0", "--png-dpi", "600"});
     EXPECT_EQ(run.ExitCode, 1);
-    for (const char* part : {"Fel i utskrift: Cannot write", "19866 by 28087 pixels",
-                             "200 megapixels", "--png-dpi", "--paper"})
+    for (const char* part : {"Print error: Cannot write", "19866 by 28087 pixels", "200 megapixels",
+                             "--png-dpi", "--paper"})
         EXPECT_TRUE(run.Err.contains(QString::fromLatin1(part))) << run.Err.toStdString();
     EXPECT_EQ(Files(), QStringList{});
 }
@@ -218,8 +217,7 @@ TEST_F(ZReportOutput, AFullDiskFailsTheExportAndKeepsTheEarlierFile) {
         const QString path = disk.FilePath(QStringLiteral("rows.") + format);
         const ZReportRun run = Export("rows.ini", path);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Err,
-                  "Fel i utskrift: Cannot write \"" + path + "\": No space left on device\n");
+        EXPECT_EQ(run.Err, "Print error: Cannot write \"" + path + "\": No space left on device\n");
         EXPECT_EQ(ReadAll(path), "earlier");
     }
 }

@@ -38,6 +38,7 @@ TEST(ZReportPageSetup, DefaultsThatCannotBeReadAreNamedAndTheDialogOpens) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", config.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ZREPORT_LANGUAGE", "sv"); // the messages below are the Swedish ones
         environment.remove("XDG_RUNTIME_DIR");
         zreport.setProcessEnvironment(environment);
         zreport.setReadChannel(QProcess::StandardError);

@@ -197,6 +197,9 @@ TEST_F(PrintQueues, WaitEndsWithTheJobsFailure) {
     const QString paused = Queue("cancelled");
     Cups("cupsdisable", {paused});
     QProcess waiting;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
+    waiting.setProcessEnvironment(english);
     waiting.start(BuildDir() + "/app/zreport",
                   {"print", DataPath("app/rows.ini"), "--printer", paused, "--wait=120"});
     QElapsedTimer timer;

@@ -14,6 +14,8 @@ ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirect
     // reach standard error, which the tests read.
     QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
     processEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // English whatever the desktop's language, unless the test chooses.
+    processEnvironment.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
     for (const QString& entry : environment)
         processEnvironment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process.setProcessEnvironment(processEnvironment);

@@ -13,7 +13,8 @@ struct ZReportRun {
 };
 
 // Runs BuildDir()/app/zreport with the arguments, in the given folder (default: the current),
-// with the environment given as NAME=value entries set over the test's own.
+// with the environment given as NAME=value entries set over the test's own. The program
+// speaks English unless the entries set ZREPORT_LANGUAGE (empty: the desktop's language).
 ZReportRun RunZReport(const QStringList& arguments, const QString& workingDirectory = {},
                       const QStringList& environment = {});
 

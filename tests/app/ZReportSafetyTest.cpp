@@ -49,9 +49,9 @@ TEST_F(ZReportSafety, ParametersCannotChangeTheQuery) {
 
     run = Export("city.ini", {"--params", "x;0 OR 1=1"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "Fel i utskrift: The value of :PARA2 is no number and stands outside "
-                       "quotes in the SQL statement: put :PARA2 inside quotes\n  i city.ini, "
-                       "[RowData] rad 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
+    EXPECT_EQ(run.Err, "Print error: The value of :PARA2 is no number and stands outside "
+                       "quotes in the SQL statement: put :PARA2 inside quotes\n  in city.ini, "
+                       "[RowData] line 9: SELECT Name AS \"Kund's namn\" FROM Customer WHERE "
                        "City = ':PARA1' OR CustomerId = :PARA2 ORDER BY CustomerId\n"
                        "The pages printed before the error are in \"" +
                            folder_.filePath("out.partial.pdf") + "\"\n");
@@ -75,7 +75,7 @@ TEST_F(ZReportSafety, AConnectionFileOthersMayReadIsWarnedAboutAndUsed) {
 TEST_F(ZReportSafety, AReportWritesOnlyWhenTheConnectionAllows) {
     ZReportRun run = Export("writes.ini", {});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.startsWith(u"Fel i utskrift: "));
+    EXPECT_TRUE(run.Err.startsWith(u"Print error: "));
     EXPECT_TRUE(run.Err.contains(u"attempt to write a readonly database")) << run.Err.toStdString();
 
     run = Export("city.ini", {"--params", "Göteborg;0"});

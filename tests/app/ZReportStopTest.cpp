@@ -43,7 +43,9 @@ protected:
         QStringList arguments = before;
         arguments << BuildDir() + QStringLiteral("/app/zreport") << "export"
                   << DataPath("app/long.ini") << "-o" << output << "--dpi"
-                  << "72";
+                  << "72"
+                  << "--params"
+                  << "1000000";
         process.start(arguments.takeFirst(), arguments);
         ASSERT_TRUE(process.waitForStarted());
         const QDeadlineTimer deadline(60000);

@@ -67,7 +67,9 @@ def application(name):
 
 
 def run(arguments, body):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The names below are the Swedish ones.
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       ZREPORT_LANGUAGE="sv")
     process = subprocess.Popen(arguments, env=environment)
     try:
         app = application("zreport")

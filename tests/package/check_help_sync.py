@@ -13,7 +13,8 @@ OPTION = re.compile(r"(?<![\w-])--?[A-Za-z][\w-]*")
 
 
 def help_text(zreport):
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # The manual page and the completion are English: so is the help they are held against.
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", ZREPORT_LANGUAGE="en")
     return subprocess.run([zreport, "--help"], check=True, capture_output=True, text=True,
                           env=environment).stdout
 

@@ -24,7 +24,8 @@ dpkg -x "$deb" "$root"
 # loads at run time.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6sql6-sqlite libqt6sql6-psql libcups2 fonts-liberation2; do
+for package in libqt6core6 libqt6sql6-sqlite libqt6sql6-psql libcups2 fonts-liberation2 \
+    qt6-translations-l10n; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -60,9 +61,10 @@ sys.exit(json.load(open(sys.argv[1])) != json.load(open(sys.argv[2])))' \
   "$work/orders.json" "$source_dir/tests/data/app/golden/orders.json" ||
   fail "the installed example's layout differs from tests/data/app/golden/orders.json"
 
-# The manual page renders without warnings, with its placeholders filled in.
+# The manual page renders without warnings, with its placeholders filled in. It is English:
+# rendered in the C locale, so that a desktop locale the machine lacks adds no warning.
 manual=$root/usr/share/man/man1/zreport.1
-warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$scratch/manual.txt") ||
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >"$scratch/manual.txt") ||
   fail "man -l $manual failed"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 grep -q "zreport - print database reports" "$scratch/manual.txt" || fail "the manual page has no NAME"

@@ -12,6 +12,7 @@ TEST(PreviewCommand, NeedsADisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("ZREPORT_LANGUAGE"), QStringLiteral("en"));
     zreport.setProcessEnvironment(environment);
     zreport.start(BuildDir() + QStringLiteral("/app/zreport"),
                   {QStringLiteral("preview"), DataPath(QStringLiteral("app/rows.ini"))});

@@ -100,7 +100,8 @@ TEST_F(PreviewFormTest, TheStatusFieldsAreNamedByTheirText) {
     EXPECT_EQ(AccessibleName(found), "Sökning"); // showing nothing, it keeps its name
 }
 
-// Coming back from a zoom that scrolls to one that fits leaves nothing to scroll.
+// Coming back from a zoom that scrolls to one that fits leaves nothing to scroll, and the page
+// fits the whole visible area again.
 TEST_F(PreviewFormTest, TheScrollRangeFollowsTheZoom) {
     TPreviewPrinter printer;
     Record(printer, Pages(1));
@@ -112,6 +113,9 @@ TEST_F(PreviewFormTest, TheScrollRangeFollowsTheZoom) {
                              .arg(fitting)
                              .toStdString());
             auto form = Open(printer, size);
+            ChooseZoom(*form, fitting);
+            const QString fittedZoom = form->StatusText(0);
+            const QSize fittedDesk = form->ContainPanel->size();
             ChooseZoom(*form, 9);
             QScrollBar* vertical = form->ScrollBox1->verticalScrollBar();
             ASSERT_GT(vertical->maximum(), 0);
@@ -121,6 +125,9 @@ TEST_F(PreviewFormTest, TheScrollRangeFollowsTheZoom) {
             EXPECT_EQ(vertical->maximum(), 0);
             EXPECT_EQ(vertical->value(), 0);
             EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+            // Laid out as if the large zoom had never been: the scroll bars it needed are gone.
+            EXPECT_EQ(form->StatusText(0), fittedZoom);
+            EXPECT_EQ(form->ContainPanel->size(), fittedDesk);
         }
 }
 
