@@ -110,38 +110,6 @@
         <translation>Shows the progress on standard error (default when it is a terminal).</translation>
     </message>
     <message>
-        <source>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</source>
-        <translation>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</translation>
-    </message>
-    <message>
         <source>export, print, preview, check, page-setup or printers.</source>
         <translation>export, print, preview, check, page-setup or printers.</translation>
     </message>
@@ -268,6 +236,38 @@ Commands:
        zreport printers
        zreport --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</source>
+        <translation>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</translation>
     </message>
 </context>
 <context>

@@ -110,39 +110,6 @@
         <translation>Visar förloppet på standard fel (standard när det är en terminal).</translation>
     </message>
     <message>
-        <source>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</source>
-        <translation>Skriver ut databasrapporter som beskrivs av mallar.
-
-Kommandon:
-  (inget)           öppnar huvudfönstret
-  export TEMPLATE   skriver rapporten till filen som -o anger
-  print TEMPLATE    skriver ut rapporten direkt, utan förhandsgranskning
-  preview TEMPLATE  öppnar förhandsgranskningen
-  check TEMPLATE    rapporterar mallens fel, en rad vardera med fil och
-                    rad; med --connect förbereds dess frågor i databasen,
-                    de körs aldrig
-  page-setup        öppnar dialogen Sidinställningar; dess &quot;Ange som standard&quot;
-                    sparar marginaler, sidhuvud, sidfot, sidnummer och
-                    orientering som standard för förhandsgranskningar som
-                    ställs in från en fönsterdefinition (rapportkörningar
-                    använder dem inte)
-  printers          listar de installerade skrivarna, standardskrivaren med *</translation>
-    </message>
-    <message>
         <source>export, print, preview, check, page-setup or printers.</source>
         <translation>export, print, preview, check, page-setup eller printers.</translation>
     </message>
@@ -269,6 +236,39 @@ Kommandon:
             zreport printers
             zreport --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</source>
+        <translation>Skriver ut databasrapporter som beskrivs av mallar.
+
+Kommandon:
+  (inget)           öppnar huvudfönstret
+  export TEMPLATE   skriver rapporten till filen som -o anger
+  print TEMPLATE    skriver ut rapporten direkt, utan förhandsgranskning
+  preview TEMPLATE  öppnar förhandsgranskningen
+  check TEMPLATE    rapporterar mallens fel, en rad vardera med fil och
+                    rad; med --connect förbereds dess frågor i databasen,
+                    de körs aldrig
+  page-setup        öppnar dialogen Sidinställningar; dess &quot;Ange som standard&quot;
+                    sparar marginaler, sidhuvud, sidfot, sidnummer och
+                    orientering som standard för förhandsgranskningar som
+                    ställs in från en fönsterdefinition (rapportkörningar
+                    använder dem inte)
+  printers          listar de installerade skrivarna, standardskrivaren med *</translation>
     </message>
 </context>
 <context>
