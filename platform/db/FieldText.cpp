@@ -72,8 +72,9 @@ QString CellText(const ResultColumn& column, qsizetype row, const FormatSettings
     case CellKind::Decimal:
         return DecimalText(column.Text(row), fs);
     case CellKind::Text:
-    case CellKind::Blob:
         return column.Text(row).toString();
+    case CellKind::Blob:
+        return QString::fromLatin1(column.Blob(row));
     case CellKind::Date:
         return DateText(column.Date(row), fs);
     case CellKind::Time:
@@ -97,8 +98,9 @@ double CellFloat(const ResultColumn& column, qsizetype row, const FormatSettings
     case CellKind::Decimal:
         return column.Text(row).toDouble();
     case CellKind::Text:
-    case CellKind::Blob:
         return StrToFloat(column.Text(row).toString(), fs);
+    case CellKind::Blob:
+        return StrToFloat(QString::fromLatin1(column.Blob(row)), fs);
     case CellKind::Date:
         return DaysOf(column.Date(row), QTime(0, 0));
     case CellKind::Time:

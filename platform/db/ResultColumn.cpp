@@ -104,7 +104,9 @@ void ResultColumn::AppendFloat(double value) {
 }
 
 void ResultColumn::AppendBlob(QByteArrayView bytes) {
-    AddText(CellKind::Blob, QString::fromLatin1(bytes));
+    blobs_.push_back(bytes.toByteArray());
+    blobBytes_ += std::size_t(bytes.size());
+    Add(CellKind::Blob, qint64(blobs_.size() - 1));
 }
 
 // Text: a decimal or floating-point value kept exactly by the driver, a date of SQLite, or
@@ -213,6 +215,10 @@ QStringView ResultColumn::Text(qsizetype row) const {
     return QStringView(chars_).sliced(start, textEnds_[index] - start);
 }
 
+const QByteArray& ResultColumn::Blob(qsizetype row) const {
+    return blobs_[std::size_t(values_[std::size_t(row)])];
+}
+
 QDate ResultColumn::Date(qsizetype row) const {
     const qint64 value = values_[std::size_t(row)];
     return QDate::fromJulianDay(Kind(row) == CellKind::DateTime ? value / MsecsPerDay : value);
@@ -231,13 +237,15 @@ void ResultColumn::Squeeze() {
     }
     if (textEnds_.capacity() > InitialRoom)
         textEnds_.shrink_to_fit();
+    blobs_.shrink_to_fit();
     chars_.squeeze();
 }
 
 std::size_t ResultColumn::MemoryBytes() const {
     return kinds_.capacity() * sizeof(CellKind) + values_.capacity() * sizeof(qint64) +
            std::size_t(chars_.capacity()) * sizeof(QChar) +
-           textEnds_.capacity() * sizeof(qsizetype);
+           textEnds_.capacity() * sizeof(qsizetype) + blobs_.capacity() * sizeof(QByteArray) +
+           blobBytes_;
 }
 
 } // namespace zr

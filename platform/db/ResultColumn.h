@@ -2,6 +2,7 @@
 
 #include "TFieldType.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -19,7 +20,7 @@ enum class CellKind : std::uint8_t {
     Float,
     Decimal, // the exact text the server gave, "." as decimal separator
     Text,
-    Blob, // the bytes, one character each
+    Blob, // bytes, kept apart from the texts
     Date,
     Time,
     DateTime,
@@ -30,7 +31,7 @@ enum class CellKind : std::uint8_t {
 bool IsAscii(QByteArrayView bytes);
 
 // One column of a kept result, stored compactly: a kind byte and an 8-byte value per row,
-// texts in one shared character buffer with their end offsets.
+// texts in one shared character buffer with their end offsets, binary values as byte arrays.
 class ResultColumn {
 public:
     ResultColumn(QString name, TFieldType type);
@@ -64,6 +65,8 @@ public:
     qint64 Integer(qsizetype row) const { return values_[std::size_t(row)]; }
     double Float(qsizetype row) const;
     QStringView Text(qsizetype row) const;
+    // A binary value's bytes, implicitly shared with the column.
+    const QByteArray& Blob(qsizetype row) const;
     QDate Date(qsizetype row) const;
     QTime Time(qsizetype row) const;
     bool Boolean(qsizetype row) const { return values_[std::size_t(row)] != 0; }
@@ -87,6 +90,8 @@ private:
     std::vector<qint64> values_; // integer, double bits, text index, day or milliseconds
     QString chars_;
     std::vector<qsizetype> textEnds_;
+    std::vector<QByteArray> blobs_;
+    std::size_t blobBytes_ = 0;
 };
 
 } // namespace zr

@@ -5,6 +5,37 @@
 
 namespace zr {
 
+namespace {
+
+qsizetype RecordsOf(const std::vector<ResultColumn>& block) {
+    return block.empty() ? 0 : block.front().Count();
+}
+
+std::size_t BytesOf(const std::vector<ResultColumn>& block) {
+    std::size_t bytes = 0;
+    for (const ResultColumn& column : block)
+        bytes += column.MemoryBytes();
+    return bytes;
+}
+
+// The records of the next slice: one to begin with, then as many as fill the block to
+// BlockBytes at the size of the records read so far.
+qsizetype SliceOf(const std::vector<ResultColumn>& block, qsizetype most) {
+    const qsizetype records = RecordsOf(block);
+    qsizetype slice = std::min(RowStream::Slice, most - records);
+    if (records == 0) {
+        slice = 1;
+    } else {
+        const std::size_t perRecord = std::max<std::size_t>(1, BytesOf(block) / records);
+        const std::size_t room =
+            RowStream::BlockBytes - std::min(RowStream::BlockBytes, BytesOf(block));
+        slice = std::min(slice, std::max<qsizetype>(1, qsizetype(room / perRecord)));
+    }
+    return slice;
+}
+
+} // namespace
+
 RowStream::RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end,
                      ConnectionGuard& guard, bool interleaves)
     : columns_(std::move(columns)), read_(std::move(read)), end_(std::move(end)), guard_(&guard),
@@ -18,8 +49,10 @@ RowStream::RowStream(std::vector<ResultColumn> result, std::exception_ptr failur
     : failure_(std::move(failure)) {
     for (const ResultColumn& column : result)
         columns_.emplace_back(column.Name(), column.Type());
-    if (!result.empty() && result.front().Count() > 0)
+    if (!result.empty() && result.front().Count() > 0) {
+        waitingBytes_ = BytesOf(result);
         blocks_.push_back(std::move(result));
+    }
 }
 
 RowStream::~RowStream() {
@@ -30,14 +63,6 @@ RowStream::~RowStream() {
     changed_.notify_all();
     Finish();
 }
-
-namespace {
-
-qsizetype RecordsOf(const std::vector<ResultColumn>& block) {
-    return block.empty() ? 0 : block.front().Count();
-}
-
-} // namespace
 
 void RowStream::Read() {
     for (qsizetype most = FirstBlock;; most = Block) {
@@ -51,17 +76,20 @@ void RowStream::Read() {
             for (bool sliced = true; sliced;) {
                 const ConnectionGuard::Taken taken = guard_->TakeForBlock();
                 const qsizetype before = RecordsOf(block);
-                const qsizetype slice = std::min(Slice, most - before);
+                const qsizetype slice = SliceOf(block, most);
                 more = read_(block, slice);
-                sliced = more && RecordsOf(block) == before + slice && before + slice < most;
+                sliced = more && RecordsOf(block) == before + slice && before + slice < most &&
+                         BytesOf(block) < BlockBytes;
             }
         } catch (...) {
             failure = std::current_exception();
         }
         std::unique_lock lock(mutex_);
         const qsizetype records = RecordsOf(block);
-        if (records > 0)
+        if (records > 0) {
+            waitingBytes_ += BytesOf(block);
             blocks_.push_back(std::move(block));
+        }
         if (failure || !more) {
             failure_ = failure;
             readAll_ = true;
@@ -72,8 +100,10 @@ void RowStream::Read() {
         lock.unlock();
         changed_.notify_all();
         lock.lock();
-        changed_.wait(lock,
-                      [this] { return stopping_ || unbounded_ || blocks_.size() < MostAhead; });
+        changed_.wait(lock, [this] {
+            return stopping_ || unbounded_ ||
+                   (blocks_.size() < MostAhead && waitingBytes_ < MostAheadBytes);
+        });
         if (stopping_)
             return;
     }
@@ -83,6 +113,7 @@ bool RowStream::Take(std::vector<ResultColumn>& block) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !blocks_.empty() || readAll_; });
     if (!blocks_.empty()) {
+        waitingBytes_ -= BytesOf(blocks_.front());
         block = std::move(blocks_.front());
         blocks_.pop_front();
         lock.unlock();
@@ -107,11 +138,7 @@ void RowStream::Settle() {
 
 std::size_t RowStream::WaitingBytes() {
     const std::lock_guard lock(mutex_);
-    std::size_t bytes = 0;
-    for (const std::vector<ResultColumn>& block : blocks_)
-        for (const ResultColumn& column : block)
-            bytes += column.MemoryBytes();
-    return bytes;
+    return waitingBytes_;
 }
 
 void RowStream::Finish() {

@@ -14,17 +14,20 @@
 namespace zr {
 
 // Reads one query's records on a thread of its own, in blocks, while its reader goes through
-// the blocks read before; at most MostAhead blocks wait, so the memory stays flat however many
-// records there are. The thread takes the connection's guard for each block it reads, so that
-// other statements run between the blocks; where the backend cannot interleave them, whatever
-// else takes the guard settles the stream first (Settle), and the rest of the records are then
-// read at once and kept for the reader.
+// the blocks read before; a block ends at Block records or once it holds BlockBytes, and at
+// most MostAhead blocks and MostAheadBytes wait, so the memory stays flat however many and
+// however large the records are. The thread takes the connection's guard for each block it reads,
+// so that other statements run between the blocks; where the backend cannot interleave them,
+// whatever else takes the guard settles the stream first (Settle), and the rest of the records are
+// then read at once and kept for the reader.
 class RowStream {
 public:
     static constexpr qsizetype FirstBlock = 64; // the reader waits for the first block only
     static constexpr qsizetype Block = 1024;
     static constexpr qsizetype Slice = 128; // read with the connection's guard taken
     static constexpr std::size_t MostAhead = 32;
+    static constexpr std::size_t BlockBytes = 8 << 20;
+    static constexpr std::size_t MostAheadBytes = 32 << 20;
     // Appends records to a block made from the columns, at most `most` where the records do
     // not come in blocks of their own; whether more are to come. Raises EDatabaseError where
     // a record fails to read, the records before it appended.
@@ -70,6 +73,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<ResultColumn>> blocks_;
+    std::size_t waitingBytes_ = 0; // of blocks_
     bool stopping_ = false;
     bool unbounded_ = false; // settling: read on without waiting for the reader
     bool readAll_ = true;    // the thread has read its last record (none to read: true)

@@ -327,7 +327,7 @@ QByteArray TField::AsBytes() const {
     if (Row() < 0)
         return {};
     if (column.Kind(Row()) == CellKind::Blob)
-        return column.Text(Row()).toLatin1(); // kept one character a byte
+        return column.Blob(Row());
     return CellText(column, Row(), CurrentFormatSettings()).toUtf8();
 }
 

@@ -4,6 +4,8 @@
 #include "PdfFile.h"
 #include "PdfImage.h"
 
+#include <QCryptographicHash>
+
 namespace zr::pdf {
 
 PdfResources::PdfResources(PdfFile& file, PdfDeflater& deflater)
@@ -27,10 +29,12 @@ const QByteArray& PdfResources::Image(const QImage& image, const QByteArray& enc
     size_t index = next;
     if (encoded.isEmpty())
         index = imagesByKey_.try_emplace(image.cacheKey(), next).first->second;
-    else if (const auto found = imagesByBytes_.constFind(encoded); found != imagesByBytes_.cend())
-        index = *found;
+    else if (const QByteArray digest =
+                 QCryptographicHash::hash(encoded, QCryptographicHash::Sha256);
+             imagesByDigest_.contains(digest))
+        index = imagesByDigest_.value(digest);
     else
-        imagesByBytes_.insert(encoded, next);
+        imagesByDigest_.insert(digest, next);
     if (index == next) {
         const QByteArray name = "Im" + QByteArray::number(qsizetype(images_.size() + 1));
         images_.emplace_back(name, WritePdfImage(file_, deflater_, image, encoded));

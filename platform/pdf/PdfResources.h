@@ -38,7 +38,8 @@ private:
     std::unordered_map<const FontFace*, PdfFont*> fontsByFace_;
     PdfFont* lastFont_ = nullptr;
     std::unordered_map<qint64, size_t> imagesByKey_; // QImage::cacheKey -> index in images_
-    QHash<QByteArray, size_t> imagesByBytes_;        // encoded bytes -> index in images_
+    // SHA-256 of the encoded bytes -> index in images_: the bytes themselves are not kept.
+    QHash<QByteArray, size_t> imagesByDigest_;
     std::vector<std::pair<QByteArray, int>> images_; // name and object, in order of first use
 };
 

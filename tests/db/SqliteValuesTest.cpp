@@ -1,6 +1,9 @@
 #include "Backends.h"
 #include "SqliteMemoryFixture.h"
 
+#include "platform/db/RowStream.h"
+
+
 namespace zr::test {
 namespace {
 
@@ -52,6 +55,28 @@ TEST_F(SqliteValues, EachValueKeepsItsOwnType) {
         EXPECT_EQ(texts, c.Texts);
         EXPECT_EQ(type, c.Type);
     }
+}
+
+// Large binary values are read ahead by their size, not only by their number, and kept a byte
+// a byte.
+TEST_F(SqliteValues, LargeBlobsAreReadAheadByTheirSize) {
+    const TReadingScope reading(&connection_); // as a report's run
+    constexpr int Megabyte = 1 << 20, Records = 200;
+    TADOQuery rows;
+    rows.SetConnection(&connection_);
+    rows.SQL().Add(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                                  "s WHERE n < %1) SELECT zeroblob(%2) FROM s")
+                       .arg(Records)
+                       .arg(Megabyte));
+    rows.OpenForward();
+    int record = 0;
+    for (; !rows.Eof(); rows.Next(), ++record) {
+        ASSERT_EQ(rows.Fields(0).AsBytes().size(), Megabyte);
+        EXPECT_LT(rows.ReadAheadBytes() + rows.ResultBytes(),
+                  RowStream::MostAheadBytes + 4 * RowStream::BlockBytes)
+            << "record " << record;
+    }
+    EXPECT_EQ(record, Records);
 }
 
 } // namespace
