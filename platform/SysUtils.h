@@ -27,6 +27,9 @@ double StrToFloat(const QString& text, const FormatSettings& fs = CurrentFormatS
 
 // General format: 15 significant digits, exponent form where the general format needs it.
 QString FloatToStr(double value, const FormatSettings& fs = CurrentFormatSettings());
+// The same with the given significant digits, 1 to 17.
+QString FloatToStrGeneral(double value, int precision,
+                          const FormatSettings& fs = CurrentFormatSettings());
 // Fixed format with the given decimals (18 significant digits, halves away from zero,
 // never "-0"), never in exponent form.
 QString FloatToStrFixed(double value, int decimals,

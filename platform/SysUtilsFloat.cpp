@@ -378,6 +378,10 @@ QString FloatToStr(double value, const FormatSettings& fs) {
     return FormatGeneral(value, 15, fs);
 }
 
+QString FloatToStrGeneral(double value, int precision, const FormatSettings& fs) {
+    return FormatGeneral(value, std::clamp(precision, 1, 17), fs);
+}
+
 QString FloatToStrFixed(double value, int decimals, const FormatSettings& fs) {
     return FormatFixed(value, decimals, false, fs);
 }

@@ -4,6 +4,7 @@
 #include "ResultColumn.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zr {
 
@@ -22,7 +23,12 @@ QString IntegerText(qint64 value) {
 }
 
 QString FloatText(double value, const FormatSettings& fs) {
-    return FloatToStr(value, fs);
+    const QString text = FloatToStr(value, fs);
+    // The largest doubles round past the largest one at 15 digits; 17 read back exactly.
+    double read = 0;
+    if (std::isfinite(value) && !TryStrToFloat(text, read, fs))
+        return FloatToStrGeneral(value, 17, fs);
+    return text;
 }
 
 QString DecimalText(QStringView text, const FormatSettings& fs) {

@@ -1,8 +1,10 @@
 #include "Backends.h"
 #include "SqliteMemoryFixture.h"
 
+#include "platform/SysUtils.h"
 #include "platform/db/RowStream.h"
 
+#include <limits>
 
 namespace zr::test {
 namespace {
@@ -54,6 +56,24 @@ TEST_F(SqliteValues, EachValueKeepsItsOwnType) {
         const auto [texts, type] = Column(c.Column);
         EXPECT_EQ(texts, c.Texts);
         EXPECT_EQ(type, c.Type);
+    }
+}
+
+// The text of a REAL reads back as the same number, the largest doubles included, whose 15
+// digits round past the largest one.
+TEST_F(SqliteValues, FloatTextsReadBack) {
+    const double largest = std::numeric_limits<double>::max();
+    const auto query = OpenQuery(
+        connection_, QStringLiteral("SELECT 1.7976931348623157e308, -1.7976931348623157e308, "
+                                    "1.7976931348623151e308, 1.79769313486231e308, 0.1"));
+    const QStringList texts = {"1,7976931348623157E308", "-1,7976931348623157E308",
+                               "1,7976931348623151E308", "1,79769313486231E308", "0,1"};
+    const double values[] = {largest, -largest, 1.7976931348623151e308, 1.79769313486231e308, 0.1};
+    for (int field = 0; field < query->FieldCount(); ++field) {
+        SCOPED_TRACE(field);
+        const QString text = query->Fields(field).AsString();
+        EXPECT_EQ(text, texts[field]);
+        EXPECT_EQ(StrToFloat(text), values[field]);
     }
 }
 
