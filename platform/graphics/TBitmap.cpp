@@ -1,5 +1,7 @@
 #include "TBitmap.h"
 
+#include "QuietImageReading.h"
+
 #include "../Exception.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
         throw EFOpenError(QCoreApplication::translate(
                               "TBitmap", "Cannot open file \"%1\". It is not a regular file")
                               .arg(fileName));
+    const QuietImageReading quiet; // our message alone for a file that is no picture
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull())

@@ -1,5 +1,7 @@
 #include "TPicture.h"
 
+#include "QuietImageReading.h"
+
 #include "../Exception.h"
 
 #include <QBuffer>
@@ -36,6 +38,7 @@ TPicture::TPicture(const QByteArray& bytes) : bytes_(bytes) {
                                            "a picture may have")
                                 .arg(bytes.size())
                                 .arg(MaxBytes));
+    const QuietImageReading quiet; // our message alone for bytes that are no picture
     QBuffer buffer(&bytes_);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -1,6 +1,8 @@
 #include "ZReportProcess.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,31 @@ TEST(ZReportFailurePlace, TheSecondLineNamesFileSectionLineAndRecord) {
               "  in rader.txt, [RowData] line 2: DECIMAL2,150,#STARTROW#,1O,,30 (record 1)\n"
               "The pages printed before the error are in \"" +
                   folder.filePath("lista.partial.json") + "\"\n");
+}
+
+// The image readers' own messages stay off standard error: a picture cut short fails with
+// our message alone.
+TEST(ZReportFailurePlace, APictureThatFailsSaysOnlyOurMessage) {
+    QTemporaryDir folder;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, format));
+        QFile report(folder.filePath("bild.ini"));
+        ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+        report.write("[General]\nSTARTROW=20\n[RowData]\nSELECT X'" +
+                     bytes.first(bytes.size() / 2).toHex() + "'\nIMAGE,10,#STARTROW#,40,20\n");
+        report.close();
+        const ZReportRun run = RunZReport(
+            {"export", report.fileName(), "-o", folder.filePath("bild.json")}, folder.path());
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.Err.startsWith("Print error: IMAGE: the value is no picture: "))
+            << run.Err.toStdString();
+    }
 }
 
 } // namespace
