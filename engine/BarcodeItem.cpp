@@ -46,7 +46,7 @@ void BarcodeItem(TZRPrinterData& job, const QString& line, const QString& value)
     if (box.width() <= 0 || box.height() <= 0)
         return;
     TKelMetaFileCanvas& canvas = job.PreviewPrinter->Canvas();
-    canvas.Barcode(box, TrimmedView(type).toString().toLower(), data, symbol.Bars());
+    canvas.Barcode(box, TrimmedView(type).toString().toLower(), symbol.Data(), symbol.Bars());
     if (symbol.Texts().empty())
         return;
     const TFont saved = canvas.Font();

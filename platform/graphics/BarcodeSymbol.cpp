@@ -46,6 +46,17 @@ struct SymbolDeleter {
 };
 using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
+// Code 39 has no small letters: it encodes a-z as A-Z.
+QString CaseOfData(const Symbology& symbology, const QString& data) {
+    if (symbology.Zint != BARCODE_CODE39)
+        return data;
+    QString upper = data;
+    for (QChar& c : upper)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return upper;
+}
+
 // The data as the symbology reads it: EAN-13 and UPC-A take their digits without or with
 // the check digit, which libzint checks; ITF-14 the same, its check digit checked here.
 QString SymbologyData(const Symbology& symbology, const QString& data) {
@@ -130,8 +141,9 @@ TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRec
     RequireType(type);
     const Symbology& symbology = *Find(type);
     Symbol symbol;
+    data_ = CaseOfData(symbology, data);
     try {
-        const QByteArray bytes = SymbologyData(symbology, data).toUtf8();
+        const QByteArray bytes = SymbologyData(symbology, data_).toUtf8();
         symbol = Encode(symbology, bytes, 0);
         if (!symbology.TwoDimensional && box.width() > 0) {
             // The bar height that makes the symbol as high as the box at the box's width:

@@ -33,10 +33,13 @@ public:
     // reason when the symbology refuses it.
     TBarcodeSymbol(QStringView type, const QString& data, const QRectF& box);
 
+    // The data as the bars encode it: code39's small letters as capitals.
+    const QString& Data() const { return data_; }
     const std::vector<QRectF>& Bars() const { return bars_; }
     const std::vector<Text>& Texts() const { return texts_; }
 
 private:
+    QString data_;
     std::vector<QRectF> bars_;
     std::vector<Text> texts_;
 };

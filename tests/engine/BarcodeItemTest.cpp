@@ -69,6 +69,18 @@ TEST_F(BarcodeItem, TheTextStandsAsWrittenAndTheValueTakesItsPlace) {
     EXPECT_EQ(Drawn("BARCODE,20,30,60,25,pdf417,", "x").size(), 1u);
 }
 
+// Code 39 has no small letters: the recording holds the capitals its bars and line show.
+TEST_F(BarcodeItem, Code39RecordsTheCapitalsItsBarsEncode) {
+    const std::vector<TBarcodeOp> codes = Drawn("BARCODE,20,30,80,25,code39,", "lower case-1");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].Data, "LOWER CASE-1");
+    QString line;
+    for (const TTextOp& text : Texts())
+        line += text.Text;
+    EXPECT_TRUE(line.contains("LOWER CASE-1")) << line.toStdString();
+    EXPECT_EQ(Drawn("BARCODE,20,30,80,25,code128,", "lower case").at(0).Data, "lower case");
+}
+
 TEST_F(BarcodeItem, RefusedDataAndUnknownSymbologiesFailNamingThem) {
     const struct {
         QString line, value, message;
