@@ -451,6 +451,8 @@ private:
             CheckNumbers(section, k, keyword);
             if (item == TItem::Logo)
                 CheckBitmap(section.Lines, k);
+            if (item == TItem::Barcode || item == TItem::Image)
+                CheckBox(section.Lines, k, keyword);
             CheckItemArguments(section.Lines, k, item);
         }
         return TakesValue(item);
@@ -513,6 +515,26 @@ private:
                  .arg(keyword.Name, name)
                  .arg(value)
                  .arg(qRound(size)),
+             true);
+    }
+
+    // A code or picture in a box of no width or height: the run draws nothing there.
+    void CheckBox(const TStringList& lines, int k, const TItemKeyword& keyword) {
+        ItemArgs args(lines[k]);
+        args.Piece();
+        args.Piece();
+        bool wide = false, high = false;
+        const int width = Trim(args.Piece().toString()).toInt(&wide);
+        const int height = Trim(args.Piece().toString()).toInt(&high);
+        if (!wide || !high || (width > 0 && height > 0))
+            return;
+        Find(lines, k,
+             QCoreApplication::translate(
+                 "TemplateCheck", "%1's box of %2 × %3 mm draws nothing: its width and height "
+                                  "must be above 0")
+                 .arg(keyword.Name)
+                 .arg(width)
+                 .arg(height),
              true);
     }
 

@@ -1604,6 +1604,10 @@ Commands:
         <source>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</source>
         <translation>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</translation>
     </message>
+    <message>
+        <source>%1&apos;s box of %2 × %3 mm draws nothing: its width and height must be above 0</source>
+        <translation>%1&apos;s box of %2 × %3 mm draws nothing: its width and height must be above 0</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>

@@ -1605,6 +1605,10 @@ Kommandon:
         <source>TOTALKEEP keeps the last row with totaldata, which a grouped report has not: TOTALKEEP1 to TOTALKEEP3 keep it with rowtotal1 to rowtotal3</source>
         <translation>TOTALKEEP håller ihop sista raden med totaldata, som en grupperad rapport inte har: TOTALKEEP1 till TOTALKEEP3 håller ihop den med rowtotal1 till rowtotal3</translation>
     </message>
+    <message>
+        <source>%1&apos;s box of %2 × %3 mm draws nothing: its width and height must be above 0</source>
+        <translation>Rutan %2 × %3 mm i %1 ritar ingenting: dess bredd och höjd måste vara över 0</translation>
+    </message>
 </context>
 <context>
     <name>TemplateLoader</name>

@@ -166,6 +166,20 @@ TEST_F(TemplateCheck, WarningsOfCutLinesAndItemsBeyondThePaper) {
                            beyond.arg(10).arg("mall", "TEXT's y 282", "210 mm high")}));
 }
 
+// A code or picture in a box of no width or height draws nothing in the run.
+TEST_F(TemplateCheck, WarningsOfCodesAndPicturesInEmptyBoxes) {
+    const TCheckResult result = CheckTemplate(
+        WriteFile("report.ini", "[mall]\n\nBARCODE,10,10,0,20,qr,1\nIMAGE,10,10,40,-5\n"
+                                "BARCODE,10,10,40,20,qr,1\nIMAGE,10,10,40,20\n"),
+        {}, nullptr);
+    EXPECT_EQ(result.Findings, QStringList());
+    EXPECT_EQ(result.Warnings,
+              QStringList({"report.ini:3: warning: [mall] BARCODE's box of 0 × 20 mm draws "
+                           "nothing: its width and height must be above 0",
+                           "report.ini:4: warning: [mall] IMAGE's box of 40 × -5 mm draws "
+                           "nothing: its width and height must be above 0"}));
+}
+
 // A keep taller than the rows of a page begins a page before every record it keeps.
 TEST_F(TemplateCheck, WarningsOfKeepsTallerThanThePage) {
     const TCheckResult result =
