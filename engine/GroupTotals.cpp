@@ -37,13 +37,22 @@ void TGroupTotals::AddRecords(TADOQuery& query, int records) {
         }
 }
 
-QString TGroupTotals::Text(int index) const {
+const TGroupTotals::Element& TGroupTotals::At(int index) const {
     if (index < 0 || index >= Count())
         throw EListError(
             QCoreApplication::translate("ZRPrinterData", "List index out of bounds (%1)")
                 .arg(index));
-    const Element& element = elements_[index];
+    return elements_[index];
+}
+
+QString TGroupTotals::Text(int index) const {
+    const Element& element = At(index);
     return element.IsText ? element.Text : FloatToStr(element.Sum);
+}
+
+std::optional<double> TGroupTotals::TextNumber(int index) const {
+    const Element& element = At(index);
+    return element.IsText ? std::nullopt : FloatToStrValue(element.Sum);
 }
 
 } // namespace zr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zr {
@@ -24,6 +25,9 @@ public:
     // The element as text: the text itself, or the sum in the general number format. Raises
     // EListError outside 0 .. Count() - 1.
     QString Text(int index) const;
+    // The number a sum's text reads as (FloatToStrValue), nothing for a text element; the
+    // same EListError as Text.
+    std::optional<double> TextNumber(int index) const;
 
 private:
     struct Element {
@@ -31,6 +35,7 @@ private:
         QString Text;
         double Sum = 0;
     };
+    const Element& At(int index) const;
     std::vector<Element> elements_;
 };
 

@@ -230,11 +230,13 @@ void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString
     if (!totals)
         return;
 
-    const ItemValueFn value = [&totals](int k) {
+    const auto column = [&totals](int k) {
         if (k > totals->Count())
             throw ColumnIndexError(k, totals->Count());
-        return totals->Text(k - 1);
+        return k - 1;
     };
+    const ItemValueFn value([&](int k) { return totals->Text(column(k)); }, {},
+                            [&](int k) { return totals->TextNumber(column(k)); });
     const RowMarkerFn markers = ReplaceRowMarkers;
     BeforeGroupTotals(*this, level);
     RowAdvance = 0;
