@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,6 +23,39 @@ struct Known {
 Known& Files() {
     static Known* const files = new Known;
     return *files;
+}
+
+// A temporary file of this machine: the output it was for, and the process that made it.
+const QRegularExpression& LeftoverName() {
+    static const QRegularExpression name(
+        QStringLiteral("^(.+)\\.zr-%1-(\\d{1,19})-[0-9a-z]{1,13}\\.tmp$")
+            .arg(QRegularExpression::escape(RunningProcess::Host())));
+    return name;
+}
+
+// The temporary files of this machine in a folder, by the name of the output they were for.
+QHash<QString, QStringList> ListLeftovers(const QDir& folder) {
+    QHash<QString, QStringList> byOutput;
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort)) {
+        const QRegularExpressionMatch match = LeftoverName().match(entry);
+        if (match.hasMatch())
+            byOutput[match.captured(1)] << entry;
+    }
+    return byOutput;
+}
+
+// Each folder is listed once a process: a batch writes thousands of outputs into one folder,
+// and listing it for each would cost more than the documents. What a process killed since
+// leaves there is for the next run to remove.
+struct LeftoverLists {
+    std::mutex Lock;
+    QHash<QString, QHash<QString, QStringList>> ByFolder; // by the folder's absolute path
+};
+
+LeftoverLists& Leftovers() {
+    static LeftoverLists lists;
+    return lists;
 }
 
 } // namespace
@@ -59,16 +93,19 @@ void TemporaryFiles::RemoveAll() {
 
 void TemporaryFiles::RemoveLeftovers(const QString& output) {
     const QFileInfo info(output);
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.zr-%2-(\\d{1,19})-[0-9a-z]{1,13}\\.tmp$")
-            .arg(QRegularExpression::escape(info.fileName()),
-                 QRegularExpression::escape(RunningProcess::Host())));
     const QDir folder = info.dir();
-    const QStringList entries =
-        folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
+    QStringList entries;
+    {
+        LeftoverLists& lists = Leftovers();
+        const std::lock_guard lock(lists.Lock);
+        auto listed = lists.ByFolder.find(info.absolutePath());
+        if (listed == lists.ByFolder.end())
+            listed = lists.ByFolder.insert(info.absolutePath(), ListLeftovers(folder));
+        entries = listed->take(info.fileName());
+    }
     for (const QString& entry : entries) {
-        const QRegularExpressionMatch match = leftover.match(entry);
-        if (match.hasMatch() && !RunningProcess::Exists(match.captured(1).toLongLong()))
+        const QRegularExpressionMatch match = LeftoverName().match(entry);
+        if (match.hasMatch() && !RunningProcess::Exists(match.captured(2).toLongLong()))
             QFile::remove(folder.filePath(entry));
     }
 }

@@ -31,7 +31,8 @@ public:
     static void RemoveAll();
 
     // Removes the temporary files of output in its folder that a process of this machine
-    // left when it was killed: those of a process that no longer exists. Others stay.
+    // left when it was killed: those of a process that no longer exists. Others stay. A
+    // folder is listed once a process, when the first of its outputs asks.
     static void RemoveLeftovers(const QString& output);
 };
 

@@ -12,7 +12,9 @@ namespace zr {
 class TPrinterSetupDialog : public QObject {
     Q_OBJECT
 public:
-    explicit TPrinterSetupDialog(QObject* owner = nullptr) : QObject(owner) {}
+    explicit TPrinterSetupDialog(QObject* owner = nullptr) : QObject(owner) {
+        setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    }
 
     // True when the user confirmed; then the chosen printer, paper and orientation are the
     // current printer's. A cancelled dialog changes nothing. Without any printer to choose it

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -305,6 +306,26 @@ TEST_F(ZReportBatch, AKilledWorkerFailsOnlyItsRun) {
         }
     }
     EXPECT_EQ(failed, 1);
+}
+
+// The folder is listed once for the whole batch, and each run still removes what a killed
+// process left of its own output, and only that.
+TEST_F(ZReportBatch, EachRunRemovesTheLeftoversOfItsOwnOutput) {
+    QProcess gone;
+    gone.start("true", {});
+    ASSERT_TRUE(gone.waitForFinished());
+    QString host = QSysInfo::machineHostName();
+    host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    const QString dead = QStringLiteral(".zr-%1-%2-1a2b.tmp").arg(host).arg(gone.processId());
+    for (const char* name : {"A.pdf", "B.pdf", "C.pdf"}) {
+        QFile leftover(Out(name + dead));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+    const ZReportRun run =
+        Batch("batch.ini", {"--each-file", WriteRows("1,A\n1,B\n"), "-o", Out("{2}.pdf")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"A.pdf", "B.pdf", "C.pdf" + dead}));
 }
 
 TEST_F(ZReportBatch, ADocumentOfAllRunsNumbersEachRunsPagesOnItsOwn) {

@@ -3,6 +3,7 @@
 #include "print/zrprn.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -97,10 +98,12 @@ protected:
         TPrinter::Global().SetTarget(nullptr); // no choice made: the default queue, if any
         TPrinter::Global().Refresh();
     }
-    // Runs the template with preview; act runs on the window, which is closed afterwards.
-    static Shown Preview(const QString& name, std::function<void(TPreviewForm&)> act = {}) {
+    // Runs the template with preview, trying printer setup (which, without a printer, only
+    // says so); act runs on the window, which is closed afterwards.
+    static Shown Preview(const QString& name, bool trySetup = true,
+                         std::function<void(TPreviewForm&)> act = {}) {
         auto shown = std::make_shared<Shown>();
-        WhenModal([shown, act](QWidget* modal) {
+        WhenModal([shown, trySetup, act](QWidget* modal) {
             auto* form = qobject_cast<TPreviewForm*>(modal);
             if (!form || !form->isVisible())
                 return false;
@@ -112,15 +115,17 @@ protected:
             QStatusTipEvent noHint{QString()};
             QApplication::sendEvent(form, &noHint);
             shown->Hint = form->StatusText(2);
-            WhenModal([shown](QWidget* box) {
-                auto* message = qobject_cast<QMessageBox*>(box);
-                if (!message)
-                    return false;
-                shown->SetupMessage = message->text();
-                message->accept();
-                return true;
-            });
-            QTest::mouseClick(form->PrintSetupBut, Qt::LeftButton);
+            if (trySetup) {
+                WhenModal([shown](QWidget* box) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    if (!message)
+                        return false;
+                    shown->SetupMessage = message->text();
+                    message->accept();
+                    return true;
+                });
+                QTest::mouseClick(form->PrintSetupBut, Qt::LeftButton);
+            }
             if (act)
                 act(*form);
             form->CloseBut->click();
@@ -178,6 +183,29 @@ TEST_F(PreviewWithoutPrinter, LaysThePagesOutForTheVirtualPrinter) {
     SetMessageHook({});
 }
 
+// A printer installed while the program runs is the next request's.
+TEST_F(PreviewWithoutPrinter, APrinterInstalledLaterIsUsedByTheNextRequest) {
+    const SchedulerWithoutQueues scheduler;
+    ASSERT_FALSE(scheduler.Server().isEmpty()) << "no private scheduler without queues";
+    UseScheduler(scheduler.Server());
+    EXPECT_EQ(Preview(QStringLiteral("app/rows.ini")).Hint, "Ingen skrivare: sidorna visas för A4");
+
+    const QString ppd = QDir(QStringLiteral("/usr/share/ppd/cups-pdf"))
+                            .entryInfoList({QStringLiteral("*.ppd")})
+                            .value(0)
+                            .filePath();
+    ASSERT_FALSE(ppd.isEmpty());
+    const QString server = scheduler.Server();
+    RunProgram(QStringLiteral("lpadmin"), {"-h", server, "-p", "zrlater", "-E", "-v",
+                                           "ipp://127.0.0.1:1/ipp/print", "-P", ppd});
+    RunProgram(QStringLiteral("lpadmin"), {"-h", server, "-d", "zrlater"});
+    const Shown shown = Preview(QStringLiteral("app/rows.ini"), false);
+    EXPECT_TRUE(shown.Opened);
+    EXPECT_EQ(shown.Hint, "");
+    const TPrinter& printer = TPrinter::Global();
+    EXPECT_EQ(printer.Printers().value(printer.PrinterIndex()), "zrlater");
+}
+
 // Printing without a printer offers a PDF file, on the virtual printer's paper; the file is
 // that print's only.
 TEST_F(PreviewWithoutPrinter, PrintsToAPdfFile) {
@@ -187,7 +215,7 @@ TEST_F(PreviewWithoutPrinter, PrintsToAPdfFile) {
     const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
     UseScheduler(DeadServer());
     auto offered = std::make_shared<QString>();
-    Preview(QStringLiteral("app/rows.ini"), [pdf, offered](TPreviewForm& form) {
+    Preview(QStringLiteral("app/rows.ini"), true, [pdf, offered](TPreviewForm& form) {
         WhenModal([pdf, offered](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
