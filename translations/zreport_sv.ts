@@ -4,10 +4,6 @@
 <context>
     <name>BarcodeSymbol</name>
     <message>
-        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
-        <translation>EAN-13 tar 12 siffror, eller 13 med kontrollsiffran</translation>
-    </message>
-    <message>
         <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
         <translation>ogiltig kontrollsiffra &apos;%1&apos;, väntade &apos;%2&apos;</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>&apos;%1&apos; is no %2 data: %3</source>
         <translation>&apos;%1&apos; är inga %2-data: %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 digits, or %3 with the check digit</source>
+        <translation>%1 tar %2 siffror, eller %3 med kontrollsiffran</translation>
     </message>
 </context>
 <context>
