@@ -109,7 +109,7 @@ void NumberItem(TZRPrinterData& job, const QString& line, const QString& value) 
     if (!TryStrToFloat(value, number))
         throw EConvertError(
             QCoreApplication::translate("ZRPrinterData", "NUMBER: '%1' is not a number")
-                .arg(value));
+                .arg(ShownInMessage(value)));
     const TNumberPattern::Printed printed = a.Pattern->Format(number);
     TFont& font = job.PreviewPrinter->Canvas().Font();
     const TFontStyles saved = std::exchange(font.Style, a.Style);

@@ -4,6 +4,7 @@
 #include "BoundStatement.h"
 #include "ReadPlace.h"
 #include "SqlDialect.h"
+#include "TFieldType.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,23 +16,6 @@
 namespace zr {
 
 class TADOConnection;
-
-enum class TFieldType {
-    ftUnknown,
-    ftString,
-    ftWideString,
-    ftSmallint,
-    ftInteger,
-    ftLargeint,
-    ftBoolean,
-    ftFloat,
-    ftBCD,
-    ftDate,
-    ftTime,
-    ftDateTime,
-    ftBlob,
-    ftMemo
-};
 
 class TADOQuery;
 class ResultColumn;
@@ -122,8 +106,11 @@ public:
     bool Eof() const;
     int RecordCount() const;
     int FieldCount() const;
-    // The memory the kept result takes.
+    // The memory the kept result takes (of a query read forward, the block gone through).
     std::size_t ResultBytes() const;
+    // The memory the records of a query read forward take that are read ahead of the block
+    // gone through; 0 for any other query.
+    std::size_t ReadAheadBytes() const;
     // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
     // The kept values of a field, for views that read any record without moving the cursor.
