@@ -211,14 +211,19 @@ void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString
     // The totals of the records, none when the totals query has no record.
     const std::optional<TGroupTotals> totals =
         AtSectionLine(*this, section, 0, 0, [&]() -> std::optional<TGroupTotals> {
-            const QString statement = section[0] == rowsLine
-                                          ? rowsStatement
-                                          : ExpandFields(section[0], parent, query.Dialect());
+            // Bound, as the level's own statement, its code is kept prepared from run to run.
+            std::optional<TBoundStatement> bound;
+            QString statement = rowsStatement;
+            if (section[0] != rowsLine) {
+                bound = BindFields(section[0], parent, query.Dialect());
+                statement =
+                    bound ? bound->Text() : ExpandFields(section[0], parent, query.Dialect());
+            }
             int records = query.RecordCount();
             if (statement == rowsStatement)
                 query.First();
             else
-                records = OpenRecords(query, statement);
+                records = OpenRecords(query, statement, std::move(bound));
             std::optional<TGroupTotals> added;
             if (records > 0) {
                 added.emplace(query);
