@@ -136,7 +136,7 @@ void DescribeOptions(QCommandLineParser& parser) {
         "  check TEMPLATE    reports the template's mistakes, one line each with its\n"
         "                    file and line; with --connect its queries are prepared\n"
         "                    on the database, never run\n"
-        "  page-setup        opens the page setup dialog; its \"Ange som standard\"\n"
+        "  page-setup        opens the page setup dialog; its \"Set as default\"\n"
         "                    keeps the margins, header, footer, page number and\n"
         "                    orientation as the defaults of preview printers set up\n"
         "                    from a window definition (report runs do not use them)\n"

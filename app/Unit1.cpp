@@ -54,7 +54,6 @@ TForm1::TForm1(QWidget* parent)
     ui_->setupUi(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     Q1.SetConnection(&DbConn);
-    DbConn.LoginPrompt = false;
     // The console's statements may write: report runs' read-only default is not for it.
     DbConn.SetDefaultAccess(TConnectionAccess::ReadWrite);
     ui_->DBGrid1->setModel(DataSource1.get());

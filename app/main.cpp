@@ -6,6 +6,7 @@
 
 #include "../platform/StopSignals.h"
 #include "../platform/Translations.h"
+#include "../platform/db/ServerNotices.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     const zr::Translations translations(zr::ProgramLanguage());
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(arguments);
+        zr::SetServerNoticesShown(line.Verbose);
         if (!line.Batch.Worker) // the batch that started it has warned
             for (const QString& warning : line.Warnings)
                 zr::Complain(warning);

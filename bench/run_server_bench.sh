@@ -4,7 +4,12 @@
 # workload databases of ../shared/bench/make_db.py into it, and runs `zreport export` on each
 # workload through SQLite, PostgreSQL (Qt's QPSQL driver) and ODBC (psqlODBC), printing each
 # time with the PostgreSQL/SQLite and ODBC/SQLite ratios, then the peak resident memory of each
-# (of the fastest run). Every PDF is checked against its database.
+# (of the fastest run). The grouped workload runs in five shapes of template on one database:
+# bench/grouped.ini, ../shared/bench/grouped-totals.ini (totals read by statements of their
+# own), bench/grouped-sum.ini (totals by SUM), bench/grouped-pagequery.ini (a page section
+# with a query) and bench/grouped-nomiddle.ini (the middle level without totals). Every PDF is
+# checked against its database, but for the shape without the middle level's totals, whose
+# pages the checker does not know.
 #     bench/run_server_bench.sh [BUILD_DIR]    # a Release build folder, build/release by default
 # ZR_BENCH_SHARED names the folder of make_db.py and verify_pdf.py (../shared/bench),
 # ZR_BENCH_WORK the folder for the databases and PDFs (/tmp/zr-report-bench), and
@@ -69,13 +74,14 @@ measure() { # pdf, connection string: the fastest of the runs, in seconds, into 
   done
 }
 
-printf '%-18s %9s %9s %9s %8s %8s   %s\n' workload SQLite PostgreSQL ODBC PG/SQLite ODBC/SQLite \
+printf '%-32s %9s %9s %9s %8s %8s   %s\n' workload SQLite PostgreSQL ODBC PG/SQLite ODBC/SQLite \
   "peak MB SQLite/PG/ODBC"
-run() { # workload, size
+loaded=" "
+run() { # workload, size, template (bench/WORKLOAD.ini by default), whether to check the PDFs
   local db=$work/$1-$2.sqlite name=$1_$2
-  ini=$root/bench/$1.ini
+  ini=${3:-$root/bench/$1.ini}
   [ -f "$db" ] || python3 "$shared/make_db.py" "$1" "$2" "$db"
-  load "$1" "$2" "$db"
+  [[ $loaded == *" $name "* ]] || { load "$1" "$2" "$db"; loaded+="$name "; }
   measure "$work/$name-sqlite.pdf" "Provider=SQLite;Data Source=$db"
   local sqlite=$best sqlitePeak=$peak
   measure "$work/$name-pg.pdf" "${ZR_PG_CONNECT/Database=zrtest/Database=$name}"
@@ -83,13 +89,19 @@ run() { # workload, size
   measure "$work/$name-odbc.pdf" "$ZR_ODBC_CONNECT;Database=$name"
   local odbc=$best odbcPeak=$peak
   for engine in sqlite pg odbc; do
+    [ "${4:-check}" = check ] || break
     python3 "$shared/verify_pdf.py" "$1" "$db" "$work/$name-$engine.pdf" >/dev/null ||
-      { echo "$name-$engine.pdf does not match its database" >&2; exit 1; }
+      { echo "$(basename "$ini") $name-$engine.pdf does not match its database" >&2; exit 1; }
   done
-  printf '%-18s %8.2fs %8.2fs %8.2fs %8.2f %8.2f   %d/%d/%d\n' "$1 $2" "$sqlite" "$pg" "$odbc" \
+  printf '%-32s %8.2fs %8.2fs %8.2fs %8.2f %8.2f   %d/%d/%d\n' "$(basename "$ini" .ini) $2" \
+    "$sqlite" "$pg" "$odbc" \
     "$(awk "BEGIN { print $pg / $sqlite }")" "$(awk "BEGIN { print $odbc / $sqlite }")" \
     "$sqlitePeak" "$pgPeak" "$odbcPeak"
 }
 
 run kundlista 100000
 run grouped 5000
+run grouped 5000 "$shared/grouped-totals.ini"
+run grouped 5000 "$root/bench/grouped-sum.ini"
+run grouped 5000 "$root/bench/grouped-pagequery.ini"
+run grouped 5000 "$root/bench/grouped-nomiddle.ini" nocheck

@@ -10,8 +10,11 @@ namespace zr {
 
 TGroupTotals::TGroupTotals(const TADOQuery& query) {
     elements_.resize(query.FieldCount());
-    for (int i = 0; i < Count(); ++i)
-        elements_[i].IsText = query.Fields(i).DataType() == TFieldType::ftString;
+    for (int i = 0; i < Count(); ++i) {
+        const TFieldType type = query.Fields(i).DataType();
+        elements_[i].IsText = type == TFieldType::ftString;
+        elements_[i].IsBinary = type == TFieldType::ftBlob;
+    }
 }
 
 void TGroupTotals::AddRecords(TADOQuery& query, int records) {
@@ -19,8 +22,12 @@ void TGroupTotals::AddRecords(TADOQuery& query, int records) {
         for (int i = 0; i < Count(); ++i) {
             const TField field = query.Fields(i);
             Element& element = elements_[i];
-            if (element.IsText) {
-                if (record == records - 1)
+            if (element.IsText || element.IsBinary) {
+                if (record != records - 1)
+                    continue;
+                if (element.IsBinary)
+                    element.Bytes = field.AsBytes();
+                else
                     element.Text = field.AsString();
             } else if (!field.IsNull()) {
                 try {
@@ -37,13 +44,29 @@ void TGroupTotals::AddRecords(TADOQuery& query, int records) {
         }
 }
 
-QString TGroupTotals::Text(int index) const {
+const TGroupTotals::Element& TGroupTotals::At(int index) const {
     if (index < 0 || index >= Count())
         throw EListError(
             QCoreApplication::translate("ZRPrinterData", "List index out of bounds (%1)")
                 .arg(index));
-    const Element& element = elements_[index];
+    return elements_[index];
+}
+
+QString TGroupTotals::Text(int index) const {
+    const Element& element = At(index);
+    if (element.IsBinary)
+        return QString::fromLatin1(element.Bytes);
     return element.IsText ? element.Text : FloatToStr(element.Sum);
+}
+
+std::optional<double> TGroupTotals::TextNumber(int index) const {
+    const Element& element = At(index);
+    return element.IsText || element.IsBinary ? std::nullopt : FloatToStrValue(element.Sum);
+}
+
+QByteArray TGroupTotals::Bytes(int index) const {
+    const Element& element = At(index);
+    return element.IsBinary ? element.Bytes : Text(index).toUtf8();
 }
 
 } // namespace zr

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -43,15 +44,30 @@ bool IsDeepest(const TZRPrinterData& job, int level) {
     return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
 }
 
+// A level's totals statement is read below the place of the level's statement as if by this
+// record: after those of the level's records.
+constexpr int TotalsRecord = std::numeric_limits<int>::max() - 1; // room for the one after
+
+// The statement of a level's totals for the parent's current record, bound where it can be:
+// none where the totals are the rows' own records (the same line), which are added up again.
+std::optional<TBoundStatement> TotalsStatement(const TZRPrinterData& job,
+                                               const LevelSections& level, const TADOQuery* parent,
+                                               SqlDialect dialect) {
+    if (level.Totals.Count() == 0 || level.Totals[0] == level.Rows[0])
+        return std::nullopt;
+    return job.BindFields(level.Totals[0], parent, dialect);
+}
+
 // The statements of a level, one for each record of its parent's query, where the level's
-// query reads ahead (else none): they cannot change from record to record, as the parent's
-// query keeps its records. Up to the first that is not bound or does not expand: that one
-// fails, if it does, in its own turn.
+// query reads ahead (else none), each with the level's totals statement for the record: they
+// cannot change from record to record, as the parent's query keeps its records. Up to the
+// first that is not bound or does not expand: that one fails, if it does, in its own turn.
 std::vector<TLevelStatement> StatementsOfLevel(const TZRPrinterData& job, int level,
                                                TADOQuery& parent, int records) {
     std::vector<TLevelStatement> statements;
     TADOQuery* const query = job.LevelQueries[level].get();
-    const TStringList& rows = SectionsOfLevel(job, level).Rows;
+    const LevelSections sections = SectionsOfLevel(job, level);
+    const TStringList& rows = sections.Rows;
     if (!query || rows.Count() == 0 || !query->ReadsAhead())
         return statements;
     try {
@@ -64,7 +80,11 @@ std::vector<TLevelStatement> StatementsOfLevel(const TZRPrinterData& job, int le
             if (!statements.empty() && bound->Parts == statements.back().Bound.Parts)
                 bound->Parts = statements.back().Bound.Parts;
             QString text = bound->Text(); // the statement ExpandFields makes
-            statements.push_back({std::move(text), std::move(*bound)});
+            std::optional<TBoundStatement> totals =
+                TotalsStatement(job, sections, &parent, dialect);
+            if (totals && totals->Text() == text)
+                totals.reset(); // the rows' own statement once expanded
+            statements.push_back({std::move(text), std::move(*bound), std::move(totals)});
         }
     } catch (const Exception&) {
     }
@@ -194,7 +214,11 @@ void TZRPrinterData::ExpectBelow(int level, const TReadPlace& place,
     statements.reserve(last - first);
     for (int record = first; record < last; ++record)
         statements.push_back(below[record].Bound);
-    LevelQueries[level]->Expect(place, first, statements);
+    TADOQuery& query = *LevelQueries[level];
+    query.Expect(place, first, statements);
+    for (int record = first; record < last; ++record)
+        if (below[record].Totals)
+            query.Expect(PlaceBelow(place, record), TotalsRecord, {*below[record].Totals});
 }
 
 // The totals block of a level: the records of the totals query added up, one block. The
@@ -211,14 +235,13 @@ void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString
     // The totals of the records, none when the totals query has no record.
     const std::optional<TGroupTotals> totals =
         AtSectionLine(*this, section, 0, 0, [&]() -> std::optional<TGroupTotals> {
-            // Bound, as the level's own statement, its code is kept prepared from run to run.
-            std::optional<TBoundStatement> bound;
-            QString statement = rowsStatement;
-            if (section[0] != rowsLine) {
-                bound = BindFields(section[0], parent, query.Dialect());
-                statement =
-                    bound ? bound->Text() : ExpandFields(section[0], parent, query.Dialect());
-            }
+            const SqlDialect dialect = query.Dialect();
+            // Bound as it was expected with the level's statement (StatementsOfLevel).
+            std::optional<TBoundStatement> bound =
+                TotalsStatement(*this, SectionsOfLevel(*this, level), parent, dialect);
+            const QString statement = section[0] == rowsLine ? rowsStatement
+                                      : bound                ? bound->Text()
+                                              : ExpandFields(section[0], parent, dialect);
             int records = query.RecordCount();
             if (statement == rowsStatement)
                 query.First();
@@ -235,11 +258,14 @@ void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString
     if (!totals)
         return;
 
-    const ItemValueFn value = [&totals](int k) {
+    const auto column = [&totals](int k) {
         if (k > totals->Count())
             throw ColumnIndexError(k, totals->Count());
-        return totals->Text(k - 1);
+        return k - 1;
     };
+    const ItemValueFn value([&](int k) { return totals->Text(column(k)); },
+                            [&](int k) { return totals->Bytes(column(k)); },
+                            [&](int k) { return totals->TextNumber(column(k)); });
     const RowMarkerFn markers = ReplaceRowMarkers;
     BeforeGroupTotals(*this, level);
     RowAdvance = 0;

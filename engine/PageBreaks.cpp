@@ -100,6 +100,11 @@ void PrintContinuedHeadings(TZRPrinterData& job, int depth) {
 
 } // namespace
 
+std::size_t OpsOnPage(const TZRPrinterData& job) {
+    const TPreviewPrinter& printer = *job.PreviewPrinter;
+    return printer.Pages(printer.PageCount() - 1).Ops.size();
+}
+
 void BeginNextPage(TZRPrinterData& job, void (TZRPrinterData::*printPageSections)()) {
     job.PreviewPrinter->NewPage();
     job.CurrentRow = job.StartRow;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace zr {
 
 class TADOQuery;
@@ -8,6 +10,9 @@ class TZRPrinterData;
 // The page breaks a template asks for (PageRules.h), taken before a row prints: at most one
 // break before a record, and none while nothing has printed below the page sections, so that
 // no rule begins an empty page or begins pages without end.
+
+// The drawing operations recorded on the current page so far.
+std::size_t OpsOnPage(const TZRPrinterData& job);
 
 // A new page with the page sections that the report prints on it (plain: all five; grouped:
 // "mall" and "newpage"); the row that follows may be continued under a heading (rowcont).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace zr {
@@ -12,6 +13,9 @@ class TADOQuery;
 // printing on each level and whether it is its query's last.
 struct TPageFlow {
     bool RowsOnPage = false;
+    // After a wrapped text of the row being printed began a page, until the row ends: the
+    // operations the new page held then, its page sections.
+    std::optional<std::size_t> WrapPageStart;
     std::array<TADOQuery*, 4> Records{}; // by level, 1 to 3
     std::array<bool, 4> Last{};
     // Counts the records begun on each level, so that two rows can tell whether they stand

@@ -7,6 +7,8 @@
 
 #include "../platform/db/TADOQuery.h"
 
+#include <utility>
+
 namespace zr {
 
 // The body of a plain report: one row per record of the section's query, a new page with the
@@ -61,7 +63,10 @@ void TZRPrinterData::PrintRowSection(const TStringList& section) {
 
 void TZRPrinterData::EndRow(void (TZRPrinterData::*printPageSections)()) {
     CurrentRow = AddRows(CurrentRow, RowAdvance, RowHeight);
-    PageFlow.RowsOnPage = true;
+    // A wrapped text that began the page has printed on it only if the row drew more there:
+    // one whose last line filled the page before leaves the new page empty.
+    const std::optional<std::size_t> wrapped = std::exchange(PageFlow.WrapPageStart, std::nullopt);
+    PageFlow.RowsOnPage = !wrapped || OpsOnPage(*this) > *wrapped;
     if (CurrentRow >= MaxRow)
         BeginNextPage(*this, printPageSections);
 }

@@ -2,16 +2,39 @@
 #include "ItemLine.h"
 #include "ZRPrinterData.h"
 
+#include "../platform/db/LiteralResults.h"
 #include "../platform/db/TADOQuery.h"
 
 #include <QScopeGuard>
+#include <limits>
+#include <optional>
 
 namespace zr {
+
+namespace {
+
+// A page section's statement as the bound form without values that the connection sends
+// ahead, where it reads ahead: the next page's run is expected as this page's runs. None for
+// a statement of literals alone, whose result the connection keeps.
+std::optional<TBoundStatement> PageStatementAhead(TADOQuery& query, const QString& statement) {
+    if (!query.ReadsAhead() || SelectsLiteralsAlone(statement, query.Dialect()))
+        return std::nullopt;
+    return TBoundStatement{{statement}, {}};
+}
+
+// Page sections' statements are read before the statements of the records they print
+// among; each text at a place of its own.
+TReadPlace PageStatementPlace(const QString& statement) {
+    return {std::numeric_limits<int>::min(), int(qHash(statement) & 0xffffff)};
+}
+
+} // namespace
 
 // A page section: its query's first record, its item lines carried out in order. The query
 // is closed when the section ends, also after an error. A section without a query (an empty
 // first line) reads the empty text for every line, as a record of empty texts would give it,
-// without a statement whose columns would be bounded by the database.
+// without a statement whose columns would be bounded by the database. Where the connection
+// reads ahead, the section's statement for the next page is sent ahead (PageStatementAhead).
 void TZRPrinterData::PrintSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
@@ -28,8 +51,15 @@ void TZRPrinterData::PrintSection(const TStringList& section) {
         query.Close();
         query.SQL().Clear();
         query.SQL().Add(section[0]);
-        query.SQL().SetStrings(0, ExpandParams(query.SQL()[0], query.Dialect()));
+        const QString statement = ExpandParams(query.SQL()[0], query.Dialect());
+        query.SQL().SetStrings(0, statement);
+        const std::optional<TBoundStatement> ahead = PageStatementAhead(query, statement);
+        query.SetBound(ahead);
         query.Open();
+        if (ahead) {
+            const TReadPlace place = PageStatementPlace(statement);
+            query.Expect({place.front()}, place.back(), {*ahead});
+        }
     });
     carryOutLines(QueryColumnValue(query));
 }

@@ -1,21 +1,11 @@
 #include "TemplateSources.h"
 
+#include "../platform/Exception.h"
+
 #include <QCoreApplication>
 #include <cstdint>
 
 namespace zr {
-
-namespace {
-
-// An item line shown in a message is cut to a length that fits a message box.
-constexpr qsizetype shownLineLength = 200;
-
-QString Shown(const QString& line) {
-    return line.size() <= shownLineLength ? line
-                                          : line.first(shownLineLength) + QStringLiteral("…");
-}
-
-} // namespace
 
 void TTemplateSources::Clear() {
     files_.clear();
@@ -58,7 +48,7 @@ QString TTemplateSources::Where(const QString& section, const Place& place, cons
     QString where = QCoreApplication::translate("TemplateSources", "  i %1, [%2] rad %3: %4")
                         .arg(FileName(place.File), section)
                         .arg(place.Line)
-                        .arg(Shown(line));
+                        .arg(ShownInMessage(line));
     if (record > 0)
         where += QCoreApplication::translate("TemplateSources", " (post %1)").arg(record);
     return where;

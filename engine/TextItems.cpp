@@ -1,6 +1,7 @@
 #include "TextItems.h"
 
 #include "ItemArgs.h"
+#include "PageBreaks.h"
 #include "PreparedLines.h"
 #include "ZRPrinterData.h"
 
@@ -226,6 +227,7 @@ void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString
             job.PreviewPrinter->NewPage();
             job.CurrentRow = job.StartRow;
             PrintPageSectionsAtBreak(job);
+            job.PageFlow.WrapPageStart = OpsOnPage(job);
             place.top = job.MmToDeviceY(job.StartRow);
         }
     }

@@ -38,6 +38,8 @@ enum class TKeywordSet {
 struct TLevelStatement {
     QString Text;
     TBoundStatement Bound;
+    // The level's totals statement for the same record, bound, where it runs one of its own.
+    std::optional<TBoundStatement> Totals;
 };
 
 // A grouped level's query opened before its turn: its record count, and the statements of the

@@ -22,6 +22,12 @@ private:
     QString where_;
 };
 
+// A text as a message quotes it: cut to a length that fits a message box.
+inline QString ShownInMessage(const QString& text) {
+    constexpr qsizetype shownLength = 200;
+    return text.size() <= shownLength ? text : text.first(shownLength) + QStringLiteral("…");
+}
+
 // A text that does not convert to a number or date ("'%s' is not a valid integer value").
 class EConvertError : public Exception {
 public:

@@ -3,10 +3,16 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <vector>
 
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#define ZR_HAVE_DLOPEN 1
+#endif
+
 namespace zr::LoadedLibrary {
+
+#ifdef ZR_HAVE_DLOPEN
 
 bool Resolve(const char* soname, bool onlyIfLoaded, std::initializer_list<Slot> wanted,
              QString* failure) {
@@ -46,6 +52,22 @@ void* LoadedFunction(const char* soname, const char* function) {
     dlclose(library);
     return address;
 }
+
+#else
+
+// Without a dynamic loader no library is loaded at run time: its callers go on as where the
+// library is not installed.
+bool Resolve(const char* soname, bool, std::initializer_list<Slot>, QString* failure) {
+    if (failure)
+        *failure = QStringLiteral("%1 cannot be loaded here").arg(soname);
+    return false;
+}
+
+void* LoadedFunction(const char*, const char*) {
+    return nullptr;
+}
+
+#endif
 
 void CalledUnresolved(const char* soname) {
     std::fprintf(stderr, "zreport: a function of %s was called before it was resolved\n", soname);

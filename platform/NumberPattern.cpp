@@ -20,7 +20,8 @@ QString FromUnicode(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-// The locale's symbols with the settings' separators and a plain minus.
+// The locale's symbols with the settings' separators, a plain minus and the digits 0 to 9
+// (the settings' own, in locales whose ICU digits are others, such as ar_EG).
 icu::DecimalFormatSymbols Symbols(const FormatSettings& fs, UErrorCode& status) {
     const icu::Locale locale = fs.LocaleName.isEmpty()
                                    ? icu::Locale::getRoot()
@@ -34,6 +35,7 @@ icu::DecimalFormatSymbols Symbols(const FormatSettings& fs, UErrorCode& status) 
     symbols.setSymbol(S::kGroupingSeparatorSymbol, thousands);
     symbols.setSymbol(S::kMonetaryGroupingSeparatorSymbol, thousands);
     symbols.setSymbol(S::kMinusSignSymbol, icu::UnicodeString(u"-"));
+    symbols.setSymbol(S::kZeroDigitSymbol, icu::UnicodeString(u"0")); // sets 1 to 9 after it
     return symbols;
 }
 

@@ -65,7 +65,6 @@ bool CreateDataAccess() {
     try {
         ReportConnection = std::make_unique<TADOConnection>();
         ReportConnection->SetConnectionString(ReportConnectionString());
-        ReportConnection->LoginPrompt = false;
         SectionQuery = std::make_unique<TADOQuery>();
         SectionQuery->SetConnection(ReportConnection.get());
         RowQuery = std::make_unique<TADOQuery>();

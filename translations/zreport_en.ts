@@ -4,10 +4,6 @@
 <context>
     <name>BarcodeSymbol</name>
     <message>
-        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
-        <translation>EAN-13 takes 12 digits, or 13 with the check digit</translation>
-    </message>
-    <message>
         <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
         <translation>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>&apos;%1&apos; is no %2 data: %3</source>
         <translation>&apos;%1&apos; is no %2 data: %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 digits, or %3 with the check digit</source>
+        <translation>%1 takes %2 digits, or %3 with the check digit</translation>
     </message>
 </context>
 <context>
@@ -108,38 +108,6 @@
     <message>
         <source>Shows the progress on standard error (default when it is a terminal).</source>
         <translation>Shows the progress on standard error (default when it is a terminal).</translation>
-    </message>
-    <message>
-        <source>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</source>
-        <translation>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</translation>
     </message>
     <message>
         <source>export, print, preview, check, page-setup or printers.</source>
@@ -268,6 +236,38 @@ Commands:
        zreport printers
        zreport --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</source>
+        <translation>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</translation>
     </message>
 </context>
 <context>

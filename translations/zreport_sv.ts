@@ -4,10 +4,6 @@
 <context>
     <name>BarcodeSymbol</name>
     <message>
-        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
-        <translation>EAN-13 tar 12 siffror, eller 13 med kontrollsiffran</translation>
-    </message>
-    <message>
         <source>invalid check digit &apos;%1&apos;, expecting &apos;%2&apos;</source>
         <translation>ogiltig kontrollsiffra &apos;%1&apos;, väntade &apos;%2&apos;</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>&apos;%1&apos; is no %2 data: %3</source>
         <translation>&apos;%1&apos; är inga %2-data: %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 digits, or %3 with the check digit</source>
+        <translation>%1 tar %2 siffror, eller %3 med kontrollsiffran</translation>
     </message>
 </context>
 <context>
@@ -108,39 +108,6 @@
     <message>
         <source>Shows the progress on standard error (default when it is a terminal).</source>
         <translation>Visar förloppet på standard fel (standard när det är en terminal).</translation>
-    </message>
-    <message>
-        <source>Prints database reports described by templates.
-
-Commands:
-  (none)            opens the main window
-  export TEMPLATE   writes the report to the file given by -o
-  print TEMPLATE    prints the report at once, without a preview
-  preview TEMPLATE  opens the preview window
-  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
-                    file and line; with --connect its queries are prepared
-                    on the database, never run
-  page-setup        opens the page setup dialog; its &quot;Ange som standard&quot;
-                    keeps the margins, header, footer, page number and
-                    orientation as the defaults of preview printers set up
-                    from a window definition (report runs do not use them)
-  printers          lists the installed printers, the default marked *</source>
-        <translation>Skriver ut databasrapporter som beskrivs av mallar.
-
-Kommandon:
-  (inget)           öppnar huvudfönstret
-  export TEMPLATE   skriver rapporten till filen som -o anger
-  print TEMPLATE    skriver ut rapporten direkt, utan förhandsgranskning
-  preview TEMPLATE  öppnar förhandsgranskningen
-  check TEMPLATE    rapporterar mallens fel, en rad vardera med fil och
-                    rad; med --connect förbereds dess frågor i databasen,
-                    de körs aldrig
-  page-setup        öppnar dialogen Sidinställningar; dess &quot;Ange som standard&quot;
-                    sparar marginaler, sidhuvud, sidfot, sidnummer och
-                    orientering som standard för förhandsgranskningar som
-                    ställs in från en fönsterdefinition (rapportkörningar
-                    använder dem inte)
-  printers          listar de installerade skrivarna, standardskrivaren med *</translation>
     </message>
     <message>
         <source>export, print, preview, check, page-setup or printers.</source>
@@ -269,6 +236,39 @@ Kommandon:
             zreport printers
             zreport --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Prints database reports described by templates.
+
+Commands:
+  (none)            opens the main window
+  export TEMPLATE   writes the report to the file given by -o
+  print TEMPLATE    prints the report at once, without a preview
+  preview TEMPLATE  opens the preview window
+  check TEMPLATE    reports the template&apos;s mistakes, one line each with its
+                    file and line; with --connect its queries are prepared
+                    on the database, never run
+  page-setup        opens the page setup dialog; its &quot;Set as default&quot;
+                    keeps the margins, header, footer, page number and
+                    orientation as the defaults of preview printers set up
+                    from a window definition (report runs do not use them)
+  printers          lists the installed printers, the default marked *</source>
+        <translation>Skriver ut databasrapporter som beskrivs av mallar.
+
+Kommandon:
+  (inget)           öppnar huvudfönstret
+  export TEMPLATE   skriver rapporten till filen som -o anger
+  print TEMPLATE    skriver ut rapporten direkt, utan förhandsgranskning
+  preview TEMPLATE  öppnar förhandsgranskningen
+  check TEMPLATE    rapporterar mallens fel, en rad vardera med fil och
+                    rad; med --connect förbereds dess frågor i databasen,
+                    de körs aldrig
+  page-setup        öppnar dialogen Sidinställningar; dess &quot;Ange som standard&quot;
+                    sparar marginaler, sidhuvud, sidfot, sidnummer och
+                    orientering som standard för förhandsgranskningar som
+                    ställs in från en fönsterdefinition (rapportkörningar
+                    använder dem inte)
+  printers          listar de installerade skrivarna, standardskrivaren med *</translation>
     </message>
 </context>
 <context>

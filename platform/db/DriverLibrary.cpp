@@ -17,22 +17,12 @@ namespace {
 
 #ifdef ZR_HAVE_DLADDR
 
-// The address at which a loaded object and the objects it loads resolve a function, or null.
-void* ResolvedIn(const char* objectFile, const char* function) {
-    void* object = dlopen(objectFile, RTLD_LAZY | RTLD_NOLOAD); // loaded already: no new load
-    if (!object)
-        return nullptr;
-    void* address = dlsym(object, function);
-    dlclose(object);
-    return address;
-}
-
 bool DriverResolvesAsWe(const QSqlDriver& driver, const char* function, void* ours) {
     // The driver's class, and so its meta-object, lives in its plugin.
     Dl_info plugin{};
     if (!dladdr(driver.metaObject(), &plugin) || !plugin.dli_fname)
         return false;
-    void* theirs = ResolvedIn(plugin.dli_fname, function);
+    void* theirs = LoadedLibrary::LoadedFunction(plugin.dli_fname, function);
     return theirs && theirs == ours;
 }
 

@@ -6,13 +6,16 @@
 // Every libpq function our code calls.
 #define ZR_LIBPQ_FUNCTIONS(F)                                                                      \
     F(void, PQclear, (PGresult * res), (res))                                                      \
+    F(int, PQcancel, (PGcancel * cancel, char* error, int size), (cancel, error, size))            \
     F(int, PQenterPipelineMode, (PGconn * conn), (conn))                                           \
     F(char*, PQerrorMessage, (const PGconn* conn), (conn))                                         \
     F(PGresult*, PQexec, (PGconn * conn, const char* query), (conn, query))                        \
     F(int, PQexitPipelineMode, (PGconn * conn), (conn))                                            \
     F(int, PQflush, (PGconn * conn), (conn))                                                       \
     F(char*, PQfname, (const PGresult* res, int field), (res, field))                              \
+    F(void, PQfreeCancel, (PGcancel * cancel), (cancel))                                           \
     F(void, PQfreemem, (void* ptr), (ptr))                                                         \
+    F(PGcancel*, PQgetCancel, (PGconn * conn), (conn))                                             \
     F(Oid, PQftype, (const PGresult* res, int field), (res, field))                                \
     F(PGresult*, PQgetResult, (PGconn * conn), (conn))                                             \
     F(int, PQgetisnull, (const PGresult* res, int tuple, int field), (res, tuple, field))          \
@@ -33,6 +36,8 @@
       (PGconn * conn, const char* name, int count, const char* const* values, const int* lengths,  \
        const int* formats, int resultFormat),                                                      \
       (conn, name, count, values, lengths, formats, resultFormat))                                 \
+    F(PQnoticeProcessor, PQsetNoticeProcessor,                                                     \
+      (PGconn * conn, PQnoticeProcessor processor, void* argument), (conn, processor, argument))   \
     F(int, PQsetSingleRowMode, (PGconn * conn), (conn))                                            \
     F(ConnStatusType, PQstatus, (const PGconn* conn), (conn))                                      \
     F(PGTransactionStatusType, PQtransactionStatus, (const PGconn* conn), (conn))                  \

@@ -12,6 +12,10 @@ bool HasPointOrExponent(QStringView literal) {
     return literal.contains(u'.') || literal.contains(u'e', Qt::CaseInsensitive);
 }
 
+constexpr PgLiteralType Int4{23, "int4"};
+constexpr PgLiteralType Int8{20, "int8"};
+constexpr PgLiteralType Numeric{1700, "numeric"};
+
 } // namespace
 
 std::optional<QString> SingleNumberLiteral(QStringView value) {
@@ -33,11 +37,18 @@ std::optional<qint64> IntegerLiteral(QStringView literal) {
 PgLiteralType PostgresLiteralType(QStringView literal) {
     const std::optional<qint64> integer = IntegerLiteral(literal);
     if (!integer)
-        return PgLiteralType::Numeric;
+        return Numeric;
     // The server negates the digits' number before typing it: "-2147483648" is an int4.
     const bool fits32 = *integer >= std::numeric_limits<qint32>::min() &&
                         *integer <= std::numeric_limits<qint32>::max();
-    return fits32 ? PgLiteralType::Int4 : PgLiteralType::Int8;
+    return fits32 ? Int4 : Int8;
+}
+
+const char* PostgresLiteralTypeName(unsigned oid) {
+    for (const PgLiteralType& type : {Int4, Int8})
+        if (type.Oid == oid)
+            return type.Name;
+    return Numeric.Name;
 }
 
 } // namespace zr

@@ -17,9 +17,16 @@ std::optional<QString> SingleNumberLiteral(QStringView value);
 // integer literals (any other number is a real, which SQLite converts from the text itself).
 std::optional<qint64> IntegerLiteral(QStringView literal);
 
+// A type PostgreSQL gives a literal: its type OID and its name.
+struct PgLiteralType {
+    unsigned Oid;
+    const char* Name;
+};
+
 // PostgreSQL types a literal int4 when the number fits 32 bits, else int8 when it fits 64, else
 // numeric (a minus sign before the digits counts); one with a point or an exponent is numeric.
-enum class PgLiteralType { Int4, Int8, Numeric };
 PgLiteralType PostgresLiteralType(QStringView literal);
+// The name of a type OID that PostgresLiteralType gives.
+const char* PostgresLiteralTypeName(unsigned oid);
 
 } // namespace zr

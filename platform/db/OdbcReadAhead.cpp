@@ -1,6 +1,7 @@
 #include "OdbcReadAhead.h"
 
 #include "../Exception.h"
+#include "NumberLiterals.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,22 +13,12 @@ namespace {
 constexpr std::size_t MostTogether = 32;
 constexpr std::size_t MostAhead = 64;
 
-QByteArray TypeName(unsigned oid) {
-    switch (oid) {
-    case 23:
-        return "int4";
-    case 20:
-        return "int8";
-    default:
-        return "numeric";
-    }
-}
-
-QByteArray Joined(const std::vector<QByteArray>& items) {
+// The items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
+QByteArray Listed(const std::vector<QByteArray>& items) {
     QByteArray joined;
     for (const QByteArray& item : items)
-        joined += (joined.isEmpty() ? "" : ", ") + item;
-    return joined;
+        joined += (joined.isEmpty() ? " (" : ", ") + item;
+    return joined.isEmpty() ? joined : joined + ")";
 }
 
 } // namespace
@@ -92,11 +83,11 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             name = "zr_ahead_" + QByteArray::number(++named_);
             std::vector<QByteArray> types;
             for (const unsigned oid : bound.Types)
-                types.push_back(TypeName(oid));
-            statements.push_back("PREPARE " + *name + " (" + Joined(types) + ") AS " + bound.Code);
+                types.push_back(PostgresLiteralTypeName(oid));
+            statements.push_back("PREPARE " + *name + Listed(types) + " AS " + bound.Code);
             preparedNow.emplace_back(std::move(key), *name);
         }
-        executes.push_back("EXECUTE " + *name + " (" + Joined(bound.Values) + ")");
+        executes.push_back("EXECUTE " + *name + Listed(bound.Values));
     }
     const std::size_t commands = statements.size();
     statements.insert(statements.end(), executes.begin(), executes.end());

@@ -316,19 +316,6 @@ SQLWCHAR* Utf16(const QString& text) {
     return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
 }
 
-// The type PostgreSQL gives a literal, by name.
-QString PostgresTypeName(const QString& literal) {
-    switch (PostgresLiteralType(literal)) {
-    case PgLiteralType::Int4:
-        return QStringLiteral("int4");
-    case PgLiteralType::Int8:
-        return QStringLiteral("int8");
-    case PgLiteralType::Numeric:
-        break;
-    }
-    return QStringLiteral("numeric");
-}
-
 } // namespace
 
 qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<ResultColumn>& columns,
@@ -340,7 +327,7 @@ qsizetype ReadOdbcResult(void* connection, const QString& text, std::vector<Resu
 }
 
 std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& text,
-                                            RowStreamSlot& slot, int batchRows) {
+                                            ConnectionGuard& guard, int batchRows) {
     // Shared by the stream's reading and its end, which frees the statement.
     struct Reading {
         OdbcStatement Statement;
@@ -359,7 +346,9 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
         reading->Blocks.reset();
         reading->Statement.reset();
     };
-    return std::make_unique<RowStream>(std::move(columns), read, end, slot);
+    SQLUSMALLINT activities = 1;
+    SQLGetInfo(connection, SQL_MAX_CONCURRENT_ACTIVITIES, &activities, sizeof(activities), nullptr);
+    return std::make_unique<RowStream>(std::move(columns), read, end, guard, activities != 1);
 }
 
 std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {
@@ -393,7 +382,7 @@ qsizetype ReadOdbcResult(OdbcStatementCache& statements, const QString& text,
         if (!literal)
             return ReadOdbcResult(statements.Connection(), text, columns, batchRows);
         literals.push_back(literal->toLatin1());
-        types.push_back(PostgresTypeName(*literal));
+        types.push_back(QLatin1StringView(PostgresLiteralType(*literal).Name));
     }
     const QString code =
         bound.Code([&types](qsizetype i) { return QStringLiteral("CAST(? AS %1)").arg(types[i]); });

@@ -25,10 +25,11 @@ qsizetype ReadOdbcResult(void* connection, const QString& statement,
                          std::vector<ResultColumn>& columns, int batchRows = OdbcBatchRows);
 
 // Runs the statement as ReadOdbcResult does, and raises as it does where it fails to run; a
-// thread of its own then reads its rows a block a fetch (RowStream), holding the slot of the
-// connection until it ends and frees the statement.
+// thread of its own then reads its rows a block a fetch (RowStream) with the connection's guard
+// taken, until it ends and frees the statement. Other statements run between the blocks where
+// the driver runs several at once (SQL_MAX_CONCURRENT_ACTIVITIES).
 std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& statement,
-                                            RowStreamSlot& slot, int batchRows = OdbcBatchRows);
+                                            ConnectionGuard& guard, int batchRows = OdbcBatchRows);
 
 // A statement's result as ReadOdbcResult keeps it.
 struct OdbcKeptResult {

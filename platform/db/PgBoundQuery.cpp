@@ -8,18 +8,6 @@ namespace zr {
 
 namespace {
 
-unsigned OidOf(PgLiteralType type) {
-    switch (type) {
-    case PgLiteralType::Int4:
-        return 23;
-    case PgLiteralType::Int8:
-        return 20;
-    case PgLiteralType::Numeric:
-        break;
-    }
-    return 1700;
-}
-
 // The code of the parts as the server runs it, $1, $2... in the places of the values; none
 // where it is not one query that a cursor could read.
 std::optional<QByteArray> ServerCode(const TBoundStatement& bound) {
@@ -33,8 +21,6 @@ std::optional<QByteArray> ServerCode(const TBoundStatement& bound) {
 } // namespace
 
 std::optional<PgBoundQuery> PgBoundQueryOf(const TBoundStatement& bound) {
-    if (bound.Values.isEmpty())
-        return std::nullopt;
     // A level's statements share their parts from record to record: each code is made once.
     thread_local TRecentlyUsed<QStringList, std::optional<QByteArray>> codes;
     const std::optional<QByteArray>* code = codes.Use(bound.Parts);
@@ -49,7 +35,7 @@ std::optional<PgBoundQuery> PgBoundQueryOf(const TBoundStatement& bound) {
         const std::optional<QString> literal = SingleNumberLiteral(value);
         if (!literal)
             return std::nullopt;
-        query.Types.push_back(OidOf(PostgresLiteralType(*literal)));
+        query.Types.push_back(PostgresLiteralType(*literal).Oid);
         query.Values.push_back(literal->toLatin1());
     }
     return query;

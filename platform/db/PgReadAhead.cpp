@@ -96,7 +96,6 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
             break;
         KeepFirstSent();
     }
-    Sent first = std::move(sent_.front());
     sent_.pop_front();
     std::optional<qsizetype> records;
     try {
@@ -105,8 +104,9 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
         Drop();
         throw;
     }
-    if (!records) { // not run: expected again once the pipeline is synchronized
-        Expect(std::move(first.Place), std::move(first.Query));
+    // Not run, a failure before it: its read runs it on its own. (The queries sent after a
+    // failure that KeepFirstSent takes are expected again there, so none is at the front.)
+    if (!records) {
         Settle();
         return std::nullopt;
     }

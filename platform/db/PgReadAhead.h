@@ -50,8 +50,8 @@ public:
     void Send();
     // Takes the query's result into columns (Has must hold), sending it first where it is
     // only expected; returns its record count. None where it cannot be sent (not Sending), and
-    // where it did not run because a query before it failed: the pipeline has ended then and
-    // it is expected again, to run once the failed transaction has ended. Raises
+    // where a query sent before it failed, which ends the pipeline: it runs once the failed
+    // transaction has ended, sent ahead again with those expected after it. Raises
     // EDatabaseError with the server's message, after which everything ahead is dropped.
     std::optional<qsizetype> Take(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
     // Takes the results on their way out of the pipeline, kept for their reads, and ends it.

@@ -2,21 +2,20 @@
 
 #include "../Exception.h"
 #include "PgBoundQuery.h"
+#include "PgCursor.h"
 #include "PgCursorText.h"
+#include "PgFailingRow.h"
 #include "PgResults.h"
 #include "PgRows.h"
 #include "RowStream.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <optional>
 
 namespace zr {
 
 namespace {
-
-PgResultHandle Exec(PGconn* connection, const QByteArray& sql) {
-    return PgResultHandle(PQexec(connection, sql.constData()));
-}
 
 // The result of a statement's first query, as Qt's driver reads it; the results of any
 // further queries in the text are dropped.
@@ -48,89 +47,17 @@ qsizetype ReadPrepared(PGconn* connection, const QByteArray& name,
 
 } // namespace
 
-// How a cursor's transaction begins and ends.
-enum class CursorTransaction {
-    Own,     // begun before the query, committed after it
-    Held,    // begun before the query, left open for the queries after it
-    HeldOpen // open already, left open
-};
-
-// A cursor over a query, in a transaction of its own unless one is open; it closes, and
-// its own transaction ends, when it goes.
-class PgCursor {
-public:
-    PgCursor(PGconn* connection, QStringView query, int batchRows, CursorTransaction transaction)
-        : connection_(connection), transaction_(transaction), batchRows_(batchRows),
-          fetch_("FETCH FORWARD " + QByteArray::number(batchRows) + " FROM zr_rows") {
-        // An earlier query's cursor in the transaction goes first; the first batch comes in
-        // the same exchange. The query's last line may be a comment: the ";" after it stands
-        // on a line of its own.
-        const char* start = transaction == CursorTransaction::HeldOpen ? "CLOSE ALL; " : "BEGIN; ";
-        const QByteArray open = start + QByteArrayLiteral("DECLARE zr_rows NO SCROLL CURSOR FOR ") +
-                                query.toUtf8() + "\n; " + fetch_;
-        batch_ = Exec(connection_, open);
-    }
-    ~PgCursor() {
-        if (requested_)
-            TakeNext();
-        if (!PgSucceeded(batch_.get()))
-            Exec(connection_, "ROLLBACK");
-        else if (transaction_ == CursorTransaction::Own)
-            Exec(connection_, "COMMIT");
-    }
-    PgCursor(const PgCursor&) = delete;
-    PgCursor& operator=(const PgCursor&) = delete;
-
-    // The batch last fetched; raises EDatabaseError when the fetch failed.
-    const PGresult* Batch() const {
-        if (!PgSucceeded(batch_.get()))
-            throw EDatabaseError(PgServerMessage(connection_, batch_.get()));
-        return batch_.get();
-    }
-    // Appends the rows of the batch last fetched to the columns, the next batch asked for
-    // first (the server makes it while these rows are read) and then taken; whether there was
-    // a next one. Raises EDatabaseError when the last fetch failed.
-    bool ReadBatch(std::vector<ResultColumn>& columns, qsizetype& records) {
-        const PGresult* batch = Batch();
-        const bool more = PQntuples(batch) == batchRows_;
-        if (more)
-            RequestNext();
-        records += AppendRows(batch, columns);
-        if (more)
-            TakeNext();
-        return more;
-    }
-
-private:
-    void RequestNext() { requested_ = PQsendQuery(connection_, fetch_.constData()) == 1; }
-    // The batch asked for becomes the last one fetched.
-    void TakeNext() {
-        batch_.reset(requested_ ? PQgetResult(connection_) : nullptr);
-        if (requested_)
-            while (PGresult* further = PQgetResult(connection_))
-                PQclear(further);
-        requested_ = false;
-    }
-
-    PGconn* connection_;
-    CursorTransaction transaction_;
-    int batchRows_;
-    QByteArray fetch_;
-    PgResultHandle batch_;
-    bool requested_ = false;
-};
-
 PgReader::~PgReader() {
     Release();
 }
 
 std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRows,
                                           std::vector<ResultColumn>& columns, qsizetype& records) {
-    SettleStream();
     SettleAhead();
     const std::optional<qsizetype> queryLength = PgCursorTextLength(statement);
     if (!queryLength) {
-        EndHeld();
+        transaction_.End();
+        const auto observed = qScopeGuard([this] { transaction_.Recover(); });
         records = ReadWhole(connection_, statement, columns);
         return nullptr;
     }
@@ -139,31 +66,46 @@ std::unique_ptr<PgCursor> PgReader::Start(const QString& statement, int batchRow
         return nullptr;
     }
     // A transaction open before (not ours) is left as it is, and one in error to report so.
-    if (!HeldStillOpen() && PQtransactionStatus(connection_) != PQTRANS_IDLE) {
+    if (transaction_.Begin(true) == PgTransactionState::Foreign) {
+        const auto observed = qScopeGuard([this] { transaction_.Recover(); });
         records = ReadWhole(connection_, statement, columns);
         return nullptr;
     }
-    const CursorTransaction transaction = inHeldTransaction_ ? CursorTransaction::HeldOpen
-                                          : held_            ? CursorTransaction::Held
-                                                             : CursorTransaction::Own;
-    auto cursor = std::make_unique<PgCursor>(
-        connection_, QStringView(statement).first(*queryLength), batchRows, transaction);
-    inHeldTransaction_ = held_ && PQtransactionStatus(connection_) == PQTRANS_INTRANS;
-    AddColumns(cursor->Batch(), columns);
-    return cursor;
+    // The cursors ended in this transaction close as this one is declared.
+    QByteArray closing;
+    for (const auto& [name, transaction] : ended_)
+        if (transaction == transaction_.Begun())
+            closing += "CLOSE " + name + "; ";
+    ended_.clear();
+    return std::make_unique<PgCursor>(connection_, "zr_rows_" + QByteArray::number(++cursors_),
+                                      closing, QStringView(statement).first(*queryLength),
+                                      batchRows);
+}
+
+void PgReader::End(std::unique_ptr<PgCursor>& cursor) {
+    if (!cursor)
+        return;
+    ended_.emplace_back(cursor->Name(), transaction_.Begun());
+    cursor.reset();
+    transaction_.EndQuery();
 }
 
 qsizetype PgReader::Read(const QString& statement, std::vector<ResultColumn>& columns,
                          int batchRows) {
+    const ConnectionGuard::Taken taken = guard_.Take(!PgCursorTextLength(statement));
     qsizetype records = 0;
-    const std::unique_ptr<PgCursor> cursor = Start(statement, batchRows, columns, records);
-    bool more = cursor != nullptr;
-    while (more)
-        more = cursor->ReadBatch(columns, records);
+    std::unique_ptr<PgCursor> cursor = Start(statement, batchRows, columns, records);
+    if (!cursor)
+        return records;
+    const auto ended = qScopeGuard([&] { End(cursor); });
+    cursor->AddColumnsTo(columns);
+    while (cursor->ReadBatch(columns, records)) {
+    }
     return records;
 }
 
 std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int batchRows) {
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     std::vector<ResultColumn> columns;
     qsizetype records = 0;
     // Shared by the stream's reading and its end, which closes the cursor.
@@ -171,22 +113,53 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
         std::make_shared<std::unique_ptr<PgCursor>>(Start(statement, batchRows, columns, records));
     if (!*cursor)
         return std::make_unique<RowStream>(std::move(columns));
-    auto read = [cursor](std::vector<ResultColumn>& block, qsizetype) {
-        qsizetype records = 0;
-        return (*cursor)->ReadBatch(block, records);
+    const QByteArray query = statement.first(*PgCursorTextLength(statement)).toUtf8();
+    try {
+        (*cursor)->AddColumnsTo(columns);
+    } catch (const EDatabaseError&) {
+        const bool onAValue = (*cursor)->FailedOnAValue();
+        End(*cursor);
+        if (!onAValue || !readsAhead_ ||
+            !RowsBeforeFailure(connection_, query, 0, batchRows, columns) || columns.empty())
+            throw;
+        return std::make_unique<RowStream>(std::move(columns), std::current_exception());
+    }
+    auto read = [this, cursor, query, batchRows,
+                 from = qsizetype(0)](std::vector<ResultColumn>& block, qsizetype) mutable {
+        try {
+            if (readAhead_.Sending())
+                SettleAhead(); // a pipeline sent between two blocks
+            return (*cursor)->ReadBatch(block, from);
+        } catch (const EDatabaseError&) {
+            // The rows of the failed batch before its failure, where a run again finds it.
+            if ((*cursor)->FailedOnAValue() && readsAhead_) {
+                End(*cursor);
+                RowsBeforeFailure(connection_, query, from, batchRows, block);
+            }
+            throw;
+        }
     };
     // The cursor's own transaction ends, or a failed one is rolled back.
-    auto end = [cursor](bool) { cursor->reset(); };
-    return std::make_unique<RowStream>(std::move(columns), read, end, stream_);
+    auto end = [this, cursor](bool) { End(*cursor); };
+    // Other queries run between the blocks in the held transaction; one of the stream's own
+    // would end with theirs.
+    const bool interleaves = transaction_.State() == PgTransactionState::Held;
+    return std::make_unique<RowStream>(std::move(columns), read, end, guard_, interleaves);
 }
 
-void PgReader::SettleStream() {
-    stream_.Settle();
+qsizetype PgReader::ReadResult(const QString& text, const TBoundStatement* bound,
+                               std::vector<ResultColumn>& columns) {
+    return bound ? Read(text, *bound, columns) : Read(text, columns);
+}
+
+std::unique_ptr<RowStream> PgReader::StreamResult(const QString& text,
+                                                  const TBoundStatement* bound) {
+    return bound ? nullptr : ReadForward(text);
 }
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
-    SettleStream();
+    const ConnectionGuard::Taken taken = guard_.Take(!PgCursorTextLength(statement));
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
@@ -199,8 +172,7 @@ qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                 if (const std::optional<qsizetype> records = readAhead_.Take(*query, columns))
                     return *records;
             } catch (const EDatabaseError&) {
-                if (inHeldTransaction_)
-                    RollBackHeld();
+                transaction_.EndQuery();
                 throw;
             }
         }
@@ -214,7 +186,7 @@ void PgReader::Expect(const TReadPlace& parent, int first,
                       const std::vector<TBoundStatement>& statements) {
     if (!readsAhead_ || statements.empty())
         return;
-    SettleStream();
+    const ConnectionGuard::Taken taken = guard_.Take();
     // A transaction not ours, which a failure to prepare would end.
     if (!readAhead_.Sending() && !InHeldTransactionOrIdle())
         return;
@@ -258,8 +230,7 @@ std::optional<QByteArray> PgReader::PreparedName(const PgBoundQuery& query) {
             SettleAhead(); // the statement is prepared outside the pipeline
         return Prepared(query);
     } catch (const EDatabaseError&) {
-        if (inHeldTransaction_)
-            RollBackHeld(); // the failed preparation ended it
+        transaction_.EndQuery(); // the failed preparation ended a transaction of ours
         return std::nullopt;
     }
 }
@@ -273,28 +244,23 @@ QByteArray PgReader::Prepared(const PgBoundQuery& query) {
 }
 
 void PgReader::StartAhead() {
-    RollBackFailedHeld();
     if (InHeldTransactionOrIdle())
         readAhead_.Start();
 }
 
 bool PgReader::InHeldTransactionOrIdle() {
     try {
-        return InHeldTransaction() || PQtransactionStatus(connection_) == PQTRANS_IDLE;
+        const PgTransactionState state = transaction_.Begin(false);
+        return state == PgTransactionState::Held || state == PgTransactionState::Idle;
     } catch (const EDatabaseError&) {
         return false; // the reads run as usual and show the failure
     }
 }
 
 qsizetype PgReader::ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns) {
-    const bool held = InHeldTransaction();
-    try {
-        return ReadPrepared(connection_, Prepared(query), query.Values, columns);
-    } catch (const EDatabaseError&) {
-        if (held)
-            RollBackHeld();
-        throw;
-    }
+    transaction_.Begin(false);
+    const auto ended = qScopeGuard([this] { transaction_.EndQuery(); });
+    return ReadPrepared(connection_, Prepared(query), query.Values, columns);
 }
 
 bool PgReader::Repeats(const QString& statement) {
@@ -306,56 +272,23 @@ bool PgReader::Repeats(const QString& statement) {
 
 void PgReader::SettleAhead() {
     readAhead_.Settle();
-    RollBackFailedHeld();
+    transaction_.Recover(); // a query ahead that failed ended ours: its failure comes at its read
 }
 
 void PgReader::DropAhead() {
     readAhead_.Drop();
-    RollBackFailedHeld();
-}
-
-// A query ahead that failed ended the held transaction; its failure comes at its read.
-void PgReader::RollBackFailedHeld() {
-    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INERROR)
-        RollBackHeld();
-}
-
-bool PgReader::HeldStillOpen() {
-    if (inHeldTransaction_ && PQtransactionStatus(connection_) != PQTRANS_INTRANS)
-        inHeldTransaction_ = false; // ended by the server or a statement
-    return inHeldTransaction_;
-}
-
-bool PgReader::InHeldTransaction() {
-    if (held_ && !HeldStillOpen() && PQtransactionStatus(connection_) == PQTRANS_IDLE) {
-        const PgResultHandle begun = Exec(connection_, "BEGIN");
-        if (!PgSucceeded(begun.get()))
-            throw EDatabaseError(PgServerMessage(connection_, begun.get()));
-        inHeldTransaction_ = true;
-    }
-    return inHeldTransaction_;
-}
-
-void PgReader::RollBackHeld() {
-    Exec(connection_, "ROLLBACK");
-    inHeldTransaction_ = false;
+    transaction_.Recover();
 }
 
 void PgReader::Hold() {
-    held_ = true;
+    const ConnectionGuard::Taken taken = guard_.Take();
+    transaction_.Hold();
 }
 
 void PgReader::Release() {
-    SettleStream();
+    const ConnectionGuard::Taken taken = guard_.Take(true);
     DropAhead();
-    EndHeld();
-    held_ = false;
-}
-
-void PgReader::EndHeld() {
-    if (inHeldTransaction_ && PQtransactionStatus(connection_) == PQTRANS_INTRANS)
-        Exec(connection_, "COMMIT");
-    inHeldTransaction_ = false;
+    transaction_.Release();
 }
 
 } // namespace zr

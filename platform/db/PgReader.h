@@ -1,9 +1,11 @@
 #pragma once
 
 #include "BoundStatement.h"
+#include "ConnectionReader.h"
 #include "PgBoundQuery.h"
 #include "PgReadAhead.h"
 #include "PgStatementCache.h"
+#include "PgTransaction.h"
 #include "RecentlyUsed.h"
 #include "ResultColumn.h"
 #include "RowStream.h"
@@ -23,41 +25,47 @@ class PgCursor;
 inline constexpr int PgBatchRows = 10000;
 
 // Runs statements through libpq on a connection and keeps each whole result in columns. A
-// query that a cursor can read (PgCursorTextLength) is read in batches of batchRows rows,
-// inside a transaction of its own when none is open: while held (a report run) one
-// transaction serves all its queries, one exchange each; else each query begins and commits
-// its own. Any other statement runs in one exchange, outside a held transaction (its first
-// query's result, as Qt's driver reads it). Values go from the protocol's texts into the
-// columns by the columns' types, as Qt's driver reads them. A query whose text comes again
-// among the last sixteen read (a page section on every page), and the bound form of a query,
+// query that a cursor can read (PgCursorTextLength) is read in batches of batchRows rows
+// (PgCursor), inside a transaction of its own when none is open (PgTransaction): while held (a
+// report run) one transaction serves all its queries, one exchange each after the first; else
+// each query begins and commits its own. Any other statement runs in one exchange, outside a held
+// transaction (its first query's result, as Qt's driver reads it). Values go from the protocol's
+// texts into the columns by the columns' types, as Qt's driver reads them. A query whose text comes
+// again among the last sixteen read (a page section on every page), and the bound form of a query,
 // run on a statement prepared once for their code (PgStatementCache), in the transaction a
 // cursor would have, their rows taken one at a time. On a connection that only reads, the
 // bound queries expected next may be sent before their reads (PgReadAhead).
-class PgReader {
+class PgReader : public ConnectionReader {
 public:
     // readsAhead: whether Expect sends queries before their reads (a connection that only
     // reads, so that running a query early changes nothing on the server).
     PgReader(pg_conn* connection, bool readsAhead)
         : connection_(connection), statements_(connection), readAhead_(connection),
-          readsAhead_(readsAhead) {}
-    ~PgReader();
+          readsAhead_(readsAhead), transaction_(connection) {}
+    ~PgReader() override;
     PgReader(const PgReader&) = delete;
     PgReader& operator=(const PgReader&) = delete;
 
     pg_conn* Connection() const { return connection_; }
-    bool ReadsAhead() const { return readsAhead_; }
+    bool ReadsAhead() const override { return readsAhead_; }
+    // The bound form through the bound Read, the text through the other.
+    qsizetype ReadResult(const QString& text, const TBoundStatement* bound,
+                         std::vector<ResultColumn>& columns) override;
+    // A statement that is not bound, through ReadForward; a bound one is read whole.
+    std::unique_ptr<RowStream> StreamResult(const QString& text,
+                                            const TBoundStatement* bound) override;
     // Returns the record count. Raises EDatabaseError with the server's message.
     qsizetype Read(const QString& statement, std::vector<ResultColumn>& columns,
                    int batchRows = PgBatchRows);
     // Runs the statement as Read does, for a reader that goes through its records once: a
     // query that a cursor reads has its batches read on a thread of their own (RowStream),
     // one block a batch, while the blocks before are gone through; anything else is read
-    // whole, as one block. Whatever else runs on the reader first settles the stream. Raises
-    // EDatabaseError as Read does where the statement fails before its first batch is in.
+    // whole, as one block. In the held transaction the queries read meanwhile run between the
+    // batches (a pipeline sent is settled before the next batch); a statement that no cursor
+    // reads, or any read outside the held transaction, first settles the stream. A failure on
+    // a value comes after the rows before it (PgFailingRow.h). Raises EDatabaseError as Read
+    // does where the statement fails at its first row.
     std::unique_ptr<RowStream> ReadForward(const QString& statement, int batchRows = PgBatchRows);
-    // Reads the rest of a stream that is reading, so that the connection is free (for Qt's
-    // driver, say).
-    void SettleStream();
     // Runs the bound form of the statement (BoundStatement.h) where it is one query that a
     // cursor could read: prepared once for its code with the types the server gives its
     // values' literals (PostgresLiteralType), then executed with the values bound, its rows
@@ -74,10 +82,10 @@ public:
     // a transaction not its own, and only those up to the first that is no single query or
     // whose statement does not prepare (its failure comes at its read).
     void Expect(const TReadPlace& parent, int first,
-                const std::vector<TBoundStatement>& statements);
+                const std::vector<TBoundStatement>& statements) override;
     // From Hold to Release the queries share one transaction, begun by the first of them.
-    void Hold();
-    void Release();
+    void Hold() override;
+    void Release() override;
 
 private:
     // Starts the statement as Read runs it: a query that a cursor reads gets its cursor, with
@@ -85,15 +93,6 @@ private:
     // its record count in records, and gets none.
     std::unique_ptr<PgCursor> Start(const QString& statement, int batchRows,
                                     std::vector<ResultColumn>& columns, qsizetype& records);
-    // Ends the held transaction when one is open.
-    void EndHeld();
-    // Whether the held transaction is still open: the server or a statement may have ended it.
-    bool HeldStillOpen();
-    // Whether the held transaction is open; begins it when reads are held and no transaction
-    // is. Raises EDatabaseError when it does not begin.
-    bool InHeldTransaction();
-    // Rolls the held transaction back after a failure in it.
-    void RollBackHeld();
     // Runs the statement prepared for the query's code with its values bound, in the held
     // transaction when reads are held; a failure rolls the held transaction back.
     qsizetype ReadKept(const PgBoundQuery& query, std::vector<ResultColumn>& columns);
@@ -101,7 +100,6 @@ private:
     // query ahead failed in it, so that the statements after run as they would have.
     void SettleAhead();
     void DropAhead();
-    void RollBackFailedHeld();
     // Starts sending what is expected, in the held transaction or in none.
     void StartAhead();
     // Whether queries may go ahead: in the held transaction (begun now where reads are held)
@@ -115,15 +113,19 @@ private:
     QByteArray Prepared(const PgBoundQuery& query);
     // Whether the text is among the last sixteen read; it is the last one after.
     bool Repeats(const QString& statement);
+    // After a cursor's read: it goes, to be closed in its transaction as the next is declared,
+    // and the query's transaction ends (EndQuery).
+    void End(std::unique_ptr<PgCursor>& cursor);
 
     pg_conn* connection_;
     PgStatementCache statements_;
     PgReadAhead readAhead_;
     bool readsAhead_;
     TRecentlyUsed<QString, bool> recentTexts_;
-    bool held_ = false;
-    bool inHeldTransaction_ = false;
-    RowStreamSlot stream_; // of the stream whose thread has the connection
+    PgTransaction transaction_;
+    unsigned long long cursors_ = 0; // declared, for their names
+    // The cursors ended, by name, with the transaction (PgTransaction::Begun) they were in.
+    std::vector<std::pair<QByteArray, unsigned>> ended_;
 };
 
 } // namespace zr

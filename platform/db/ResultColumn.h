@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TADOQuery.h"
+#include "TFieldType.h"
 
 #include <QDate>
 #include <QString>

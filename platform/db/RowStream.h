@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionGuard.h"
 #include "ResultColumn.h"
 
 #include <condition_variable>
@@ -12,54 +13,41 @@
 
 namespace zr {
 
-class RowStream;
-
-// Where the stream that has a connection to itself is known, so that whatever else would use
-// the connection settles it first. A stream given the slot holds it from its start to its end.
-class RowStreamSlot {
-public:
-    RowStreamSlot() = default;
-    RowStreamSlot(const RowStreamSlot&) = delete;
-    RowStreamSlot& operator=(const RowStreamSlot&) = delete;
-    ~RowStreamSlot() { Settle(); }
-
-    // Reads the rest of the records of the stream that holds the slot, if one does; it ends.
-    void Settle();
-
-private:
-    friend class RowStream;
-    RowStream* stream_ = nullptr;
-};
-
 // Reads one query's records on a thread of its own, in blocks, while its reader goes through
 // the blocks read before; at most MostAhead blocks wait, so the memory stays flat however many
-// records there are. Until the read ends, only that thread uses the connection: whatever else
-// would use it settles the stream first (Settle), and the rest of the records are then read at
-// once and kept for the reader.
+// records there are. The thread takes the connection's guard for each block it reads, so that
+// other statements run between the blocks; where the backend cannot interleave them, whatever
+// else takes the guard settles the stream first (Settle), and the rest of the records are then
+// read at once and kept for the reader.
 class RowStream {
 public:
     static constexpr qsizetype FirstBlock = 64; // the reader waits for the first block only
     static constexpr qsizetype Block = 1024;
+    static constexpr qsizetype Slice = 128; // read with the connection's guard taken
     static constexpr std::size_t MostAhead = 32;
     // Appends records to a block made from the columns, at most `most` where the records do
     // not come in blocks of their own; whether more are to come. Raises EDatabaseError where
     // a record fails to read, the records before it appended.
     using ReadBlock = std::function<bool(std::vector<ResultColumn>& block, qsizetype most)>;
-    // Gives the connection back once the thread has ended, on the reader's thread, after the
-    // slot is free again; failed tells whether the read ended in a failure.
+    // Gives the connection back once the thread has ended, on the reader's thread, the guard
+    // taken; failed tells whether the read ended in a failure.
     using End = std::function<void(bool failed)>;
 
-    // Takes the slot of the connection and starts the thread. A failure within the first
-    // block, before FirstBlock records, is raised by the first Take with no records given, as
-    // a query's failure at its open.
-    RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end, RowStreamSlot& slot);
-    // A stream of a result read already, given as one block (none where it has no records).
-    explicit RowStream(std::vector<ResultColumn> result);
+    // Starts the thread, which reads on the connection of the guard; interleaves: whether other
+    // statements may run on it while the stream is open. A failure before the first
+    // record is raised by the first Take, as a query's failure at its open; a later one once
+    // the records before it are taken.
+    RowStream(std::vector<ResultColumn> columns, ReadBlock read, End end, ConnectionGuard& guard,
+              bool interleaves);
+    // A stream of a result read already, given as one block (none where it has no records),
+    // and the failure, when given, that the read ended in, raised once the block is taken.
+    explicit RowStream(std::vector<ResultColumn> result, std::exception_ptr failure = nullptr);
     // Stops reading and ends.
     ~RowStream();
     RowStream(const RowStream&) = delete;
     RowStream& operator=(const RowStream&) = delete;
 
+    bool Interleaves() const { return interleaves_; }
     // The result's columns, without values.
     const std::vector<ResultColumn>& Columns() const { return columns_; }
     // The next block of records in place of the block given; false at the end. Raises the
@@ -67,6 +55,8 @@ public:
     bool Take(std::vector<ResultColumn>& block);
     // Reads the rest of the records, which wait for Take, and ends.
     void Settle();
+    // The memory the blocks waiting for Take take.
+    std::size_t WaitingBytes();
 
 private:
     void Read();
@@ -75,7 +65,8 @@ private:
     std::vector<ResultColumn> columns_;
     ReadBlock read_;
     End end_;
-    RowStreamSlot* slot_ = nullptr;
+    ConnectionGuard* guard_ = nullptr;
+    bool interleaves_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<ResultColumn>> blocks_;

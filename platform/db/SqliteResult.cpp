@@ -174,7 +174,8 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& text
 }
 
 std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements, const QString& text,
-                                              const TBoundStatement* bound) {
+                                              const TBoundStatement* bound,
+                                              ConnectionGuard& guard) {
     auto run = std::make_shared<SqliteRun>(StartSqliteRun(statements, text, bound));
     std::vector<ResultColumn> columns = SqliteResultColumns(*run);
     if (run->State != SQLITE_ROW) {
@@ -194,7 +195,7 @@ std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements, 
         else
             statements.Keep(run->Key, std::move(run->Statement));
     };
-    return std::make_unique<RowStream>(std::move(columns), read, end, statements.Stream());
+    return std::make_unique<RowStream>(std::move(columns), read, end, guard, true);
 }
 
 } // namespace zr

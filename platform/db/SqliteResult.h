@@ -23,10 +23,10 @@ qsizetype ReadSqliteResult(SqliteStatementCache& statements, const QString& stat
                            const TBoundStatement* bound, std::vector<ResultColumn>& columns);
 
 // Runs the statement as ReadSqliteResult does, up to its first record, and raises as it does;
-// a thread of its own then reads the records (RowStream), and the statement is kept again
-// when the read ends. The cache settles the stream before anything else runs on it.
+// a thread of its own then reads the records (RowStream), a block at a time with the
+// connection's guard taken, and the statement is kept again when the read ends.
 std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements,
                                               const QString& statement,
-                                              const TBoundStatement* bound);
+                                              const TBoundStatement* bound, ConnectionGuard& guard);
 
 } // namespace zr

@@ -33,7 +33,6 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteStatement SqliteStatementCache::Take(const QString& text, int parameters) {
-    stream_.Settle();
     std::optional<SqliteStatement> kept = kept_.Take(text);
     return kept ? std::move(*kept) : Prepare(db_, text, parameters);
 }

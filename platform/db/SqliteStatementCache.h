@@ -1,7 +1,6 @@
 #pragma once
 
 #include "RecentlyUsed.h"
-#include "RowStream.h"
 
 #include <QString>
 #include <memory>
@@ -34,15 +33,9 @@ public:
     // Keeps a statement that has run, for its text.
     void Keep(const QString& text, SqliteStatement statement);
 
-    // The slot of the stream reading on a thread of its own (StreamSqliteResult), which has
-    // the connection to itself until it ends: Take settles it first, and so must whatever
-    // else uses the connection.
-    RowStreamSlot& Stream() { return stream_; }
-
 private:
     sqlite3* db_;
     TRecentlyUsed<QString, SqliteStatement> kept_;
-    RowStreamSlot stream_; // settled first as the cache goes: the stream keeps its statement
 };
 
 } // namespace zr

@@ -1,33 +1,23 @@
 #include "StatementShape.h"
 
 #include "../Exception.h"
+#include "ConnectionReader.h"
 #include "DriverMessage.h"
-#include "SqliteStatementCache.h"
 #include "TADOConnection.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <sqlite3.h>
 
 namespace zr {
 
 TStatementShape DescribeStatement(TADOConnection& connection, const QString& statement) {
     connection.Open();
-    TStatementShape shape;
-    if (SqliteStatementCache* statements = connection.SqliteStatements()) {
-        shape.DriverName = QStringLiteral("SQLite");
-        try {
-            SqliteStatement prepared = statements->Take(statement);
-            shape.Columns = sqlite3_column_count(prepared.get());
-            statements->Keep(statement, std::move(prepared));
-        } catch (const EDatabaseError& error) {
-            shape.Error = error.Message();
-        }
-        return shape;
-    }
-    connection.SettleStream();
+    if (std::optional<TStatementShape> described = connection.Reader().Describe(statement))
+        return *described;
+    const ConnectionGuard::Taken taken = connection.Reader().TakeConnection();
     const QSqlDatabase db = QSqlDatabase::database(connection.DatabaseName(), false);
+    TStatementShape shape;
     shape.DriverName = db.driverName();
     QSqlQuery query(db);
     query.setForwardOnly(true);

@@ -1,19 +1,14 @@
 #include "TADOConnection.h"
 
 #include "../Exception.h"
+#include "ConnectionReader.h"
 #include "DatabaseDialect.h"
-#include "DirectReads.h"
-#include "DriverHandles.h"
 #include "DriverMessage.h"
 #include "DriverSetup.h"
 #include "LiteralResults.h"
-#include "OdbcReadAhead.h"
-#include "OdbcStatementCache.h"
-#include "PgReader.h"
-#include "RowStream.h"
+#include "ReaderChoice.h"
 #include "SessionSetup.h"
 #include "SqliteConnection.h"
-#include "SqliteStatementCache.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,14 +44,8 @@ struct TADOConnection::Impl {
     TConnectionAccess defaultAccess = TConnectionAccess::ReadOnly;
     SqlDialect dialect = SqlDialect::Standard;
     bool open = false;
-    std::unique_ptr<SqliteStatementCache> sqlite;
-    std::unique_ptr<PgReader> postgres;
-    void* odbc = nullptr;
-    std::unique_ptr<OdbcStatementCache> odbcStatements;
-    std::unique_ptr<OdbcReadAhead> odbcAhead;
-    RowStreamSlot odbcStream;
+    std::unique_ptr<ConnectionReader> reader;
     LiteralResults literals;
-    SqliteReadHold readHold;
     int readingScopes = 0;
 };
 
@@ -126,32 +115,16 @@ void TADOConnection::Open() {
             error));
     }
     impl_->open = true;
-    const QSqlDatabase db = QSqlDatabase::database(impl_->name, false);
-    // Without the client library's own interface, TADOQuery reads through Qt's.
-    if (sqlite3* handle = DirectReads() ? SqliteHandle(db) : nullptr)
-        impl_->sqlite = std::make_unique<SqliteStatementCache>(handle);
-    if (pg_conn* handle = DirectReads() ? PostgresHandle(db) : nullptr)
-        impl_->postgres = std::make_unique<PgReader>(handle, setup.ReadOnly);
-    impl_->odbc = DirectReads() ? OdbcHandle(db) : nullptr;
-    if (impl_->odbc && impl_->dialect == SqlDialect::PostgreSQL) {
-        impl_->odbcStatements = std::make_unique<OdbcStatementCache>(impl_->odbc);
-        if (setup.ReadOnly) // running a query early changes nothing on the server
-            impl_->odbcAhead = std::make_unique<OdbcReadAhead>(impl_->odbc);
-    }
+    impl_->reader =
+        ReaderFor(QSqlDatabase::database(impl_->name, false), impl_->dialect, setup.ReadOnly);
     if (impl_->readingScopes > 0)
-        HoldReads();
+        impl_->reader->Hold();
 }
 
 void TADOConnection::Close() {
     if (!impl_->open)
         return;
-    SettleStream();
-    impl_->readHold.Release();
-    impl_->sqlite.reset();         // SQLite closes only without statements
-    impl_->postgres.reset();       // its held transaction ends
-    impl_->odbcStatements.reset(); // freed before the driver frees the connection
-    impl_->odbcAhead.reset();
-    impl_->odbc = nullptr;
+    impl_->reader.reset(); // its statements go before the driver closes the connection
     impl_->literals = LiteralResults();
     QSqlDatabase::database(impl_->name, false).close();
     QSqlDatabase::removeDatabase(impl_->name);
@@ -167,10 +140,6 @@ SqlDialect TADOConnection::Dialect() const {
     return impl_->dialect;
 }
 
-OdbcReadAhead* TADOConnection::OdbcAhead() const {
-    return impl_->odbcAhead.get();
-}
-
 LiteralResults& TADOConnection::KeptLiteralResults() const {
     return impl_->literals;
 }
@@ -179,55 +148,20 @@ QString TADOConnection::DatabaseName() const {
     return impl_->name;
 }
 
-SqliteStatementCache* TADOConnection::SqliteStatements() const {
-    return impl_->sqlite.get();
-}
-
-PgReader* TADOConnection::PostgresReader() const {
-    return impl_->postgres.get();
-}
-
-void* TADOConnection::OdbcConnection() const {
-    return impl_->odbc;
-}
-
-OdbcStatementCache* TADOConnection::OdbcStatements() const {
-    return impl_->odbcStatements.get();
+ConnectionReader& TADOConnection::Reader() const {
+    if (!impl_->reader)
+        throw EDatabaseError(QStringLiteral("The connection is not open"));
+    return *impl_->reader;
 }
 
 void TADOConnection::BeginReading() {
-    if (impl_->readingScopes++ == 0 && impl_->open)
-        HoldReads();
+    if (impl_->readingScopes++ == 0 && impl_->reader)
+        impl_->reader->Hold();
 }
 
 void TADOConnection::EndReading() {
-    if (impl_->readingScopes > 0 && --impl_->readingScopes == 0) {
-        SettleStream();
-        impl_->readHold.Release();
-        if (impl_->postgres)
-            impl_->postgres->Release();
-        if (impl_->odbcAhead)
-            impl_->odbcAhead->Drop(); // what the run left unread
-    }
-}
-
-void TADOConnection::HoldReads() {
-    SettleStream();
-    impl_->readHold.Hold(QSqlDatabase::database(impl_->name, false));
-    if (impl_->postgres)
-        impl_->postgres->Hold();
-}
-
-void TADOConnection::SettleStream() {
-    if (impl_->sqlite)
-        impl_->sqlite->Stream().Settle();
-    if (impl_->postgres)
-        impl_->postgres->SettleStream();
-    impl_->odbcStream.Settle();
-}
-
-RowStreamSlot& TADOConnection::OdbcStream() {
-    return impl_->odbcStream;
+    if (impl_->readingScopes > 0 && --impl_->readingScopes == 0 && impl_->reader)
+        impl_->reader->Release();
 }
 
 QString TADOConnection::WithoutSecrets(const QString& message) const {

@@ -8,12 +8,8 @@
 
 namespace zr {
 
+class ConnectionReader;
 class LiteralResults;
-class OdbcReadAhead;
-class OdbcStatementCache;
-class PgReader;
-class RowStreamSlot;
-class SqliteStatementCache;
 
 // A database connection from a "Key=Value;..." connection string; the Provider key chooses
 // the driver: SQLite (the default when Provider is absent and Data Source is given),
@@ -33,7 +29,6 @@ public:
     QString ConnectionString() const;
     // Raises EDatabaseError while connected.
     void SetConnectionString(const QString& connectionString);
-    bool LoginPrompt = false;
     // The access when the string has no ReadOnly item: ReadOnly (report runs, the default) or
     // ReadWrite (a SQL console). Raises EDatabaseError while connected.
     void SetDefaultAccess(TConnectionAccess access);
@@ -46,41 +41,25 @@ public:
 
     // The SQL dialect of the open database (Standard while closed).
     SqlDialect Dialect() const;
-    // The Qt connection name of the open database (for TADOQuery).
+    // The Qt connection name of the open database.
     QString DatabaseName() const;
-    // The statements of an open SQLite connection, which TADOQuery reads through; else null.
-    SqliteStatementCache* SqliteStatements() const;
-    // The reader on the libpq connection of an open PostgreSQL connection, which TADOQuery
-    // reads through; else null.
-    PgReader* PostgresReader() const;
-    // The ODBC connection handle (SQLHDBC) of an open ODBC connection, which TADOQuery reads
-    // through; else null.
-    void* OdbcConnection() const;
-    // The statements prepared on that ODBC connection where its server is PostgreSQL, whose
-    // literals TADOQuery types its bound numbers as; else null.
-    OdbcStatementCache* OdbcStatements() const;
-    // The bound statements read ahead on that ODBC connection, where it only reads; else null.
-    OdbcReadAhead* OdbcAhead() const;
+    // The reader its queries read through (ConnectionReader.h); raises EDatabaseError while
+    // closed.
+    ConnectionReader& Reader() const;
     // The results of statements that select literals alone read on the connection since it
     // opened (LiteralResults.h).
     LiteralResults& KeptLiteralResults() const;
-    // From BeginReading to the matching EndReading (they nest), an SQLite connection keeps
-    // one read transaction open: its queries read one state of the file, and SQLite takes
-    // the file lock once instead of once a statement. A PostgreSQL connection read through
-    // libpq runs its queries in one transaction (PgReader). Other drivers are unaffected.
+    // From BeginReading to the matching EndReading (they nest), the reader holds the reads
+    // (ConnectionReader::Hold): an SQLite connection keeps one read transaction open, so that
+    // its queries read one state of the file and SQLite takes the file lock once instead of
+    // once a statement; a PostgreSQL connection read through libpq runs its queries in one
+    // transaction (PgReader).
     void BeginReading();
     void EndReading();
     // A driver's message with the connection's password taken out.
     QString WithoutSecrets(const QString& message) const;
 
-    // Reads the rest of a query's records that a thread reads (TADOQuery::OpenForward), so
-    // that our code or Qt's driver may use the connection.
-    void SettleStream();
-    // The slot of the stream whose thread reads on the ODBC connection (StreamOdbcResult).
-    RowStreamSlot& OdbcStream();
-
 private:
-    void HoldReads();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

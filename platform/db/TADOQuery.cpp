@@ -1,25 +1,13 @@
 #include "TADOQuery.h"
 
 #include "../Exception.h"
-#include "DriverMessage.h"
+#include "ConnectionReader.h"
 #include "FieldText.h"
-#include "FieldTypes.h"
 #include "LiteralResults.h"
-#include "NumberLiterals.h"
-#include "OdbcReadAhead.h"
-#include "OdbcResult.h"
-#include "OdbcStatementCache.h"
-#include "PgReader.h"
 #include "ResultColumn.h"
-#include "SqliteResult.h"
 #include "TADOConnection.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <optional>
 #include <vector>
 
@@ -68,9 +56,6 @@ struct TADOQuery::Impl {
     TADOConnection* connection = nullptr;
     TStringList sql;
     std::optional<TBoundStatement> bound;
-    // The statement last run with values through Qt's driver, kept prepared for its code.
-    std::unique_ptr<QSqlQuery> prepared;
-    QString preparedCode;
     // The block of records being gone through when the query reads forward, else the result.
     std::vector<ResultColumn> columns;
     std::unique_ptr<RowStream> stream;
@@ -81,13 +66,10 @@ struct TADOQuery::Impl {
     bool eof = true;
     bool active = false;
 
-    void Fetch(QSqlQuery& query, const QString& driverName);
     // The bound form, when it stands for the SQL text.
     const TBoundStatement* BoundForm() const {
         return bound && sql.Count() == 1 && sql[0] == bound->Text() ? &*bound : nullptr;
     }
-    bool Prepare(const QSqlDatabase& db, const QString& code, const QVariantList& values);
-    void Read(TADOConnection& connection, const QString& text, const TBoundStatement* bound);
     void Complete();
     void TypeColumns();
     // The next block of the stream in place of the current one; false at its end.
@@ -97,114 +79,6 @@ struct TADOQuery::Impl {
     // The current row, or -1 without a record.
     qsizetype Row() const { return recordCount == 0 ? -1 : current; }
 };
-
-void TADOQuery::Impl::Fetch(QSqlQuery& query, const QString& driverName) {
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        columns.emplace_back(record.fieldName(i), FieldTypeFor(record.field(i), driverName));
-    const int count = int(columns.size());
-    while (query.next()) {
-        for (int i = 0; i < count; ++i) {
-            if (query.isNull(i))
-                columns[std::size_t(i)].AppendNull();
-            else
-                columns[std::size_t(i)].Append(query.value(i));
-        }
-        ++recordCount;
-    }
-}
-
-// Makes prepared the statement of the code with the values bound, prepared anew only when
-// it holds another code. Whether it could be prepared; the driver's error stays on it.
-bool TADOQuery::Impl::Prepare(const QSqlDatabase& db, const QString& code,
-                              const QVariantList& values) {
-    if (!prepared || preparedCode != code) {
-        preparedCode.clear();
-        prepared = std::make_unique<QSqlQuery>(db);
-        prepared->setForwardOnly(true);
-        prepared->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!prepared->prepare(code))
-            return false;
-        preparedCode = code;
-    }
-    for (int i = 0; i < int(values.size()); ++i)
-        prepared->bindValue(i, values[i]);
-    return true;
-}
-
-namespace {
-
-// The integers of a bound form, which Qt's SQLite driver binds as SQLite reads their literals;
-// none when a value is another number (whose conversion Qt's driver leaves to another copy of
-// SQLite, or to the C library).
-std::optional<QVariantList> SqliteIntegers(const TBoundStatement& bound) {
-    QVariantList integers;
-    for (const QString& value : bound.Values) {
-        const std::optional<QString> literal = SingleNumberLiteral(value);
-        const std::optional<qint64> integer = literal ? IntegerLiteral(*literal) : std::nullopt;
-        if (!integer)
-            return std::nullopt;
-        integers.push_back(QVariant(qlonglong(*integer)));
-    }
-    return integers;
-}
-
-bool ReadsThroughClientLibrary(const TADOConnection& connection) {
-    return connection.SqliteStatements() || connection.PostgresReader() ||
-           connection.OdbcConnection();
-}
-
-// Reads a statement, or its bound form, through the client library of the connection's
-// database.
-qsizetype ReadThroughClientLibrary(const TADOConnection& connection, const QString& text,
-                                   const TBoundStatement* bound,
-                                   std::vector<ResultColumn>& columns) {
-    if (SqliteStatementCache* const sqlite = connection.SqliteStatements())
-        return ReadSqliteResult(*sqlite, text, bound, columns);
-    if (PgReader* const postgres = connection.PostgresReader())
-        return bound ? postgres->Read(text, *bound, columns) : postgres->Read(text, columns);
-    if (OdbcStatementCache* const odbc = connection.OdbcStatements(); odbc && bound) {
-        if (OdbcReadAhead* const ahead = connection.OdbcAhead())
-            if (const std::optional<qsizetype> records = ahead->Take(*bound, columns))
-                return *records;
-        return ReadOdbcResult(*odbc, text, *bound, columns);
-    }
-    return ReadOdbcResult(connection.OdbcConnection(), text, columns);
-}
-
-} // namespace
-
-// Reads the statement, or its bound form, into the columns. Raises EDatabaseError with the
-// driver's message.
-void TADOQuery::Impl::Read(TADOConnection& connection, const QString& text,
-                           const TBoundStatement* bound) {
-    if (ReadsThroughClientLibrary(connection)) {
-        connection.SettleStream(); // another statement's records a thread reads
-        recordCount = ReadThroughClientLibrary(connection, text, bound, columns);
-        return;
-    }
-    const QSqlDatabase db = QSqlDatabase::database(connection.DatabaseName(), false);
-    const std::optional<QVariantList> integers =
-        bound && db.driverName() == u"QSQLITE" ? SqliteIntegers(*bound) : std::nullopt;
-    std::optional<QSqlQuery> once;
-    QSqlQuery* query = nullptr;
-    bool ran = false;
-    if (integers) {
-        ran = Prepare(db, bound->QuestionMarkCode(), *integers) && prepared->exec();
-        query = prepared.get();
-    } else {
-        query = &once.emplace(db);
-        query->setForwardOnly(true);
-        query->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        ran = query->exec(text);
-    }
-    if (!ran)
-        throw EDatabaseError(DriverMessage(query->lastError()));
-    Fetch(*query, db.driverName());
-    if (query->lastError().isValid())
-        throw EDatabaseError(DriverMessage(query->lastError()));
-    query->finish();
-}
 
 // Gives each column without a type its values' type, and the buffers back their spare room.
 void TADOQuery::Impl::Complete() {
@@ -269,19 +143,12 @@ void TADOQuery::SetBound(std::optional<TBoundStatement> bound) {
 }
 
 bool TADOQuery::ReadsAhead() {
-    const TADOConnection& connection = OpenConnection();
-    PgReader* const postgres = connection.PostgresReader();
-    return postgres ? postgres->ReadsAhead() : connection.OdbcAhead() != nullptr;
+    return OpenConnection().Reader().ReadsAhead();
 }
 
 void TADOQuery::Expect(const TReadPlace& parent, int first,
                        const std::vector<TBoundStatement>& statements) {
-    TADOConnection& connection = OpenConnection();
-    connection.SettleStream();
-    if (PgReader* const postgres = connection.PostgresReader())
-        postgres->Expect(parent, first, statements);
-    else if (OdbcReadAhead* const ahead = connection.OdbcAhead())
-        ahead->Expect(parent, first, statements);
+    OpenConnection().Reader().Expect(parent, first, statements);
 }
 
 SqlDialect TADOQuery::Dialect() {
@@ -309,7 +176,7 @@ void TADOQuery::Open() {
         impl_->recordCount = *records;
     } else {
         try {
-            impl_->Read(connection, text, bound);
+            impl_->recordCount = connection.Reader().ReadResult(text, bound, impl_->columns);
         } catch (const EDatabaseError& error) {
             Close();
             throw QueryFailure(connection, error);
@@ -322,28 +189,6 @@ void TADOQuery::Open() {
     First();
 }
 
-namespace {
-
-// A stream of the statement's records where the connection's client library reads them
-// (SQLite's, and libpq's and ODBC's for a statement that is not bound); else null.
-std::unique_ptr<RowStream> StreamThroughClientLibrary(TADOConnection& connection,
-                                                      const QString& text,
-                                                      const TBoundStatement* bound) {
-    if (SqliteStatementCache* const sqlite = connection.SqliteStatements())
-        return StreamSqliteResult(*sqlite, text, bound);
-    if (bound)
-        return nullptr;
-    if (PgReader* const postgres = connection.PostgresReader())
-        return postgres->ReadForward(text);
-    if (void* const odbc = connection.OdbcConnection()) {
-        connection.SettleStream();
-        return StreamOdbcResult(odbc, text, connection.OdbcStream());
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void TADOQuery::OpenForward() {
     if (impl_->active)
         return;
@@ -351,7 +196,7 @@ void TADOQuery::OpenForward() {
     const QString text = impl_->sql.Text();
     try {
         if (!SelectsLiteralsAlone(text, connection.Dialect()))
-            impl_->stream = StreamThroughClientLibrary(connection, text, impl_->BoundForm());
+            impl_->stream = connection.Reader().StreamResult(text, impl_->BoundForm());
     } catch (const EDatabaseError& error) {
         Close();
         throw QueryFailure(connection, error);
@@ -416,6 +261,10 @@ int TADOQuery::RecordCount() const {
     return int(impl_->recordCount);
 }
 
+std::size_t TADOQuery::ReadAheadBytes() const {
+    return impl_->stream ? impl_->stream->WaitingBytes() : 0;
+}
+
 std::size_t TADOQuery::ResultBytes() const {
     std::size_t bytes = 0;
     for (const ResultColumn& column : impl_->columns)
@@ -471,6 +320,11 @@ QString TField::AsString() const {
 double TField::AsFloat() const {
     const ResultColumn& column = Column();
     return Row() < 0 ? 0.0 : CellFloat(column, Row(), CurrentFormatSettings());
+}
+
+std::optional<double> TField::AsTextNumber() const {
+    const ResultColumn& column = Column();
+    return Row() < 0 ? std::nullopt : CellTextNumber(column, Row(), CurrentFormatSettings());
 }
 
 QByteArray TField::AsBytes() const {

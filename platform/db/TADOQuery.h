@@ -4,6 +4,7 @@
 #include "BoundStatement.h"
 #include "ReadPlace.h"
 #include "SqlDialect.h"
+#include "TFieldType.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,23 +16,6 @@
 namespace zr {
 
 class TADOConnection;
-
-enum class TFieldType {
-    ftUnknown,
-    ftString,
-    ftWideString,
-    ftSmallint,
-    ftInteger,
-    ftLargeint,
-    ftBoolean,
-    ftFloat,
-    ftBCD,
-    ftDate,
-    ftTime,
-    ftDateTime,
-    ftBlob,
-    ftMemo
-};
 
 class TADOQuery;
 class ResultColumn;
@@ -46,6 +30,9 @@ public:
     // Raises EConvertError when the text is no number. NULL reads as 0, a date as its day
     // count from 1899-12-30, a boolean as 1 or 0.
     double AsFloat() const;
+    // The number AsString's text of an integer or floating-point value reads as, without the
+    // text; nothing for any other value (and without a record).
+    std::optional<double> AsTextNumber() const;
     // A binary value's bytes as the database holds them; any other value as the UTF-8 of its
     // text. NULL is empty.
     QByteArray AsBytes() const;
@@ -119,8 +106,11 @@ public:
     bool Eof() const;
     int RecordCount() const;
     int FieldCount() const;
-    // The memory the kept result takes.
+    // The memory the kept result takes (of a query read forward, the block gone through).
     std::size_t ResultBytes() const;
+    // The memory the records of a query read forward take that are read ahead of the block
+    // gone through; 0 for any other query.
+    std::size_t ReadAheadBytes() const;
     // Raises EListError for an index outside 0 .. FieldCount() - 1 (every index while closed).
     TField Fields(int index) const;
     // The kept values of a field, for views that read any record without moving the cursor.

@@ -17,14 +17,16 @@ struct Symbology {
     const char* Name;
     int Zint;
     bool TwoDimensional;
+    int Digits = 0; // a code of fixed length: its digits without the check digit
+    const char* Title = nullptr;
 };
 
 constexpr std::array symbologies{
     Symbology{"code128", BARCODE_CODE128, false},
-    Symbology{"ean13", BARCODE_EANX, false},
-    Symbology{"upca", BARCODE_UPCA, false},
+    Symbology{"ean13", BARCODE_EANX, false, 12, "EAN-13"},
+    Symbology{"upca", BARCODE_UPCA, false, 11, "UPC-A"},
     Symbology{"code39", BARCODE_CODE39, false},
-    Symbology{"itf14", BARCODE_ITF14, false},
+    Symbology{"itf14", BARCODE_ITF14, false, 13, "ITF-14"},
     Symbology{"qr", BARCODE_QRCODE, true},
     Symbology{"datamatrix", BARCODE_DATAMATRIX, true},
     Symbology{"pdf417", BARCODE_PDF417, true},
@@ -47,11 +49,16 @@ using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 // The data as the symbology reads it: EAN-13 and UPC-A take their digits without or with
 // the check digit, which libzint checks; ITF-14 the same, its check digit checked here.
 QString SymbologyData(const Symbology& symbology, const QString& data) {
-    // libzint's EAN reads shorter data as EAN-8 or an add-on, which an EAN-13 item must not
-    // print.
-    if (symbology.Zint == BARCODE_EANX && data.size() != 12 && data.size() != 13)
+    // libzint pads shorter data with zeros, reads a "+" as an add-on and shorter EAN data as
+    // EAN-8: none of them prints the code the data names.
+    if (symbology.Digits > 0 &&
+        ((data.size() != symbology.Digits && data.size() != symbology.Digits + 1) ||
+         data.contains(u'+')))
         throw EConvertError(QCoreApplication::translate(
-            "BarcodeSymbol", "EAN-13 takes 12 digits, or 13 with the check digit"));
+                                "BarcodeSymbol", "%1 takes %2 digits, or %3 with the check digit")
+                                .arg(QLatin1StringView(symbology.Title))
+                                .arg(symbology.Digits)
+                                .arg(symbology.Digits + 1));
     if (symbology.Zint != BARCODE_ITF14 || data.size() != 14)
         return data;
     int sum = 0;
@@ -138,7 +145,7 @@ TBarcodeSymbol::TBarcodeSymbol(QStringView type, const QString& data, const QRec
         }
     } catch (const EConvertError& error) {
         throw EConvertError(QCoreApplication::translate("BarcodeSymbol", "'%1' is no %2 data: %3")
-                                .arg(data, symbology.Name, error.Message()));
+                                .arg(ShownInMessage(data), symbology.Name, error.Message()));
     }
     const zint_vector& vector = *symbol->vector;
     if (!(vector.width > 0) || !(vector.height > 0))

@@ -1,6 +1,7 @@
 #include "SvgPageWriter.h"
 
 #include "../pdf/FontFace.h"
+#include "../pdf/JpegFrame.h"
 #include "../recording/PenDashes.h"
 #include "MetafilePainter.h"
 #include "QtColor.h"
@@ -26,6 +27,19 @@ QByteArray Number(double value) {
 
 QByteArray Escaped(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;")).toUtf8();
+}
+
+// The picture as a data URL: a JPEG from the database as it is (as the PDF embeds it), any
+// other picture as PNG; empty when it does not encode.
+QByteArray DataUrl(const TImageOp& op) {
+    if (pdf::EmbeddableJpeg(op.Encoded, op.Image->size()))
+        return "data:image/jpeg;base64," + op.Encoded.toBase64();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!op.Image->save(&buffer, "PNG"))
+        return {};
+    return "data:image/png;base64," + png.toBase64();
 }
 
 QByteArray Colour(TColor color) {
@@ -126,16 +140,13 @@ public:
     void operator()(const TImageOp& op) {
         if (!op.Image || op.Image->isNull() || op.X1 == op.X2 || op.Y1 == op.Y2)
             return;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!op.Image->save(&buffer, "PNG"))
+        const QByteArray data = DataUrl(op);
+        if (data.isEmpty())
             return;
         out_ += "<image x=\"" + Number(std::min(op.X1, op.X2)) + "\" y=\"" +
                 Number(std::min(op.Y1, op.Y2)) + "\" width=\"" + Number(std::abs(op.X2 - op.X1)) +
                 "\" height=\"" + Number(std::abs(op.Y2 - op.Y1)) +
-                "\" preserveAspectRatio=\"none\" href=\"data:image/png;base64," + png.toBase64() +
-                "\"/>\n";
+                "\" preserveAspectRatio=\"none\" href=\"" + data + "\"/>\n";
     }
 
     void operator()(const TBarcodeOp& op) {

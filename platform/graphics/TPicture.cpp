@@ -23,6 +23,10 @@ bool HasTooManyPixels(const QSize& size) {
     return size.isValid() && qint64(size.width()) * size.height() > TPicture::MaxPixels;
 }
 
+// Qt's own limit on a decoded image (128 MiB unless told) in MiB: room for a picture of
+// MaxPixels in the widest format its readers decode into (16-bit PNG, 8 bytes a pixel).
+constexpr int AllocationLimit = int((TPicture::MaxPixels * 8 + (1 << 20) - 1) >> 20);
+
 } // namespace
 
 TPicture::TPicture(const QByteArray& bytes) : bytes_(bytes) {
@@ -35,6 +39,7 @@ TPicture::TPicture(const QByteArray& bytes) : bytes_(bytes) {
     QBuffer buffer(&bytes_);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(AllocationLimit);
     const QSize size = reader.size(); // from the header, before anything is decoded
     if (HasTooManyPixels(size))
         throw TooManyPixels(size);

@@ -11,17 +11,18 @@ namespace {
 // The texts by which the command line shows its language.
 struct CommandLineTexts {
     const char* Help;          // --help
+    const char* HelpButton;    // --help: the page setup dialog's button, as that dialog names it
     const char* UsageError;    // an unknown command
     const char* MissingReport; // a template that is not there
     const char* Summary;       // --verbose: the pattern after the file name
 };
 
-const CommandLineTexts English = {"Commands:", "zreport: unknown command 'nope'\n",
-                                  "Print error: Cannot find the report ",
-                                  ": 2 pages, \\d+\\.\\d\\d s\n$"};
-const CommandLineTexts Swedish = {"Kommandon:", "zreport: okänt kommando 'nope'\n",
-                                  "Fel i utskrift: Kan inte hitta rapporten ",
-                                  ": 2 sidor, \\d+,\\d\\d s\n$"};
+const CommandLineTexts English = {
+    "Commands:", "\"Set as default\"", "zreport: unknown command 'nope'\n",
+    "Print error: Cannot find the report ", ": 2 pages, \\d+\\.\\d\\d s\n$"};
+const CommandLineTexts Swedish = {
+    "Kommandon:", "\"Ange som standard\"", "zreport: okänt kommando 'nope'\n",
+    "Fel i utskrift: Kan inte hitta rapporten ", ": 2 sidor, \\d+,\\d\\d s\n$"};
 
 // The desktop's language settings and what the program then speaks; --locale sv_SE in every
 // run, which chooses the numbers of the report only.
@@ -68,6 +69,8 @@ TEST(ZReportLanguage, TheDesktopsLanguageChoosesTheMessages) {
         EXPECT_EQ(help.ExitCode, 0);
         EXPECT_TRUE(help.Out.contains(QString::fromUtf8(expected.Help))) << help.Out.toStdString();
         EXPECT_FALSE(help.Out.contains(QString::fromUtf8(other.Help)));
+        EXPECT_TRUE(help.Out.contains(QString::fromUtf8(expected.HelpButton)));
+        EXPECT_FALSE(help.Out.contains(QString::fromUtf8(other.HelpButton)));
 
         const ZReportRun usage = RunZReport({"nope"}, {}, environment);
         EXPECT_EQ(usage.ExitCode, 2);

@@ -1,5 +1,10 @@
 #include "Backends.h"
 
+#include "platform/db/ConnectionReader.h"
+#include "platform/db/OdbcReader.h"
+#include "platform/db/PgReader.h"
+#include "platform/db/SqliteReader.h"
+
 #include <QFile>
 
 namespace zr::test {
@@ -39,14 +44,35 @@ void OpenServerConnection(TADOConnection& connection, const char* variable,
 
 void PgServerTest::SetUp() {
     OpenServerConnection(connection_, "ZR_PG_CONNECT", [](const TADOConnection& connection) {
-        return connection.PostgresReader() != nullptr;
+        return PostgresReaderOf(connection) != nullptr;
     });
 }
 
 void OdbcServerTest::SetUp() {
     OpenServerConnection(connection_, "ZR_ODBC_CONNECT", [](const TADOConnection& connection) {
-        return connection.OdbcConnection() != nullptr;
+        return OdbcHandleOf(connection) != nullptr;
     });
+}
+
+namespace {
+
+template <typename Reader> Reader* ReaderOf(const TADOConnection& connection) {
+    return connection.Connected() ? dynamic_cast<Reader*>(&connection.Reader()) : nullptr;
+}
+
+} // namespace
+
+PgReader* PostgresReaderOf(const TADOConnection& connection) {
+    return ReaderOf<PgReader>(connection);
+}
+
+SqliteReader* SqliteReaderOf(const TADOConnection& connection) {
+    return ReaderOf<SqliteReader>(connection);
+}
+
+void* OdbcHandleOf(const TADOConnection& connection) {
+    const OdbcReader* reader = ReaderOf<OdbcReader>(connection);
+    return reader ? reader->Handle() : nullptr;
 }
 
 void Execute(TADOConnection& connection, const QString& statement) {

@@ -10,6 +10,11 @@
 #include <memory>
 #include <ostream>
 
+namespace zr {
+class PgReader;
+class SqliteReader;
+} // namespace zr
+
 namespace zr::test {
 
 // A database the query tests run on: an SQLite file of its own, or the PostgreSQL server
@@ -75,6 +80,12 @@ protected:
 
     TADOConnection connection_;
 };
+
+// The reader of an open connection as its backend's own, or null where it reads otherwise.
+PgReader* PostgresReaderOf(const TADOConnection& connection);
+SqliteReader* SqliteReaderOf(const TADOConnection& connection);
+// The ODBC connection handle (SQLHDBC) the connection reads on, or null.
+void* OdbcHandleOf(const TADOConnection& connection);
 
 // Runs a statement that returns no rows (table set-up).
 void Execute(TADOConnection& connection, const QString& statement);

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, BoundQueryTest, ::testing::ValuesIn(Backends)
 class PgBoundReads : public PgServerTest {};
 
 TEST_F(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
-    PgReader& reader = *connection_.PostgresReader();
+    PgReader& reader = *PostgresReaderOf(connection_);
     PGconn* pg = reader.Connection();
     const auto read = [&](const TBoundStatement& bound) {
         std::vector<ResultColumn> columns;
@@ -115,7 +115,7 @@ TEST_F(PgBoundReads, ShareTheHeldTransactionAndEndItOnAFailure) {
 // A query read again among the last sixteen (a page section) runs prepared from its second
 // read on, and reads as its first read did.
 TEST_F(PgBoundReads, AQueryReadAgainIsPreparedOnce) {
-    PgReader& reader = *connection_.PostgresReader();
+    PgReader& reader = *PostgresReaderOf(connection_);
     int counts = 0;
     const auto prepared = [&] {
         std::vector<ResultColumn> columns;

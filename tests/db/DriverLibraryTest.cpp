@@ -75,7 +75,7 @@ TEST(DriverLibrary, SqliteConnectionReadsDirectlyOnlyWhereAllowed) {
         TADOConnection connection;
         connection.SetConnectionString(QStringLiteral("Data Source=:memory:"));
         connection.Open();
-        EXPECT_EQ(connection.SqliteStatements() != nullptr, allowed);
+        EXPECT_EQ(SqliteReaderOf(connection) != nullptr, allowed);
         EXPECT_EQ(OpenQuery(connection, QStringLiteral("SELECT 7"))->Fields(0).AsString(), u"7");
     }
     SetDirectReads(true);

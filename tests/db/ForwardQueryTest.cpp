@@ -226,13 +226,13 @@ protected:
     TADOConnection& connection_ = db_.connection;
 };
 
-// A read that fails within the first block fails the open; after it, the records before the
+// A read that fails at the first record fails the open; after it, the records before the
 // failing one are given and the Next that was to reach it raises with SQLite's message.
 TEST_F(ForwardQuery, AReadThatFailsRaisesWhereItsRecordWouldBe) {
     const struct {
         int Record;
         bool AtOpen;
-    } cases[] = {{1, true},     {2, true},     {64, true},    {65, false},    {66, false},
+    } cases[] = {{1, true},     {2, false},    {64, false},   {65, false},    {66, false},
                  {1088, false}, {1089, false}, {3000, false}, {33000, false}, {ManyRecords, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Record);

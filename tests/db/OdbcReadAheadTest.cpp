@@ -41,13 +41,16 @@ protected:
     TADOQuery query_;
 };
 
-// Each expected read takes its own result, all of them from one text; a statement not
-// expected runs on its own, and those ahead keep their results.
+// Each expected read takes its own result, all of them from one text, one without values (a
+// page section's) among them; a statement not expected runs on its own, and those ahead keep
+// their results.
 TEST_F(OdbcReadAhead, ExpectedReadsComeFromOneText) {
     ASSERT_TRUE(query_.ReadsAhead());
-    query_.Expect({}, 0, {Times("1"), Times("2.5"), Times("-4"), Times("5")});
+    const TBoundStatement page{{QStringLiteral("SELECT 9, statement_timestamp()::text")}, {}};
+    query_.Expect({}, 0, {Times("1"), page, Times("2.5"), Times("-4"), Times("5")});
     const auto [one, sent] = Open(Times("1"));
     EXPECT_EQ(one, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Open(page), std::pair(QStringList({"9"}), sent));
     EXPECT_EQ(Open(Times("2.5")), std::pair(QStringList({"2.5", "5", "7.5"}), sent));
     EXPECT_EQ(Open(Times("-4")), std::pair(QStringList({"-4", "-8", "-12"}), sent));
     const auto [seven, alone] = Open(Times("7"));
@@ -92,8 +95,8 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
     connection.SetConnectionString(connect);
     connection.Open();
     const std::vector<OdbcKeptResult> results = ReadOdbcResults(
-        connection.OdbcConnection(), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
-                                                    "SELECT 3 WHERE false\n;\nSELECT 'c'"));
+        OdbcHandleOf(connection), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
+                                                 "SELECT 3 WHERE false\n;\nSELECT 'c'"));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].Records, 2);
     EXPECT_EQ(results[0].Columns.size(), 2u);

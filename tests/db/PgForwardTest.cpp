@@ -16,7 +16,7 @@ constexpr int Batch = 3;
 class PgForward : public PgServerTest {
 protected:
     std::unique_ptr<RowStream> Stream(const char* sql) {
-        return connection_.PostgresReader()->ReadForward(QString::fromUtf8(sql), Batch);
+        return PostgresReaderOf(connection_)->ReadForward(QString::fromUtf8(sql), Batch);
     }
 
     // The first column's texts of the next blocks, at most `blocks` of them.
@@ -32,7 +32,7 @@ protected:
     QStringList Read(const char* sql) {
         std::vector<ResultColumn> columns;
         const qsizetype records =
-            connection_.PostgresReader()->Read(QString::fromUtf8(sql), columns, Batch);
+            PostgresReaderOf(connection_)->Read(QString::fromUtf8(sql), columns, Batch);
         QStringList texts;
         for (qsizetype row = 0; row < records; ++row)
             texts << CellText(columns[0], row, CurrentFormatSettings());
@@ -57,21 +57,35 @@ TEST_F(PgForward, GivesTheRecordsReadGives) {
     }
 }
 
-// A batch that fails comes after the records of the batches before it; a statement that fails
-// before its first batch is in fails at once. The reader runs on as usual after either.
-TEST_F(PgForward, AFailedBatchComesAfterTheBatchesBefore) {
-    const auto stream = Stream("SELECT 10 / (n - 8) FROM generate_series(1, 10) n");
-    EXPECT_EQ(Take(*stream, 2).size(), 6);
-    std::vector<ResultColumn> block;
-    try {
-        stream->Take(block);
-        FAIL() << "the third batch divides by zero";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.Message().contains(u"division by zero")) << e.Message().toStdString();
+// A batch that fails on a value comes after the rows before the failing one, those of its own
+// batch too (the first batch's included), so that the failure comes at its own record; a
+// statement that fails at its first row fails at once. The reader runs on as usual after.
+TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
+    const struct {
+        const char* sql;
+        QStringList given;
+    } cases[] = {
+        {"SELECT 10 / (n - 8) FROM generate_series(1, 10) n",
+         {"-1", "-1", "-2", "-2", "-3", "-5", "-10"}},
+        {"SELECT 10 / (n - 2) FROM generate_series(1, 10) n", {"-10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto stream = Stream(c.sql);
+        QStringList given;
+        std::vector<ResultColumn> block;
+        try {
+            while (stream->Take(block))
+                for (qsizetype row = 0; row < block[0].Count(); ++row)
+                    given << CellText(block[0], row, CurrentFormatSettings());
+            ADD_FAILURE() << "no failure";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(u"division by zero")) << e.Message().toStdString();
+        }
+        EXPECT_EQ(given, c.given);
+        EXPECT_FALSE(stream->Take(block));
+        EXPECT_EQ(Read("SELECT 7"), QStringList{"7"});
     }
-    EXPECT_FALSE(stream->Take(block));
-    EXPECT_EQ(Read("SELECT 7"), QStringList{"7"});
-
     EXPECT_THROW(Stream("SELECT 1 / 0"), EDatabaseError);
     EXPECT_EQ(Read("SELECT 8"), QStringList{"8"});
 }
@@ -82,7 +96,7 @@ TEST_F(PgForward, AFailedBatchComesAfterTheBatchesBefore) {
 TEST_F(PgForward, AnotherReadHalfwayLeavesTheRestToTheStream) {
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
-        PgReader& reader = *connection_.PostgresReader();
+        PgReader& reader = *PostgresReaderOf(connection_);
         if (held)
             reader.Hold();
         const auto stream = Stream(held ? "SELECT n FROM generate_series(1, 10) n"
@@ -100,7 +114,7 @@ TEST_F(PgForward, AnotherReadHalfwayLeavesTheRestToTheStream) {
 // The end of a report's reads, or the connection closing, halfway through a stream: the rest
 // is read first and given.
 TEST_F(PgForward, ReleasedOrClosedHalfway) {
-    PgReader& reader = *connection_.PostgresReader();
+    PgReader& reader = *PostgresReaderOf(connection_);
     reader.Hold();
     auto stream = Stream("SELECT n FROM generate_series(1, 8) n");
     EXPECT_EQ(Take(*stream, 1).size(), 3);

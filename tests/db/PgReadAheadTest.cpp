@@ -51,7 +51,7 @@ protected:
         }
     }
     bool Pipelined() const {
-        return PQpipelineStatus(connection_.PostgresReader()->Connection()) == PQ_PIPELINE_ON;
+        return PQpipelineStatus(PostgresReaderOf(connection_)->Connection()) == PQ_PIPELINE_ON;
     }
 
     TADOQuery query_;
@@ -71,7 +71,7 @@ TEST_F(PgReadAhead, EachReadTakesItsOwnResult) {
     EXPECT_EQ(Open(Times("2.5")), QStringList({"2.5", "5", "7.5"}));
     EXPECT_EQ(Open(Times("-4")), QStringList({"-4", "-8", "-12"}));
     EXPECT_EQ(Open(Times("5")), QStringList({"5", "10", "15"}));
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_INTRANS);
+    EXPECT_EQ(PQtransactionStatus(PostgresReaderOf(connection_)->Connection()), PQTRANS_INTRANS);
 }
 
 // A read out of turn takes its own result: the results before it stay for their reads, and a
@@ -101,6 +101,24 @@ TEST_F(PgReadAhead, AFailureSentBeforeAnEarlierReadLeavesItToRunAgain) {
     EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
 }
 
+// The statements sent after one that fails do not run (the server aborts them): they are sent
+// ahead again once its transaction has ended, before their reads, and give their own results.
+TEST_F(PgReadAhead, StatementsAbortedAfterAFailureAreSentAgain) {
+    const TReadingScope reading(&connection_);
+    const TBoundStatement failing{{QStringLiteral("SELECT 1 / "), QString()}, {"0"}};
+    query_.Expect({}, 0, {Times("1"), failing, Times("2"), Times("3")});
+    EXPECT_EQ(Open(Times("1")), QStringList({"1", "2", "3"}));
+    query_.Expect({0}, 0, {Times("10"), Times("11"), Times("12")});
+    // Read before the failure though sent after it: aborted, sent again.
+    EXPECT_EQ(Open(Times("10")), QStringList({"10", "20", "30"}));
+    EXPECT_TRUE(Pipelined());
+    EXPECT_EQ(Open(Times("11")), QStringList({"11", "22", "33"}));
+    EXPECT_EQ(Open(Times("12")), QStringList({"12", "24", "36"}));
+    ExpectDivisionByZero(failing);
+    EXPECT_EQ(Open(Times("2")), QStringList({"2", "4", "6"}));
+    EXPECT_EQ(Open(Times("3")), QStringList({"3", "6", "9"}));
+}
+
 // Statements expected and not yet sent whose prepared statement is deallocated to make room
 // for others (sixteen codes are kept) run as usual at their reads, prepared again.
 TEST_F(PgReadAhead, ExpectedStatementsOutlastTheirPreparedStatement) {
@@ -126,7 +144,7 @@ TEST_F(PgReadAhead, AFailureComesAtItsOwnRead) {
                                 QStringLiteral(") FROM generate_series(1, 3) n")},
                                {QString::fromUtf8(value)}};
     };
-    PGconn* pg = connection_.PostgresReader()->Connection();
+    PGconn* pg = PostgresReaderOf(connection_)->Connection();
     const TReadingScope reading(&connection_);
     query_.Expect({}, 0, {divide("3"), divide("0"), divide("2")});
     EXPECT_EQ(Open(divide("3")), QStringList({"2", "2", "2"}));
@@ -164,7 +182,7 @@ TEST(PgReadAheadAccess, OnlyAConnectionThatOnlyReadsReadsAhead) {
     query.SetConnection(&connection);
     EXPECT_FALSE(query.ReadsAhead());
     query.Expect({}, 0, {Times("1"), Times("2")});
-    EXPECT_EQ(PQpipelineStatus(connection.PostgresReader()->Connection()), PQ_PIPELINE_OFF);
+    EXPECT_EQ(PQpipelineStatus(PostgresReaderOf(connection)->Connection()), PQ_PIPELINE_OFF);
 }
 
 } // namespace

@@ -24,11 +24,11 @@ struct ServerReader {
 const ServerReader ServerReaders[] = {
     {"PostgreSQL", "ZR_PG_CONNECT",
      [](const TADOConnection& connection, const QString& sql, std::vector<ResultColumn>& columns,
-        int batchRows) { return connection.PostgresReader()->Read(sql, columns, batchRows); }},
+        int batchRows) { return PostgresReaderOf(connection)->Read(sql, columns, batchRows); }},
     {"ODBC", "ZR_ODBC_CONNECT",
      [](const TADOConnection& connection, const QString& sql, std::vector<ResultColumn>& columns,
         int batchRows) {
-         return ReadOdbcResult(connection.OdbcConnection(), sql, columns, batchRows);
+         return ReadOdbcResult(OdbcHandleOf(connection), sql, columns, batchRows);
      }},
 };
 
@@ -42,7 +42,7 @@ protected:
         connection_.SetConnectionString(connect);
         connection_.Open();
         // Debian's drivers run on the system's libpq and libodbc, which this program links too.
-        ASSERT_TRUE(connection_.PostgresReader() || connection_.OdbcConnection());
+        ASSERT_TRUE(PostgresReaderOf(connection_) || OdbcHandleOf(connection_));
     }
 
     // The texts of the first column, a NULL as "-".
@@ -136,7 +136,7 @@ class PgResult : public PgServerTest {
 protected:
     QStringList Read(const QString& sql) {
         std::vector<ResultColumn> columns;
-        const qsizetype records = connection_.PostgresReader()->Read(sql, columns, Batch);
+        const qsizetype records = PostgresReaderOf(connection_)->Read(sql, columns, Batch);
         QStringList texts;
         for (qsizetype row = 0; row < records; ++row)
             texts << CellText(columns[0], row, CurrentFormatSettings());
@@ -147,15 +147,15 @@ protected:
 TEST_F(PgResult, AFailedBatchEndsItsOwnTransaction) {
     EXPECT_THROW(Read(QStringLiteral("SELECT 10 / (5 - n) FROM generate_series(1, 8) n")),
                  EDatabaseError);
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(PostgresReaderOf(connection_)->Connection()), PQTRANS_IDLE);
     EXPECT_EQ(Read(QStringLiteral("SELECT n FROM generate_series(1, 4) n")).size(), 4);
-    EXPECT_EQ(PQtransactionStatus(connection_.PostgresReader()->Connection()), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(PostgresReaderOf(connection_)->Connection()), PQTRANS_IDLE);
 }
 
 // A report run's queries share one transaction, which a failed query or a statement other
 // than a query ends; the next query begins another.
 TEST_F(PgResult, HeldReadsShareOneTransaction) {
-    PGconn* pg = connection_.PostgresReader()->Connection();
+    PGconn* pg = PostgresReaderOf(connection_)->Connection();
     {
         const TReadingScope reading(&connection_);
         for (int i = 1; i <= 2; ++i) {
@@ -180,7 +180,7 @@ TEST_F(PgResult, OtherStatementsAndOpenTransactions) {
     EXPECT_EQ(Read(QStringLiteral("SELECT 1; SELECT 2")), QStringList{u"1"_qs});
     EXPECT_EQ(Read(QStringLiteral("WITH n AS (SELECT 4) SELECT * FROM n")), QStringList{u"4"_qs});
 
-    PGconn* pg = connection_.PostgresReader()->Connection();
+    PGconn* pg = PostgresReaderOf(connection_)->Connection();
     PQclear(PQexec(pg, "BEGIN"));
     EXPECT_EQ(Read(QStringLiteral("SELECT n FROM generate_series(1, 4) n")).size(), 4);
     EXPECT_EQ(PQtransactionStatus(pg), PQTRANS_INTRANS);
@@ -200,7 +200,7 @@ TEST(ServerConnection, ReadsDirectlyOnlyWhereAllowed) {
             TADOConnection connection;
             connection.SetConnectionString(connect);
             connection.Open();
-            const bool direct = connection.PostgresReader() || connection.OdbcConnection();
+            const bool direct = PostgresReaderOf(connection) || OdbcHandleOf(connection);
             EXPECT_EQ(direct, reads == DriverReads::Direct);
             EXPECT_EQ(OpenQuery(connection, QStringLiteral("SELECT 7"))->Fields(0).AsString(),
                       u"7");

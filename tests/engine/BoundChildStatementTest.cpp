@@ -255,6 +255,24 @@ protected:
             .arg(100 + 10 * level);
     }
 
+    // Runs the report as Print does, which must fail: its message and place (the text's
+    // marker taken out), and the texts of the pages printed before.
+    QString PrintFailing(const std::vector<const char*>& rows, bool asText,
+                         const std::vector<const char*>& totals, QList<QStringList>& pages) {
+        RecordedRun run(connect_, TConnectionAccess::ReadOnly);
+        QString failure;
+        try {
+            Print(run, rows, asText, totals);
+            ADD_FAILURE() << "the run went through";
+        } catch (const EDatabaseError& error) {
+            failure =
+                error.Message() + u'|' + QString(error.Where()).remove(QStringLiteral(" /* ? */"));
+        }
+        for (int page = 0; page < run.PageCount(); ++page)
+            pages.push_back(run.Texts(page));
+        return failure;
+    }
+
     // The texts of every page, bound and as their texts.
     void ExpectTheTextsPages(const std::vector<const char*>& rows,
                              const std::vector<const char*>& totals, int pageCount) {
@@ -324,23 +342,64 @@ TEST_P(ChildStatementsReadAhead, AFailureAheadComesInItsTurn) {
         "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"};
     QString failures[2];
     QList<QStringList> pages[2];
-    for (const bool asText : {false, true}) {
-        RecordedRun run(connect_, TConnectionAccess::ReadOnly);
-        try {
-            Print(run, rows, asText);
-            ADD_FAILURE() << "the run went through";
-        } catch (const EDatabaseError& error) {
-            failures[asText] =
-                error.Message() + u'|' + QString(error.Where()).remove(QStringLiteral(" /* ? */"));
-        }
-        for (int page = 0; page < run.PageCount(); ++page)
-            pages[asText].push_back(run.Texts(page));
-    }
+    for (const bool asText : {false, true})
+        failures[asText] = PrintFailing(rows, asText, {}, pages[asText]);
     EXPECT_TRUE(failures[0].contains(u"division by zero")) << failures[0].toStdString();
     EXPECT_EQ(failures[0], failures[1]);
     EXPECT_EQ(pages[0], pages[1]);
     ASSERT_FALSE(pages[0].isEmpty());
     EXPECT_TRUE(pages[0].back().contains(u"33")) << "the third record's rows print first";
+}
+
+// A totals statement, sent ahead with its level's statement, that fails for a record fails in
+// its own turn, as its text does: the totals and rows before it print as the text's do.
+TEST_P(ChildStatementsReadAhead, ATotalsFailureAheadComesInItsTurn) {
+    const std::vector<const char*> rows = {
+        "SELECT n, n FROM generate_series(1, 4) n ORDER BY 1",
+        "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2",
+        "SELECT :DATA0 + k / 10.0, k FROM generate_series(1, 2) k ORDER BY 2"};
+    const std::vector<const char*> totals = {nullptr, "SELECT 'sum', :DATA0 * 100",
+                                             "SELECT 'sum', 12 / (:DATA0 - 31)"};
+    QString failures[2];
+    QList<QStringList> pages[2];
+    for (const bool asText : {false, true})
+        failures[asText] = PrintFailing(rows, asText, totals, pages[asText]);
+    EXPECT_TRUE(failures[0].contains(u"division by zero")) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(u"[rowtotal3]")) << failures[0].toStdString();
+    EXPECT_EQ(failures[0], failures[1]);
+    EXPECT_EQ(pages[0], pages[1]);
+    ASSERT_FALSE(pages[0].isEmpty());
+    EXPECT_TRUE(pages[0].back().contains(u"31.2")) << "the failing record's rows print first";
+}
+
+// A page section's statement for the next page is sent ahead as the page's is read: the pages
+// read as those of a connection that may write, which reads nothing ahead.
+TEST_P(ChildStatementsReadAhead, PageSectionsReadAsThoseReadInTurn) {
+    const std::vector<const char*> rows = {
+        "SELECT n, n FROM generate_series(1, 30) n ORDER BY 1",
+        "SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2"};
+    QList<QStringList> pages[2];
+    for (const TConnectionAccess access :
+         {TConnectionAccess::ReadOnly, TConnectionAccess::ReadWrite}) {
+        RecordedRun run(connect_, access);
+        run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+            for (TStringList* other :
+                 {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+                  &job.RowTotal3Section, &job.RowTotal4Section})
+                other->SetText(QString());
+            job.Row1Section.SetText(Section(rows[0], false, 0));
+            job.Row2Section.SetText(Section(rows[1], false, 1));
+            job.MallSection.SetText(
+                "SELECT 'sida', count(*) FROM generate_series(1, 4)\nTEXT,20,20,10,,0\n"
+                "TEXT,60,20,10,,1");
+        });
+        EXPECT_EQ(run.Job().LevelQueries[2]->ReadsAhead(), access == TConnectionAccess::ReadOnly);
+        for (int page = 0; page < run.PageCount(); ++page)
+            pages[access == TConnectionAccess::ReadWrite].push_back(run.Texts(page));
+    }
+    ASSERT_GT(pages[0].size(), 2);
+    EXPECT_TRUE(pages[0][1].contains(u"sida"));
+    EXPECT_EQ(pages[0], pages[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ChildStatementsReadAhead,

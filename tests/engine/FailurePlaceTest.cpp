@@ -99,7 +99,7 @@ TEST_F(FailurePlace, AFailureInThePageSectionsOfANewPageNamesThePageSection) {
 
 // The rows are read while they are laid out: a read that fails after thousands of rows names
 // the query's line and the record it was to reach, and the pages laid out before are shown.
-// A record of the first block that fails to read fails the query's open.
+// A failure at the first record fails the query's open.
 TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
     connection_.Close();
     connection_.SetConnectionString("Provider=SQLite;Data Source=" + WriteFile("rader.sqlite", ""));
@@ -119,7 +119,8 @@ TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
     } cases[] = {
         {3000, "  i report.ini, [RowData] rad 9: " + select.arg(3000) + " (post 3000)", 69},
         {65, "  i report.ini, [RowData] rad 9: " + select.arg(65) + " (post 65)", 2},
-        {10, "  i report.ini, [RowData] rad 9: " + select.arg(10), 1},
+        {10, "  i report.ini, [RowData] rad 9: " + select.arg(10) + " (post 10)", 1},
+        {1, "  i report.ini, [RowData] rad 9: " + select.arg(1), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
@@ -139,7 +140,7 @@ TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
         EXPECT_EQ(shownPages, c.pages);
         const QStringList last = TextStrings(c.pages - 1);
         EXPECT_EQ(last.first(), "Mall");
-        const int rows = c.failing > 64 ? c.failing - 1 : 0;
+        const int rows = c.failing - 1;
         EXPECT_EQ(last.size(), 1 + (rows - 44 * (c.pages - 1)));
         if (rows > 0) {
             EXPECT_EQ(last.last(), QString::number(rows));

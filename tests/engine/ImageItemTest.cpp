@@ -14,8 +14,9 @@
 namespace zr::test {
 namespace {
 
-QByteArray Encoded(const QSize& size, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
+QByteArray Encoded(const QSize& size, const char* format,
+                   QImage::Format pixels = QImage::Format_RGB32) {
+    QImage image(size, pixels);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -42,14 +43,18 @@ QByteArray BmpHeader(qint32 width, qint32 height) {
 
 class ImageItem : public ReportFixture {
 protected:
-    // Runs a plain report with one IMAGE line over a table of pictures, one record each.
-    void RunPictures(const QList<QByteArray>& pictures) {
+    // Table p of the pictures, one record each, id counting from 0.
+    void InsertPictures(const QList<QByteArray>& pictures) {
         Execute("CREATE TABLE p (id INTEGER, picture BLOB)");
         for (qsizetype i = 0; i < pictures.size(); ++i)
             Execute(QStringLiteral("INSERT INTO p VALUES (%1, %2)")
                         .arg(i)
                         .arg(pictures[i].isNull() ? QStringLiteral("NULL")
                                                   : "X'" + pictures[i].toHex() + "'"));
+    }
+    // Runs a plain report with one IMAGE line over table p.
+    void RunPictures(const QList<QByteArray>& pictures) {
+        InsertPictures(pictures);
         RunTemplate("[General]\nSTARTROW=20\nMAXROW=280\nROWHEIGHT=30\n"
                     "[RowData]\nSELECT picture FROM p ORDER BY id\nIMAGE,10,#STARTROW#,40,20\n");
     }
@@ -107,6 +112,22 @@ TEST_F(ImageItem, BytesThatAreNoPictureOrTooLargeFailNamingTheRecord) {
     }
 }
 
+// A group's totals keep the picture of their last record, as they keep its texts, and sum
+// the numbers beside it.
+TEST_F(ImageItem, GroupTotalsShowThePictureOfTheirLastRecord) {
+    InsertPictures({Encoded({40, 20}, "PNG"), Encoded({20, 40}, "JPEG"), Encoded({8, 8}, "BMP")});
+    RunTemplate("[General]\nVERSION=1\nSTARTROW=20\nMAXROW=280\n"
+                "[row1]\nSELECT 'r' || id FROM p WHERE id < 2 ORDER BY id\n"
+                "TEXT,10,#STARTROW#,8,,0\n"
+                "[rowtotal1]\nSELECT id, picture FROM p WHERE id < 2 ORDER BY id\n"
+                "TEXT,10,#STARTROW#,8,,0\nIMAGE,30,#STARTROW#,40,20\n");
+    const std::vector<TImageOp> images = Ops<TImageOp>();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].Image->size(), QSize(20, 40));
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back().Text, "1");
+}
+
 // Every format from every database: SQLite's BLOB, PostgreSQL's bytea read through libpq and
 // through ODBC.
 class PicturesFromTheDatabase : public ::testing::TestWithParam<const char*> {};
@@ -154,6 +175,26 @@ TEST(Picture, RefusesMoreBytesThanItsLimit) {
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "the picture of 33554433 bytes is larger than the 33554432 "
                                    "bytes a picture may have");
+    }
+}
+
+// Pictures within the pixel limit decode even where Qt's readers would refuse them by default
+// (more than 128 MiB decoded: 8-bit colour at 4 bytes a pixel, 16-bit PNG at 8).
+TEST(Picture, DecodesPicturesUpToItsPixelLimit) {
+    const struct {
+        QSize size;
+        const char* format;
+        QImage::Format pixels;
+    } cases[] = {
+        {{8000, 5000}, "JPEG", QImage::Format_RGB32},
+        {{4200, 4200}, "PNG", QImage::Format_RGBX64},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(TPicture(Encoded(c.size, c.format, c.pixels)).Image()->size(), c.size);
+        } catch (const EConvertError& error) {
+            ADD_FAILURE() << c.format << ": " << error.Message().toStdString();
+        }
     }
 }
 

@@ -77,6 +77,8 @@ TEST_F(NumberItems, NumberFailuresNameTheValueOrPattern) {
         QString line, value, message;
     } cases[] = {
         {"NUMBER,150,30,10,30,,0.00", "abc", "NUMBER: 'abc' is not a number"},
+        {"NUMBER,150,30,10,30,,0.00", QString(5000, u'x'),
+         "NUMBER: '" + QString(200, u'x') + "…' is not a number"}, // a message box holds it
         {"NUMBER,150,30,10,30,,0.0.0", "1", "'0.0.0' is no number pattern"},
         {"NUMBER,150,30,10,30,x,0.00", "1", "'x' is no style"},
         {"NUMBER,150,30,10,y,,0.00", "1", "'y' is not a valid integer value"},

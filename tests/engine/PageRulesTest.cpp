@@ -188,6 +188,26 @@ const RuleCase ruleCases[] = {
       {"40:4", "45:5"},
       {"40:Cesar AB", "45:Order 30", "50:Spik", "55:Summa order 30"},
       {"40:Cesar AB forts.", "45:Summa Cesar AB", "50:Totalt"}}},
+    // Bertil's last line ends at MAXROW: the text begins a page with none of it left to print
+    // there (the page sections take a row, as after every such break), so Cesar, a record of
+    // its own page, begins no second page after it.
+    {"AWrappedTextEndingAtMaxRowLeavesNoEmptyPage",
+     [](TZRPrinterData& job) {
+         job.MaxRow = 60;
+         job.PageRules.NewPage[1] = true;
+         job.Row1Section.SetStrings(
+             0, "SELECT Name || CASE Id WHEN 2 THEN '#131#132#133' ELSE '' END, Id "
+                "FROM Customer ORDER BY Id");
+         job.Row1Section.SetStrings(1, "WRAPTEXT,20,#STARTROW#,10,,150");
+     },
+     {{"40:Anna AB", "45:Order 10", "50:Skruv", "55:Mutter"},
+      {"40:Anna AB forts.", "45:Order 10 forts.", "50:Summa order 10", "55:Order 11"},
+      {"40:Anna AB forts.", "45:Order 11 forts.", "50:Bricka", "55:Summa order 11"},
+      {"40:Anna AB forts.", "45:Summa Anna AB"},
+      {"40:Bertil AB", "45:1", "50:2", "55:3"},
+      {"45:Cesar AB", "50:Order 30", "55:Spik"},
+      {"40:Cesar AB forts.", "45:Order 30 forts.", "50:Summa order 30", "55:Summa Cesar AB"},
+      {"40:Totalt"}}},
     {"NoDataInPlaceOfTheRowsWithoutTheGrandTotal",
      [](TZRPrinterData& job) {
          job.Row1Section.SetStrings(0, "SELECT Name, Id FROM Customer WHERE Id > 99");

@@ -1,7 +1,10 @@
 #include "platform/graphics/SvgPageWriter.h"
 #include "SamplePages.h"
+#include "platform/graphics/TPicture.h"
 #include "platform/pdf/TextShaper.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -43,6 +46,28 @@ TEST(SvgPageWriterTest, TextCarriesThePositionOfEveryCharacter) {
         EXPECT_NEAR(xs[qsizetype(i)].toDouble(), x, 0.006) << i;
         x += shaped.Runs.front().Advances[i];
     }
+}
+
+// A JPEG from the database goes into the SVG as it is, as into the PDF, not as a PNG many
+// times its size; other pictures as PNG.
+TEST(SvgPageWriterTest, AJpegPictureIsEmbeddedAsItIs) {
+    const auto encoded = [](const char* format) {
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray jpeg = encoded("JPEG"), bmp = encoded("BMP");
+    TMetafile page;
+    TMetafileCanvas canvas(page, kPaper.Metrics(TPrinterOrientation::poPortrait));
+    canvas.StretchDraw(QRect(10, 10, 64, 32), TPicture(jpeg));
+    canvas.StretchDraw(QRect(10, 50, 64, 32), TPicture(bmp));
+    const QByteArray svg = SvgPageWriter::Write(page, QString());
+    EXPECT_TRUE(svg.contains("href=\"data:image/jpeg;base64," + jpeg.toBase64() + '"'));
+    EXPECT_EQ(svg.count("data:image/png;base64,"), 1);
 }
 
 } // namespace

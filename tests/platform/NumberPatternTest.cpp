@@ -69,7 +69,7 @@ TEST(NumberPattern, GroupedTwoDecimalsPrintAsTheNumberFormat) {
                              -1.5e22,
                              12345678.9051,
                              4.35};
-    for (const char* locale : {"en_US", "sv_SE", "de_DE"}) {
+    for (const char* locale : {"en_US", "sv_SE", "de_DE", "ar_EG", "fa_IR"}) {
         const FormatSettings fs = FormatSettings::FromLocale(locale);
         const TNumberPattern pattern(QStringLiteral("#,##0.00"), fs);
         for (const double value : values)
