@@ -37,4 +37,12 @@ QStringList FieldTexts(const TADOQuery& query) {
     return texts;
 }
 
+QList<QByteArray> FieldBytes(const TADOQuery& query) {
+    QList<QByteArray> bytes;
+    bytes.reserve(query.FieldCount());
+    for (int field = 0; field < query.FieldCount(); ++field)
+        bytes << query.Fields(field).AsBytes();
+    return bytes;
+}
+
 } // namespace zr

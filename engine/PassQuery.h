@@ -2,6 +2,8 @@
 
 #include "../platform/db/BoundStatement.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,5 +22,7 @@ int OpenRecords(TADOQuery& query, const QString& statement,
 void StartForwardRecords(TADOQuery& query, const QString& statement);
 // The texts of the current record's fields, in column order.
 QStringList FieldTexts(const TADOQuery& query);
+// Their bytes (TField::AsBytes), which a picture's text does not give back.
+QList<QByteArray> FieldBytes(const TADOQuery& query);
 
 } // namespace zr

@@ -26,15 +26,19 @@ void TZRPrinterData::PrintRowSection(const TStringList& section) {
     });
     AtSectionLine(*this, section, 0, 1, [&] { RowQuery->ReadFirstRecords(); });
     // To keep the last row with the totals, the pass reads one record ahead: a record's
-    // texts are kept while the query moves on to tell whether it was the last.
+    // texts and bytes are kept while the query moves on to tell whether it was the last.
     const bool keepWithTotals = PageRules.TotalKeep > 0 && TotalDataSection.Count() > 0;
-    QStringList kept;
-    const ItemValueFn value = keepWithTotals ? ItemValueFn([&kept](int k) {
-        if (k > kept.size())
-            throw ColumnIndexError(k, int(kept.size()));
-        return kept[k - 1];
-    })
-                                             : QueryColumnValue(*RowQuery);
+    QStringList keptTexts;
+    QList<QByteArray> keptBytes;
+    const auto keptField = [&keptTexts](int k) {
+        if (k > keptTexts.size())
+            throw ColumnIndexError(k, int(keptTexts.size()));
+        return k - 1;
+    };
+    const ItemValueFn value = keepWithTotals
+                                  ? ItemValueFn([&](int k) { return keptTexts[keptField(k)]; },
+                                                [&](int k) { return keptBytes[keptField(k)]; })
+                                  : QueryColumnValue(*RowQuery);
     const RowMarkerFn markers = ReplaceRowMarkers;
     const auto next = [&](int record) {
         AtSectionLine(*this, section, 0, record, [&] { RowQuery->Next(); });
@@ -48,7 +52,8 @@ void TZRPrinterData::PrintRowSection(const TStringList& section) {
             // A record read ahead that fails fails after the row of the one read before.
             std::exception_ptr aheadFailure;
             if (keepWithTotals) {
-                kept = FieldTexts(*RowQuery);
+                keptTexts = FieldTexts(*RowQuery);
+                keptBytes = FieldBytes(*RowQuery);
                 try {
                     more = next(record + 1);
                 } catch (...) {

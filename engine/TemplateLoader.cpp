@@ -1,7 +1,7 @@
 #include "TemplateLoader.h"
 
 #include "PageRules.h"
-#include "ZRPrinterData.h"
+#include "PreparedLines.h"
 
 #include "../ini/ZRIniStrings.h"
 #include "../platform/Exception.h"
@@ -201,11 +201,11 @@ TTemplateSources::Section ReadBody(const CleanedTemplate& text, const QString& n
     return section;
 }
 
-void ReadSection(TZRPrinterData& job, const CleanedTemplate& text, TemplateSize& size,
+void ReadSection(TLoadedTemplate& loaded, const CleanedTemplate& text, TemplateSize& size,
                  const QString& name, TStringList& lines) {
     TTemplateSources::Section section = ReadBody(text, name, lines);
-    ExpandDataFiles(job.TemplatePath, name, lines, section.Places, job.Sources, size);
-    job.Sources.SetSection(lines, std::move(section));
+    ExpandDataFiles(loaded.TemplatePath, name, lines, section.Places, loaded.Sources, size);
+    loaded.Sources.SetSection(lines, std::move(section));
 }
 
 } // namespace
@@ -258,8 +258,11 @@ void ExpandDataFiles(const QString& templatePath, const QString& section, TStrin
     places = std::move(expandedPlaces);
 }
 
-void TZRPrinterData::LoadTemplate(const QString& path) {
+TLoadedTemplate::TLoadedTemplate() : PreparedLines(std::make_shared<TPreparedLines>()) {}
+
+void TLoadedTemplate::LoadTemplate(const QString& path) {
     TemplatePath = path;
+    PreparedLines = std::make_shared<TPreparedLines>();
     for (TStringList* section :
          {&LanguageSection, &RowDataSection, &MallSection, &NewPageSection, &HeaderDataSection,
           &TotalDataSection, &SystemdataSection, &Row1Section, &Row2Section, &Row3Section,

@@ -111,4 +111,16 @@ double CellFloat(const ResultColumn& column, qsizetype row, const FormatSettings
     return 0;
 }
 
+std::optional<double> CellTextNumber(const ResultColumn& column, qsizetype row,
+                                     const FormatSettings& fs) {
+    switch (column.Kind(row)) {
+    case CellKind::Integer: // its digits read as the nearest double
+        return double(column.Integer(row));
+    case CellKind::Float:
+        return FloatToStrValue(column.Float(row), fs);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace zr

@@ -336,6 +336,11 @@ double TField::AsFloat() const {
     return Row() < 0 ? 0.0 : CellFloat(column, Row(), CurrentFormatSettings());
 }
 
+std::optional<double> TField::AsTextNumber() const {
+    const ResultColumn& column = Column();
+    return Row() < 0 ? std::nullopt : CellTextNumber(column, Row(), CurrentFormatSettings());
+}
+
 QByteArray TField::AsBytes() const {
     const ResultColumn& column = Column();
     if (Row() < 0)

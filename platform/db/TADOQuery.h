@@ -30,6 +30,9 @@ public:
     // Raises EConvertError when the text is no number. NULL reads as 0, a date as its day
     // count from 1899-12-30, a boolean as 1 or 0.
     double AsFloat() const;
+    // The number AsString's text of an integer or floating-point value reads as, without the
+    // text; nothing for any other value (and without a record).
+    std::optional<double> AsTextNumber() const;
     // A binary value's bytes as the database holds them; any other value as the UTF-8 of its
     // text. NULL is empty.
     QByteArray AsBytes() const;
