@@ -52,7 +52,7 @@ template <class Step> void BatchRunner::Timed(BatchRun& run, Step&& step) {
 void BatchRunner::Export(BatchRun& run) {
     Timed(run, [&] {
         OpenDocument(run.Output);
-        PrintReportRow(line_.TemplatePath, run.Values, line_.Copies, false);
+        PrintRow(run);
         FinishDocument();
     });
     if (run.Outcome != BatchRun::Status::Failed || !file_)
@@ -86,11 +86,20 @@ void BatchRunner::FinishDocument() {
 }
 
 QStringList BatchRunner::KeepPartial() {
-    return file_->PlacePartial();
+    QStringList names = file_->PlacePartial();
+    if (names.isEmpty())
+        file_->RemovePartial();
+    return names;
 }
 
 void BatchRunner::Print(BatchRun& run) {
-    Timed(run, [&] { PrintReportRow(line_.TemplatePath, run.Values, line_.Copies, false); });
+    Timed(run, [&] { PrintRow(run); });
+}
+
+void BatchRunner::PrintRow(const BatchRun& run) {
+    if (!template_)
+        template_ = LoadReportTemplate(line_.TemplatePath);
+    PrintReportRow(*template_, run.Values, line_.Copies, false);
 }
 
 } // namespace zr

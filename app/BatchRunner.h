@@ -1,10 +1,12 @@
 #pragma once
 
+#include "../engine/TemplateLoader.h"
 #include "../platform/graphics/FileOptions.h"
 #include "../platform/graphics/PaperSetup.h"
 #include "BatchRun.h"
 
 #include <QString>
+#include <optional>
 
 namespace zr {
 
@@ -14,7 +16,8 @@ class FileTarget;
 
 // Runs the rows of a batch one after another in this process, each as a fresh run of the
 // template with the row's values as :PARA1 to :PARA9, while the print entry's connection (and
-// with it the statements kept prepared) stays open from run to run. The locale, connection
+// with it the statements kept prepared) stays open from run to run, and the template is read
+// once (by the first run that reads it whole). The locale, connection
 // and page selection of the command line are set up for the batch's life.
 class BatchRunner {
 public:
@@ -43,12 +46,14 @@ public:
 
 private:
     template <class Step> void Timed(BatchRun& run, Step&& step);
+    void PrintRow(const BatchRun& run);
 
     const CommandLine& line_;
     PaperSetup paper_;
     FileOptions options_;
     BatchTarget* document_ = nullptr; // the open document, which the printer owns
     FileTarget* file_ = nullptr;      // its file
+    std::optional<TLoadedTemplate> template_;
 };
 
 } // namespace zr

@@ -59,6 +59,11 @@ QString TGroupTotals::Text(int index) const {
     return element.IsText ? element.Text : FloatToStr(element.Sum);
 }
 
+std::optional<double> TGroupTotals::TextNumber(int index) const {
+    const Element& element = At(index);
+    return element.IsText || element.IsBinary ? std::nullopt : FloatToStrValue(element.Sum);
+}
+
 QByteArray TGroupTotals::Bytes(int index) const {
     const Element& element = At(index);
     return element.IsBinary ? element.Bytes : Text(index).toUtf8();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zr {
@@ -25,6 +26,9 @@ public:
     // The element as text: the text itself, or the sum in the general number format. Raises
     // EListError outside 0 .. Count() - 1.
     QString Text(int index) const;
+    // The number a sum's text reads as (FloatToStrValue), nothing for a text or binary
+    // element; the same EListError as Text.
+    std::optional<double> TextNumber(int index) const;
     // The bytes of a binary column (a picture), the text in UTF-8 of any other; the same
     // EListError.
     QByteArray Bytes(int index) const;

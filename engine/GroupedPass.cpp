@@ -263,8 +263,9 @@ void TZRPrinterData::PrintGroupTotals(int level, TADOQuery& query, const QString
             throw ColumnIndexError(k, totals->Count());
         return k - 1;
     };
-    const ItemValueFn value = {[&](int k) { return totals->Text(column(k)); },
-                               [&](int k) { return totals->Bytes(column(k)); }};
+    const ItemValueFn value([&](int k) { return totals->Text(column(k)); },
+                            [&](int k) { return totals->Bytes(column(k)); },
+                            [&](int k) { return totals->TextNumber(column(k)); });
     const RowMarkerFn markers = ReplaceRowMarkers;
     BeforeGroupTotals(*this, level);
     RowAdvance = 0;

@@ -22,8 +22,12 @@ namespace {
 
 void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet set,
               const ItemValueFn& values, int k) {
-    // A picture reads its column as bytes, every other item that takes a value as text.
-    const QString value = TakesValue(item) && item != TItem::Image ? values(k) : QString();
+    // A picture reads its column as bytes, a decimal item as it needs, every other item that
+    // takes a value as text.
+    const bool decimal =
+        item == TItem::Decimal || item == TItem::Decimal2 || item == TItem::Decimal4;
+    const QString value =
+        TakesValue(item) && item != TItem::Image && !decimal ? values(k) : QString();
     switch (item) {
     case TItem::Logo:
         return LogoItem(job, line);
@@ -38,11 +42,11 @@ void CarryOut(TZRPrinterData& job, TItem item, const QString& line, TKeywordSet 
     case TItem::FontText:
         return FontTextItem(job, line, value);
     case TItem::Decimal:
-        return DecimalItem(job, line, value, 0);
+        return DecimalItem(job, line, values, k, 0);
     case TItem::Decimal2:
-        return DecimalItem(job, line, value, 2);
+        return DecimalItem(job, line, values, k, 2);
     case TItem::Decimal4:
-        return DecimalItem(job, line, value, 4);
+        return DecimalItem(job, line, values, k, 4);
     case TItem::Line:
         return LineItem(job, line);
     case TItem::PageCount:
@@ -93,7 +97,8 @@ ItemValueFn QueryColumnValue(const TADOQuery& query) {
         return query.Fields(k - 1);
     };
     return {[field](int k) { return field(k).AsString(); },
-            [field](int k) { return field(k).AsBytes(); }};
+            [field](int k) { return field(k).AsBytes(); },
+            [field](int k) { return field(k).AsTextNumber(); }};
 }
 
 EListError ColumnIndexError(int k, int columns) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -20,21 +21,30 @@ class TADOQuery;
 using RowMarkerFn = std::function<void(TZRPrinterData& job, QString& line)>;
 
 // Where an item that takes a value reads it: the text for the line at position k, asked for
-// at the moment the item runs, and for a picture its bytes (by default the text's UTF-8).
+// at the moment the item runs, for a picture its bytes (by default the text's UTF-8), and for
+// a decimal item the number the text reads as where that is known without the text (by
+// default never).
 class ItemValueFn {
 public:
+    using NumberFn = std::function<std::optional<double>(int k)>;
+
     template <class TextFn>
     requires(!std::is_same_v<std::decay_t<TextFn>, ItemValueFn>) ItemValueFn(TextFn text)
         : text_(std::move(text)) {}
-    ItemValueFn(std::function<QString(int k)> text, std::function<QByteArray(int k)> bytes)
-        : text_(std::move(text)), bytes_(std::move(bytes)) {}
+    ItemValueFn(std::function<QString(int k)> text, std::function<QByteArray(int k)> bytes,
+                NumberFn number = {})
+        : text_(std::move(text)), bytes_(std::move(bytes)), number_(std::move(number)) {}
 
     QString operator()(int k) const { return text_(k); }
     QByteArray Bytes(int k) const { return bytes_ ? bytes_(k) : text_(k).toUtf8(); }
+    std::optional<double> Number(int k) const {
+        return number_ ? number_(k) : std::optional<double>();
+    }
 
 private:
     std::function<QString(int k)> text_;
     std::function<QByteArray(int k)> bytes_;
+    NumberFn number_;
 };
 
 // The value of line k from the query's current record: field k - 1 as text. A line beyond

@@ -2,6 +2,7 @@
 
 #include "ItemArgs.h"
 #include "ItemColors.h"
+#include "ItemLine.h"
 #include "PreparedLines.h"
 #include "TextItems.h"
 #include "ZRPrinterData.h"
@@ -76,14 +77,24 @@ TNumberArgs ReadNumberArgs(QStringView line) {
 
 } // namespace
 
-void DecimalItem(TZRPrinterData& job, const QString& line, const QString& value, int decimals) {
+void DecimalItem(TZRPrinterData& job, const QString& line, const ItemValueFn& values, int k,
+                 int decimals) {
+    // A number column's value read as its text reads, without the text.
+    const std::optional<double> known = values.Number(k);
+    const QString value = known ? QString() : values(k);
     const TTextArgs a = KeptTextArgs(job, line);
-    const QString text = value.isEmpty() ? a.Text.toString() : value;
-    if (text == u"0" && !job.DisplayNulls)
-        return;
     double number = 0;
-    if (!TryStrToFloat(text, number))
-        number = 0;
+    if (known) {
+        if (*known == 0 && !job.DisplayNulls) // its text is "0"
+            return;
+        number = *known;
+    } else {
+        const QString text = value.isEmpty() ? a.Text.toString() : value;
+        if (text == u"0" && !job.DisplayNulls)
+            return;
+        if (!TryStrToFloat(text, number))
+            number = 0;
+    }
     const QString printed =
         job.GroupDigits ? FormatNumber(number, decimals) : FloatToStrFixed(number, decimals);
     DrawNumber(job, a.X, a.Y, a.Width, printed, a.Size, printed.startsWith(u'-'));

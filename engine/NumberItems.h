@@ -7,6 +7,7 @@
 
 namespace zr {
 
+class ItemValueFn;
 class TZRPrinterData;
 
 // The items that print a value as a number. A number that prints below zero takes the
@@ -17,8 +18,10 @@ class TZRPrinterData;
 TFontStyles NumberStyle(QStringView piece);
 
 // "DECIMAL", "DECIMAL2", "DECIMAL4": fixed with the decimals, grouped by thousands under
-// GROUPDIGITS; a text that is no number prints as 0.
-void DecimalItem(TZRPrinterData& job, const QString& line, const QString& value, int decimals);
+// GROUPDIGITS; a text that is no number prints as 0. The value is line k's (an empty one
+// gives the line's own text).
+void DecimalItem(TZRPrinterData& job, const QString& line, const ItemValueFn& values, int k,
+                 int decimals);
 // "NUMBER,x,y,size,width,style,pattern": the value in the pattern of ICU's decimal format,
 // in the style (letters b, i, u). An empty value prints nothing; a value that is no number
 // raises EConvertError naming it.

@@ -2,6 +2,7 @@
 
 #include "ItemKeywords.h"
 #include "LineCache.h"
+#include "MarkedLines.h"
 
 #include "../platform/Graphics.h"
 
@@ -33,8 +34,11 @@ struct TNumberArgs {
     std::shared_ptr<const TNumberPattern> Pattern;
 };
 
-// The item lines as the passes work them out, kept per line (see TLineCache).
+// The item lines as the passes work them out, kept per line (see TLineCache). Each value is
+// made from its line's text alone (and the number format of the process), so that runs of
+// one loaded template share them.
 struct TPreparedLines {
+    TMarkedLines Marked;          // the lines with their row markers replaced
     TLineCache<TLineKind> Kinds;  // of the template's lines
     TLineCache<QString> Unquoted; // the lines with "'" with their first two taken out
     TLineCache<TTextArgs> Texts;  // of text item lines, as the passes hand them over

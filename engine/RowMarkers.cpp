@@ -1,5 +1,6 @@
 #include "RowMarkers.h"
 
+#include "PreparedLines.h"
 #include "ZRPrinterData.h"
 
 #include <QStringView>
@@ -83,14 +84,15 @@ int ReplaceRowMarker(QString& line, QLatin1StringView marker, int row) {
 }
 
 void ReplaceRowMarkers(TZRPrinterData& job, QString& line) {
-    if (job.MarkedLines.Replace(line, StartRowMarker, job.CurrentRow) > 0 && job.RowAdvance == 0)
+    if (job.PreparedLines->Marked.Replace(line, StartRowMarker, job.CurrentRow) > 0 &&
+        job.RowAdvance == 0)
         job.RowAdvance = 1;
 }
 
 void ReplaceTotalsMarkers(TZRPrinterData& job, QString& line) {
-    if (job.MarkedLines.Replace(line, StartRowMarker, job.CurrentRow) > 0)
+    if (job.PreparedLines->Marked.Replace(line, StartRowMarker, job.CurrentRow) > 0)
         job.CurrentRow = AddRows(job.CurrentRow, 1, job.RowHeight);
-    job.MarkedLines.Replace(line, CurrentRowMarker, job.CurrentRow);
+    job.PreparedLines->Marked.Replace(line, CurrentRowMarker, job.CurrentRow);
 }
 
 int AddRows(int position, int rows, int height) {

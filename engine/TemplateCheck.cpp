@@ -633,7 +633,7 @@ private:
         }
         for (const int k : reading)
             if (*shape.Columns < k)
-                Find(lines, 0,
+                Find(lines, k,
                      *shape.Columns == 1
                          ? QCoreApplication::translate(
                                "TemplateCheck",

@@ -1,7 +1,7 @@
 #include "TemplateLoader.h"
 
 #include "PageRules.h"
-#include "ZRPrinterData.h"
+#include "PreparedLines.h"
 
 #include "../ini/ZRIniStrings.h"
 #include "../platform/Exception.h"
@@ -34,11 +34,6 @@ std::optional<QString> ValueOf(const QString& line, const QString& key) {
 std::optional<QString> KeyValue(const TStringList& lines, const QString& key) {
     const int index = KeyLineIndex(lines, key);
     return index < 0 ? std::nullopt : ValueOf(lines[index], key);
-}
-
-int IntegerKey(const TStringList& general, const QString& key, int defaultValue) {
-    const std::optional<QString> value = KeyValue(general, key);
-    return value ? StrToIntDef(*value, defaultValue) : defaultValue;
 }
 
 // Opens an include as named against the current folder, or else against the template's
@@ -201,11 +196,11 @@ TTemplateSources::Section ReadBody(const CleanedTemplate& text, const QString& n
     return section;
 }
 
-void ReadSection(TZRPrinterData& job, const CleanedTemplate& text, TemplateSize& size,
+void ReadSection(TLoadedTemplate& loaded, const CleanedTemplate& text, TemplateSize& size,
                  const QString& name, TStringList& lines) {
     TTemplateSources::Section section = ReadBody(text, name, lines);
-    ExpandDataFiles(job.TemplatePath, name, lines, section.Places, job.Sources, size);
-    job.Sources.SetSection(lines, std::move(section));
+    ExpandDataFiles(loaded.TemplatePath, name, lines, section.Places, loaded.Sources, size);
+    loaded.Sources.SetSection(lines, std::move(section));
 }
 
 } // namespace
@@ -220,6 +215,11 @@ int KeyLineIndex(const TStringList& general, const QString& key) {
         if (ValueOf(general[i], key))
             return i;
     return -1;
+}
+
+int IntegerKey(const TStringList& general, const QString& key, int defaultValue) {
+    const std::optional<QString> value = KeyValue(general, key);
+    return value ? StrToIntDef(*value, defaultValue) : defaultValue;
 }
 
 // Builds the kept lines anew, so that a long template is cleaned in one pass.
@@ -258,8 +258,11 @@ void ExpandDataFiles(const QString& templatePath, const QString& section, TStrin
     places = std::move(expandedPlaces);
 }
 
-void TZRPrinterData::LoadTemplate(const QString& path) {
+TLoadedTemplate::TLoadedTemplate() : PreparedLines(std::make_shared<TPreparedLines>()) {}
+
+void TLoadedTemplate::LoadTemplate(const QString& path) {
     TemplatePath = path;
+    PreparedLines = std::make_shared<TPreparedLines>();
     for (TStringList* section :
          {&LanguageSection, &RowDataSection, &MallSection, &NewPageSection, &HeaderDataSection,
           &TotalDataSection, &SystemdataSection, &Row1Section, &Row2Section, &Row3Section,

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "../platform/TStringList.h"
+#include "PageRules.h"
 #include "TemplateSources.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace zr {
-
-class TStringList;
 
 // What a template may grow to with all its includes, counted over every section: the text of
 // the template file and of each included file as it is read, and their lines. Crossing it
@@ -23,6 +24,9 @@ struct TemplateSize {
 // The index of the first "name=value" line of section General whose name is key (any case,
 // no trimming), or -1.
 int KeyLineIndex(const TStringList& general, const QString& key);
+// The whole number of that line, or the default without the line or when its value is no
+// whole number.
+int IntegerKey(const TStringList& general, const QString& key, int defaultValue);
 
 // Removes the comments of a template's lines in place: a line holding "//" keeps only the
 // text after its first "//" and goes when that is blank; a line beginning with ";" goes.
@@ -41,5 +45,43 @@ void StripComments(TStringList& lines, QList<int>& numbers);
 void ExpandDataFiles(const QString& templatePath, const QString& section, TStringList& lines,
                      QList<TTemplateSources::Place>& places, TTemplateSources& sources,
                      TemplateSize& size);
+
+// A template as loaded: its settings from section General, its section lists and where their
+// lines came from. A report job is one (TZRPrinterData); a request that runs the same template
+// many times loads it once and gives each run's job a copy, which shares the lists' texts.
+// Nothing of a run is kept here, only what the loading and the lines' texts give.
+struct TPreparedLines;
+
+struct TLoadedTemplate {
+    TLoadedTemplate();
+
+    // Reads the template at path, with its includes, in place of what was loaded before.
+    void LoadTemplate(const QString& path);
+
+    QString TemplatePath;
+    int Version = 0;
+    int Landscape = 0;
+    QString Title;
+    int StartRow = 0;
+    int MaxRow = 0;
+    int RowHeight = 0;
+    bool DisplayNulls = false;
+    bool GroupDigits = false; // DECIMAL items print thousands separators
+    // The colour of numbers that print below zero, as the template writes it ("#RRGGBB");
+    // read when such a number prints. Empty: none.
+    QString NegativeColor;
+    TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
+        TotalDataSection, SystemdataSection;
+    TStringList Row1Section, Row2Section, Row3Section, Row4Section;
+    TStringList RowTotal1Section, RowTotal2Section, RowTotal3Section, RowTotal4Section;
+    TStringList NoDataSection, RowCont1Section, RowCont2Section;
+    // How the template controls its pages.
+    TPageRules PageRules;
+    // Where each line of the section lists came from, for the places in messages.
+    TTemplateSources Sources;
+    // What the passes work out from the item lines, shared by the copies of one loading: a
+    // run takes what the runs before it worked out.
+    std::shared_ptr<TPreparedLines> PreparedLines;
+};
 
 } // namespace zr

@@ -3,6 +3,7 @@
 #include "../platform/Exception.h"
 
 #include <QCoreApplication>
+#include <cstdint>
 
 namespace zr {
 
@@ -22,12 +23,16 @@ int TTemplateSources::AddFile(const QString& name) {
     return int(files_.size() - 1);
 }
 
+std::ptrdiff_t TTemplateSources::Key(const TStringList& lines) const {
+    return reinterpret_cast<std::intptr_t>(&lines) - reinterpret_cast<std::intptr_t>(this);
+}
+
 void TTemplateSources::SetSection(const TStringList& lines, Section section) {
-    sections_[&lines] = std::move(section);
+    sections_[Key(lines)] = std::move(section);
 }
 
 const TTemplateSources::Section* TTemplateSources::SectionOf(const TStringList& lines) const {
-    const auto found = sections_.find(&lines);
+    const auto found = sections_.find(Key(lines));
     return found == sections_.end() ? nullptr : &found->second;
 }
 

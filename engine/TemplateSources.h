@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <map>
 #include <optional>
 
@@ -33,7 +34,9 @@ public:
     const QString& FileName(int index) const { return files_[index]; }
 
     // Records the origins of a section list of the job; SectionOf gives them back, or null
-    // for a list that was not loaded from a file.
+    // for a list that was not loaded from a file. A list is known by where it lies from
+    // these sources, so that a copy of what holds both (a loaded template) finds its own
+    // lists.
     void SetSection(const TStringList& lines, Section section);
     const Section* SectionOf(const TStringList& lines) const;
 
@@ -61,8 +64,10 @@ public:
     TStringList GeneralLines;
 
 private:
+    std::ptrdiff_t Key(const TStringList& lines) const;
+
     QStringList files_;
-    std::map<const TStringList*, Section> sections_;
+    std::map<std::ptrdiff_t, Section> sections_;
 };
 
 } // namespace zr

@@ -58,8 +58,7 @@ bool HoldsPageTotal(const TStringList& section) {
 TZRPrinterData::TZRPrinterData(TPrinter* targetPrinter, TADOQuery* sectionQuery,
                                TADOQuery* rowQuery)
     : PreviewPrinter(std::make_unique<TPreviewPrinter>()), SectionQuery(sectionQuery),
-      RowQuery(rowQuery), TargetPrinter(targetPrinter),
-      PreparedLines(std::make_unique<TPreparedLines>()) {
+      RowQuery(rowQuery), TargetPrinter(targetPrinter) {
     PreviewPrinter->Copies = 1;
     for (int level = 1; level <= 4; ++level) {
         if (LevelQueries[level] || !SectionQuery)

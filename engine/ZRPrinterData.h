@@ -7,11 +7,9 @@
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "ItemColors.h"
-#include "MarkedLines.h"
 #include "PageFlow.h"
-#include "PageRules.h"
 #include "PictureCache.h"
-#include "TemplateSources.h"
+#include "TemplateLoader.h"
 
 #include <QString>
 #include <array>
@@ -24,8 +22,6 @@ namespace zr {
 
 class TADOQuery;
 class TPrinter;
-struct TPreparedLines;
-
 // The keyword sets of the printing passes: which item keywords a section carries out. A
 // continued heading carries out the rows' keywords, but a wrapped text in it never begins a
 // page.
@@ -54,18 +50,20 @@ struct TOpenedLevel {
 };
 
 // The report job: one object per print request, holding the template's settings and
-// sections, the parameters, the queries and the preview printer the pages are recorded on.
-// Its operations are implemented one concern per file: the job, template loading,
-// substitution, the section, row, totals and grouped passes, text items, graphic items.
-class TZRPrinterData {
+// sections (its loaded template), the parameters, the queries and the preview printer the
+// pages are recorded on. Its operations are implemented one concern per file: the job,
+// template loading, substitution, the section, row, totals and grouped passes, text items,
+// graphic items.
+class TZRPrinterData : public TLoadedTemplate {
 public:
     TZRPrinterData(TPrinter* targetPrinter, TADOQuery* sectionQuery, TADOQuery* rowQuery);
     virtual ~TZRPrinterData();
     TZRPrinterData(const TZRPrinterData&) = delete;
     TZRPrinterData& operator=(const TZRPrinterData&) = delete;
 
-    // --- for the creator
-    void LoadTemplate(const QString& path);
+    // --- for the creator (and LoadTemplate)
+    // The template a request loaded before, for a job that does not read it again.
+    void TakeTemplate(const TLoadedTemplate& loaded) { TLoadedTemplate::operator=(loaded); }
     void SetParam(int index, const QString& value); // index 1 to 10
     // Parameters 1 to 9 from ";"-separated values: "a;;c" sets three, the second empty; a
     // last value needs no ";" after it, and values after the ninth are ignored.
@@ -147,11 +145,8 @@ public:
     void EndDocument();
 
     // --- fields
-    QString TemplatePath;
     std::unique_ptr<TPreviewPrinter> PreviewPrinter;
     TKelMetaFileCanvas* PageCanvas = nullptr;
-    int Version = 0;
-    int Landscape = 0;
     TADOQuery* SectionQuery = nullptr;
     TADOQuery* RowQuery = nullptr;
     std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
@@ -159,29 +154,12 @@ public:
     // The printer whose resolution items are laid out in. The print entry hands over
     // TPrinter::Global(), the printer the preview printer records against.
     TPrinter* TargetPrinter = nullptr;
-    QString Title;
     double PixelsPerInchY = 0;
     double PixelsPerInchX = 0;
-    int StartRow = 0;
-    int MaxRow = 0;
-    int RowHeight = 0;
     int CurrentRow = 0;
     int RowAdvance = 0;
-    bool DisplayNulls = false;
-    bool GroupDigits = false; // DECIMAL items print thousands separators
-    // The colour of numbers that print below zero, as the template writes it ("#RRGGBB");
-    // read when such a number prints. Empty: none.
-    QString NegativeColor;
-    TStringList LanguageSection, RowDataSection, MallSection, NewPageSection, HeaderDataSection,
-        TotalDataSection, SystemdataSection;
-    TStringList Row1Section, Row2Section, Row3Section, Row4Section;
-    TStringList RowTotal1Section, RowTotal2Section, RowTotal3Section, RowTotal4Section;
-    TStringList NoDataSection, RowCont1Section, RowCont2Section;
-    // How the template controls its pages, and where the run stands on them.
-    TPageRules PageRules;
+    // Where the run stands on its pages.
     TPageFlow PageFlow;
-    // Where each line of the section lists came from, for the places in messages.
-    TTemplateSources Sources;
     std::array<std::optional<QString>, 11> Params; // 1 to 10; unset when empty
     TPrinterOrientation PageOrientation = TPrinterOrientation::poPortrait;
     // The orientation chosen in printer setup, over the template's LANDSCAPE; none: LANDSCAPE.
@@ -191,10 +169,6 @@ public:
     int Copies = 0;
     int OffsetY = 0;
     int OffsetX = 0;
-    // The item lines with their row markers replaced, as the passes made them.
-    TMarkedLines MarkedLines;
-    // What the passes worked out from the item lines.
-    std::unique_ptr<TPreparedLines> PreparedLines;
     // The colours of the texts and lines drawn now, as COLOR items set them.
     TInk Ink;
     // The pictures of binary columns, by their bytes.

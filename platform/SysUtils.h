@@ -3,6 +3,7 @@
 #include "FormatSettings.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 class QDateTime;
@@ -30,6 +31,11 @@ QString FloatToStr(double value, const FormatSettings& fs = CurrentFormatSetting
 // The same with the given significant digits, 1 to 17.
 QString FloatToStrGeneral(double value, int precision,
                           const FormatSettings& fs = CurrentFormatSettings());
+// The value TryStrToFloat reads from FloatToStr's text (its 15 significant digits), without
+// the text, as a decimal item reads a number; nothing when the value is not finite, its
+// digits lie more than 22 places from the point, or the separator reads as part of a number.
+std::optional<double> FloatToStrValue(double value,
+                                      const FormatSettings& fs = CurrentFormatSettings());
 // Fixed format with the given decimals (18 significant digits, halves away from zero,
 // never "-0"), never in exponent form.
 QString FloatToStrFixed(double value, int decimals,

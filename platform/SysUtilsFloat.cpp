@@ -47,11 +47,17 @@ DecimalDigits ReadScientific(const char* buffer, const char* end) {
     return d;
 }
 
+// A value as a whole number of digits times a power of ten.
+struct ScaledInteger {
+    uint64_t Digits;
+    int Exponent;
+};
+
 // The value rounded to the given significant digits, from 1 to 15, worked out with integers
 // from its exact binary value (mantissa x 2^-shift) scaled by a power of ten; trailing zeros
 // kept. Only for values from 1E-4 below 2^53, and no answer at an exact tie, which is left to
-// std::to_chars. Every float value a report prints as text is formatted this way.
-std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
+// std::to_chars. Every float value a report prints as text is rounded this way.
+std::optional<ScaledInteger> RoundedInteger(double magnitude, int significant) {
     static constexpr std::array<uint64_t, 20> powers = [] {
         std::array<uint64_t, 20> table{1};
         for (size_t i = 1; i < table.size(); ++i)
@@ -86,10 +92,19 @@ std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
         if (rest > half)
             ++rounded;
     }
+    return ScaledInteger{rounded, point - significant};
+}
+
+// RoundedInteger's digits.
+std::optional<DecimalDigits> RoundedDigits(double magnitude, int significant) {
+    const std::optional<ScaledInteger> rounded = RoundedInteger(magnitude, significant);
+    if (!rounded)
+        return std::nullopt;
     DecimalDigits d;
-    d.Count = int(std::to_chars(d.Digits.data(), d.Digits.data() + d.Digits.size(), rounded).ptr -
-                  d.Digits.data());
-    d.Point = point + (d.Count - significant);
+    d.Count =
+        int(std::to_chars(d.Digits.data(), d.Digits.data() + d.Digits.size(), rounded->Digits).ptr -
+            d.Digits.data());
+    d.Point = rounded->Exponent + d.Count;
     return d;
 }
 
@@ -380,6 +395,33 @@ QString FloatToStr(double value, const FormatSettings& fs) {
 
 QString FloatToStrGeneral(double value, int precision, const FormatSettings& fs) {
     return FormatGeneral(value, std::clamp(precision, 1, 17), fs);
+}
+
+std::optional<double> FloatToStrValue(double value, const FormatSettings& fs) {
+    static constexpr double powers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char16_t separator = fs.DecimalSeparator.unicode();
+    if (!std::isfinite(value) || (separator >= u'0' && separator <= u'9') || separator == u'-' ||
+        separator == u'+' || separator == u'e' || separator == u'E' || separator == u' ')
+        return std::nullopt;
+    if (value == 0)
+        return 0.0;
+    // The text's value: at most 16 digits, exact as a double, times a power of ten.
+    std::optional<ScaledInteger> text = RoundedInteger(std::fabs(value), 15);
+    if (!text) {
+        const DecimalDigits d = ToDigits(std::fabs(value), 15);
+        text = ScaledInteger{0, d.Point - d.Count};
+        for (int i = 0; i < d.Count; ++i)
+            text->Digits = text->Digits * 10 + uint64_t(d.Digits[i] - '0');
+    }
+    const auto [digits, exponent] = *text;
+    if (exponent < -22 || exponent > 22)
+        return std::nullopt;
+    // Both factors exact: one operation gives the nearest double, as reading the text does.
+    const double magnitude =
+        exponent < 0 ? double(digits) / powers[-exponent] : double(digits) * powers[exponent];
+    return value < 0 ? -magnitude : magnitude;
 }
 
 QString FloatToStrFixed(double value, int decimals, const FormatSettings& fs) {

@@ -86,11 +86,11 @@ void FreeDataAccess() {
 
 namespace {
 
-// One run of the request's job; returns whether printer setup in its preview asks for the
-// request to run again, with the orientation it chose in *chosen.
-bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData&)>& setParams,
-            int copies, bool showPreview, const ProgressHook& progress,
-            std::optional<TPrinterOrientation>& chosen) {
+// One run of the request's job, its template and parameters given by prepare; returns whether
+// printer setup in its preview asks for the request to run again, with the orientation it
+// chose in *chosen.
+bool RunJob(const std::function<void(TZRPrinterData&)>& prepare, int copies, bool showPreview,
+            const ProgressHook& progress, std::optional<TPrinterOrientation>& chosen) {
     TPrinter& printer = TPrinter::Global();
     printer.Title = QStringLiteral("Test av utskrift");
     printer.SetOrientation(TPrinterOrientation::poPortrait);
@@ -114,24 +114,14 @@ bool RunJob(const QString& templatePath, const std::function<void(TZRPrinterData
         again = true;
     };
     job->ChosenOrientation = chosen;
-    const QFileInfo file(templatePath);
-    if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
-        throw EFOpenError(
-            QCoreApplication::translate("zrprn", "Cannot open file \"%1\". Not a regular file")
-                .arg(templatePath));
-    if (!file.isFile())
-        throw Exception(
-            QCoreApplication::translate("zrprn", "Kan inte hitta rapporten %1").arg(templatePath));
-    job->LoadTemplate(templatePath);
-    setParams(*job);
+    prepare(*job);
     job->Copies = copies;
     job->ShowPreview = showPreview;
     job->Run();
     return again;
 }
 
-void PrintWithParams(const QString& templatePath,
-                     const std::function<void(TZRPrinterData&)>& setParams, int copies,
+void PrintWithParams(const std::function<void(TZRPrinterData&)>& prepare, int copies,
                      bool showPreview, const ProgressHook& progress) {
     if (copies < 1)
         return;
@@ -144,27 +134,49 @@ void PrintWithParams(const QString& templatePath,
     // Printer setup in the preview runs the request again, queries included, for the chosen
     // printer, paper and orientation.
     std::optional<TPrinterOrientation> chosen;
-    while (RunJob(templatePath, setParams, copies, showPreview, progress, chosen)) {
+    while (RunJob(prepare, copies, showPreview, progress, chosen)) {
     }
+}
+
+void ReadReportTemplate(TLoadedTemplate& loaded, const QString& templatePath) {
+    const QFileInfo file(templatePath);
+    if (file.exists() && !file.isFile() && !file.isDir()) // a device or a pipe is never read
+        throw EFOpenError(
+            QCoreApplication::translate("zrprn", "Cannot open file \"%1\". Not a regular file")
+                .arg(templatePath));
+    if (!file.isFile())
+        throw Exception(
+            QCoreApplication::translate("zrprn", "Kan inte hitta rapporten %1").arg(templatePath));
+    loaded.LoadTemplate(templatePath);
 }
 
 } // namespace
 
+TLoadedTemplate LoadReportTemplate(const QString& templatePath) {
+    TLoadedTemplate loaded;
+    ReadReportTemplate(loaded, templatePath);
+    return loaded;
+}
+
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
                      bool showPreview, const ProgressHook& progress) {
     PrintWithParams(
-        templatePath, [&](TZRPrinterData& job) { job.SetParamText(paramText); }, copies,
-        showPreview, progress);
+        [&](TZRPrinterData& job) {
+            ReadReportTemplate(job, templatePath);
+            job.SetParamText(paramText);
+        },
+        copies, showPreview, progress);
 }
 
-void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+void PrintReportRow(const TLoadedTemplate& loaded, const QStringList& params, int copies,
                     bool showPreview) {
-    PrintWithParams(templatePath,
-                    [&](TZRPrinterData& job) {
-                        for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
-                            job.SetParam(i + 1, params[i]);
-                    },
-                    copies, showPreview, {});
+    PrintWithParams(
+        [&](TZRPrinterData& job) {
+            job.TakeTemplate(loaded);
+            for (int i = 0; i < std::min<int>(int(params.size()), 9); ++i)
+                job.SetParam(i + 1, params[i]);
+        },
+        copies, showPreview, {});
 }
 
 void PrintReport(const QString& templatePath, int copies, bool showPreview) {

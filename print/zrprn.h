@@ -6,6 +6,8 @@
 
 namespace zr {
 
+struct TLoadedTemplate;
+
 // The print job entry: the one place where a print request enters the report engine.
 
 // Runs a template with no parameters; shows any failure as "Fel i utskrift: " + message
@@ -26,9 +28,13 @@ using ProgressHook = std::function<void(const RequestProgress& progress)>;
 // hook, when given, is handed to the job's preview printer for this request only.
 void PrintReportFile(const QString& templatePath, const QString& paramText, int copies,
                      bool showPreview, const ProgressHook& progress = {});
-// The same with the parameters 1 to 9 given one by one, as a batch takes them from the
-// columns of a row: a value may hold any text, ";" included.
-void PrintReportRow(const QString& templatePath, const QStringList& params, int copies,
+// The template at templatePath read as a request reads it, for a request that runs it many
+// times; raises the error the request would.
+TLoadedTemplate LoadReportTemplate(const QString& templatePath);
+// A run of a template loaded before, with the parameters 1 to 9 given one by one, as a batch
+// takes them from the columns of a row: a value may hold any text, ";" included. The run
+// prints what PrintReportFile of the same template and values prints.
+void PrintReportRow(const TLoadedTemplate& loaded, const QStringList& params, int copies,
                     bool showPreview);
 bool CreateDataAccess();
 void FreeDataAccess();

@@ -26,7 +26,7 @@ QString FloatText(double value, const FormatSettings& fs) {
     const QString text = FloatToStr(value, fs);
     // The largest doubles round past the largest one at 15 digits; 17 read back exactly.
     double read = 0;
-    if (std::isfinite(value) && !TryStrToFloat(text, read, fs))
+    if (std::isfinite(value) && std::fabs(value) > 1e308 && !TryStrToFloat(text, read, fs))
         return FloatToStrGeneral(value, 17, fs);
     return text;
 }
@@ -117,6 +117,18 @@ double CellFloat(const ResultColumn& column, qsizetype row, const FormatSettings
         return column.Boolean(row) ? 1 : 0;
     }
     return 0;
+}
+
+std::optional<double> CellTextNumber(const ResultColumn& column, qsizetype row,
+                                     const FormatSettings& fs) {
+    switch (column.Kind(row)) {
+    case CellKind::Integer: // its digits read as the nearest double
+        return double(column.Integer(row));
+    case CellKind::Float:
+        return FloatToStrValue(column.Float(row), fs);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace zr

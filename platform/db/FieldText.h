@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace zr {
 
@@ -28,5 +29,9 @@ QString BooleanText(bool value);
 // a boolean 1 or 0); raises EConvertError for a text that is no number.
 QString CellText(const ResultColumn& column, qsizetype row, const FormatSettings& fs);
 double CellFloat(const ResultColumn& column, qsizetype row, const FormatSettings& fs);
+// The number that CellText's text of an integer or floating-point value reads as
+// (TryStrToFloat in the same settings), without the text; nothing for any other value.
+std::optional<double> CellTextNumber(const ResultColumn& column, qsizetype row,
+                                     const FormatSettings& fs);
 
 } // namespace zr

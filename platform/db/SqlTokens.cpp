@@ -1,5 +1,7 @@
 #include "SqlTokens.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
@@ -190,6 +192,25 @@ private:
 } // namespace
 
 std::vector<SqlToken> SqlTokensOf(QStringView sql, SqlDialect dialect) {
+    // Every token begins at one of these characters: a text without them has none, and most
+    // statements are read this way several times as their values are placed.
+    const bool none = std::none_of(sql.begin(), sql.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'\'':
+        case u'"':
+        case u'[':
+        case u'`':
+        case u'-':
+        case u'#':
+        case u'/':
+        case u'$':
+            return true;
+        default:
+            return false;
+        }
+    });
+    if (none)
+        return {};
     return Tokenizer(sql, dialect).Run();
 }
 

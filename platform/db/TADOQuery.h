@@ -30,6 +30,9 @@ public:
     // Raises EConvertError when the text is no number. NULL reads as 0, a date as its day
     // count from 1899-12-30, a boolean as 1 or 0.
     double AsFloat() const;
+    // The number AsString's text of an integer or floating-point value reads as, without the
+    // text; nothing for any other value (and without a record).
+    std::optional<double> AsTextNumber() const;
     // A binary value's bytes as the database holds them; any other value as the UTF-8 of its
     // text. NULL is empty.
     QByteArray AsBytes() const;
@@ -92,6 +95,11 @@ public:
     // records before it given. First, Last, RecordCount and Column raise EDatabaseError on
     // such a query.
     void OpenForward();
+    // OpenForward in its two steps, so that a statement that fails to run and one whose first
+    // record fails are told apart: StartForward runs the statement (where it reads all at once,
+    // as Open), ReadFirstRecords then reads up to the first record, raising where it fails.
+    void StartForward();
+    void ReadFirstRecords();
     void Close();
     bool Active() const;
 

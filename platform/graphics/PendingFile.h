@@ -17,7 +17,6 @@ public:
     ~PendingFile() override;
 
     QString fileName() const override { return output_; }
-    const QString& TemporaryName() const { return temporary_; }
 
     void Write(QByteArrayView bytes);
     // Writes what is buffered, and with toDisk waits until it is on the disk; then closes.

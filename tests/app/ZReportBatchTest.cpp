@@ -116,6 +116,33 @@ TEST_F(ZReportBatch, EachRunIsAFreshExportOfItsRow) {
         }
 }
 
+// A run that moves its items and stops half-way, with its document and its row stream open,
+// leaves nothing to the runs after it in the same process: each prints what a fresh export of
+// its row prints.
+TEST_F(ZReportBatch, ARunLeavesNothingToTheNext) {
+    const QString rows = WriteRows("2,B,1000\n3,C,70\n1,A,1000\n");
+    for (const char* format : {"pdf", "json"}) {
+        SCOPED_TRACE(format);
+        const QString extension = QString::fromUtf8(format);
+        const QString manifest = folder_.filePath(extension + ".jsonl");
+        const ZReportRun run =
+            Batch("batchstate.ini", {"--each-file", rows, "-o", Out("{2}." + extension), "-j", "1",
+                                     "--manifest", manifest});
+        EXPECT_EQ(run.ExitCode, 1) << run.Err.toStdString();
+        const QList<QJsonObject> lines = Manifest(manifest);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[1]["status"].toString(), "failed");
+        for (const QString& params : QStringList{"2;B;1000", "1;A;1000"}) {
+            const QString fresh = Out("fresh." + extension);
+            ASSERT_EQ(Batch("batchstate.ini", {"--params", params, "-o", fresh}).ExitCode, 0);
+            QFile batch(Out(params.section(u';', 1, 1) + "." + extension));
+            QFile alone(fresh);
+            ASSERT_TRUE(batch.open(QIODevice::ReadOnly) && alone.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(batch.readAll() == alone.readAll()) << params.toStdString();
+        }
+    }
+}
+
 TEST_F(ZReportBatch, ShardsTogetherRunEveryRowOnce) {
     QList<int> numbers;
     for (const char* shard : {"0/3", "1/3", "2/3"}) {
@@ -220,6 +247,29 @@ TEST_F(ZReportBatch, AFailingRunLeavesTheOthersDoneAndSaysWhich) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), "earlier");
     }
+}
+
+// A failing run that wrote no pages leaves no partial file, and an earlier one of its name goes,
+// so that it is not taken for this run's; the same for one document of all runs.
+TEST_F(ZReportBatch, AFailingRunWithoutPagesLeavesNoEarlierPartialFile) {
+    for (const QString& earlier : {Out("2.partial.pdf"), Out("all.partial.pdf")}) {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const QString rows = WriteRows("2024-01-31\ninget datum\n2024-02-29\n");
+    const ZReportRun each =
+        Batch("batchdate.ini", {"--each-file", rows, "-o", Out("{n}.pdf"), "--pages", "9"});
+    EXPECT_EQ(each.ExitCode, 1);
+    EXPECT_FALSE(each.Err.contains(u"partial")) << each.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("2.partial.pdf")));
+    EXPECT_TRUE(QFile::exists(Out("all.partial.pdf")));
+
+    const ZReportRun combined =
+        Batch("batchdate.ini", {"--each-file", rows, "-o", Out("all.pdf"), "--pages", "9"});
+    EXPECT_EQ(combined.ExitCode, 1);
+    EXPECT_FALSE(combined.Err.contains(u".partial")) << combined.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("all.partial.pdf")));
 }
 
 TEST_F(ZReportBatch, SkipExistingResumesAKilledBatchWithoutRedoingOrLosingARun) {

@@ -31,7 +31,7 @@ TEST_F(ZReportCheck, FindingsOneLineEachAndTheExitStatus) {
         {"check", broken, "--params", "a;b", "--connect", "Provider=SQLite;Data Source=:memory:"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "lista.ini:5: [mall] unknown keyword 'DECIMLA2' (DECIMAL2?)\n"
-                       "lista.ini:7: [RowData] the query has 1 column, and line 2 reads "
+                       "lista.ini:9: [RowData] the query has 1 column, and line 2 reads "
                        "column 2\n");
 
     run = RunZReport({"check", Template("[mall]\n\nTEXT,1,1,1,Lista,0\n")});

@@ -41,6 +41,7 @@ TEST(SqlTokens, EachDialectReadsItsOwnQuotesAndComments) {
          {"q 'it''s -- no comment'", "c -- it's"}},
         {D::Standard, "/* it's */ 'x' /* a /* b */ c", {"c /* it's */", "q 'x'", "c /* a /* b */"}},
         {D::Standard, "'open", {"q 'open"}},
+        {D::Standard, "select a from t where b = 1.5e3 and c <> :DATA0", {}},
         {D::Standard, "-- to the end", {"c -- to the end"}},
         {D::Standard, "x --a\r\n'b'", {"c --a", "q 'b'"}},
         {D::Standard, "[a'b]", {"q 'b]"}},

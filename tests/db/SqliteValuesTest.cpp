@@ -4,7 +4,10 @@
 #include "platform/SysUtils.h"
 #include "platform/db/RowStream.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace zr::test {
 namespace {
@@ -97,6 +100,27 @@ TEST_F(SqliteValues, LargeBlobsAreReadAheadByTheirSize) {
             << "record " << record;
     }
     EXPECT_EQ(record, Records);
+}
+
+// A number value's text read back is the number the field gives without its text; other
+// values (a text, a date, a boolean, NULL) give none.
+TEST_F(SqliteValues, NumbersReadAsTheirTexts) {
+    const auto query = OpenQuery(
+        connection_, QStringLiteral("SELECT 0, -7, 9223372036854775807, -9223372036854775808, "
+                                    "1234567890123456789, 2.5, -835.86, 0.1 + 0.2, 1e300, 1e-30, "
+                                    "0.0, NULL, 'x', '12', flag, day FROM m ORDER BY rowid"));
+    for (int field = 0; field < query->FieldCount(); ++field) {
+        SCOPED_TRACE(field);
+        const std::optional<double> known = query->Fields(field).AsTextNumber();
+        double read = -777;
+        const bool number = TryStrToFloat(query->Fields(field).AsString(), read);
+        if (field < 8 || field == 10) {
+            ASSERT_TRUE(known && number);
+            EXPECT_EQ(std::bit_cast<uint64_t>(*known), std::bit_cast<uint64_t>(read));
+        } else {
+            EXPECT_FALSE(known);
+        }
+    }
 }
 
 } // namespace

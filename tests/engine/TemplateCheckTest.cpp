@@ -196,19 +196,21 @@ TEST_F(TemplateCheck, WarningsOfKeepsTallerThanThePage) {
 // Queries are prepared and described on the connection, never run.
 TEST_F(TemplateCheck, QueriesOnTheConnection) {
     Execute("CREATE TABLE kund (id INTEGER, namn TEXT)");
+    WriteFile("rader.txt", "LINE,1,1,1,1,1\nTEXT,1,#STARTROW#,1,,0\n");
+    // Each line that reads beyond the columns is named where it stands, an include's too.
     const QString text =
         "[General]\nVERSION=1\n[row1]\nSELECT id, namn FROM kund\nTEXT,1,#STARTROW#,1,,0\n"
         "[row2]\nSELECT namn FROM kund WHERE id = :DATA0\nTEXT,1,#STARTROW#,1,,0\n"
-        "LINE,1,1,1,1,1\nTEXT,1,#STARTROW#,1,,0\nTEXT,1,#STARTROW#,1,,0\n"
+        "DATAFILE=rader.txt\nTEXT,1,#STARTROW#,1,,0\n"
         "[rowtotal1]\nSELECT saknas FROM kund\n"
         "[rowtotal2]\nINSERT INTO kund VALUES (1, 'x')\n";
     EXPECT_EQ(Findings(text, {}, &connection_),
-              Lines({"report.ini:7: [row2] the query has 1 column, and line 3 reads "
-                     "column 3",
-                     "report.ini:7: [row2] the query has 1 column, and line 4 reads "
+              Lines({"report.ini:10: [row2] the query has 1 column, and line 4 reads "
                      "column 4",
-                     "report.ini:13: [rowtotal1] the query does not prepare: no such "
-                     "column: saknas"}));
+                     "report.ini:12: [rowtotal1] the query does not prepare: no such "
+                     "column: saknas",
+                     "rader.txt:2: [row2] the query has 1 column, and line 3 reads "
+                     "column 3"}));
     TADOQuery count;
     count.SetConnection(&connection_);
     count.SQL().Add("SELECT COUNT(*) FROM kund");

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace zr;
 
@@ -195,6 +198,68 @@ TEST(FloatToStr, ReadsBackWhatItWrites) {
     for (double value : {1.0 / 3, -1234.5678, 1e-7, 6.02214076e23, 2147483647.0}) {
         const double back = StrToFloat(FloatToStr(value, Swedish()), Swedish());
         EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << value;
+    }
+}
+
+// FloatToStrValue stands in for reading FloatToStr's text back: the same double, bit for bit,
+// on the values of the general format's table and on values with more digits than the text.
+TEST(FloatToStrValue, IsWhatFloatToStrsTextReadsAs) {
+    const double values[] = {0,
+                             -0.0,
+                             1,
+                             -2.5,
+                             -835.86,
+                             0.1 + 0.2,
+                             1.0 / 3,
+                             -2.0 / 3,
+                             100000000000000.5,
+                             100000000000001.5,
+                             123.4567890123455,
+                             99999.99999999999,
+                             0.00012345678901234567,
+                             1e15,
+                             1234567890123456.0,
+                             1e22,
+                             9.87654321e21,
+                             0.0000123,
+                             -1.5e-7,
+                             123456789.123456789,
+                             9007199254740993.0,
+                             0.30000000000000004};
+    std::vector<double> all(std::begin(values), std::end(values));
+    uint64_t state = 20240601; // splitmix64: amounts in cents, and values of any magnitude
+    auto next = [&state] {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        all.push_back(double(int64_t(next() % 2000001) - 500000) / 100.0);
+        all.push_back(std::ldexp(double(next() >> 11), int(next() % 140) - 100));
+    }
+    for (const FormatSettings& fs : {Point, Swedish()})
+        for (double value : all) {
+            const std::optional<double> known = FloatToStrValue(value, fs);
+            if (!known)
+                continue;
+            double read = -777;
+            ASSERT_TRUE(TryStrToFloat(FloatToStr(value, fs), read, fs)) << value;
+            ASSERT_EQ(std::bit_cast<uint64_t>(*known), std::bit_cast<uint64_t>(read)) << value;
+        }
+}
+
+// Nothing where the text would not read as a plain decimal: not finite, digits far from the
+// point, or a separator that reads as part of a number.
+TEST(FloatToStrValue, LeavesOtherValuesToTheText) {
+    for (double value : {std::numeric_limits<double>::infinity(), std::nan(""), 1e100, 5e-324,
+                         1.2345678901234e-10})
+        EXPECT_FALSE(FloatToStrValue(value, Point)) << value;
+    EXPECT_EQ(FloatToStrValue(1234.5, Point), 1234.5);
+    for (char16_t separator : {u'5', u'-', u'+', u'e', u'E', u' '}) {
+        FormatSettings fs;
+        fs.DecimalSeparator = QChar(separator);
+        EXPECT_FALSE(FloatToStrValue(1234.5, fs)) << char(separator);
     }
 }
 

@@ -55,6 +55,31 @@ TEST_F(PreviewFormTest, ThePageFieldShowsTheCountAndMarksANumberOfNoPage) {
     EXPECT_EQ(form->CurrentPage, 3);
 }
 
+// A long count beside the page field leaves the close button inside a window 800 wide (a
+// maximized window on a screen of 800 logical pixels, as at scale 2 on 1600): the find field
+// gives way.
+TEST_F(PreviewFormTest, TheToolBarFitsTheWindowWithALongPageCount) {
+    TPreviewPrinter printer;
+    Record(printer, Pages(2001));
+    auto form = Open(printer, QSize(800, 600));
+    ASSERT_EQ(form->PageCountLabel->text(), "av 2001");
+    EXPECT_LE(form->minimumSizeHint().width(), 800);
+    EXPECT_EQ(form->width(), 800);
+    const QRect close(form->CloseBut->mapTo(form.get(), QPoint()), form->CloseBut->size());
+    EXPECT_TRUE(form->rect().contains(close));
+    EXPECT_FALSE(close.intersects(
+        QRect(form->FindEdit->mapTo(form.get(), QPoint()), form->FindEdit->size())));
+    // Room the window gains widens the find field to its full width before it opens a gap
+    // before the close button.
+    for (int width = 800; width <= 1000; width += 5) {
+        form->resize(width, 600);
+        QCoreApplication::processEvents();
+        const int gap = form->CloseBut->x() - form->SaveBut->geometry().right() - 1;
+        EXPECT_TRUE(form->FindEdit->width() == 160 || gap <= form->ToolBarLayout->spacing())
+            << width << ": find field " << form->FindEdit->width() << ", gap " << gap;
+    }
+}
+
 TEST_F(PreviewFormTest, TheTwoPageViewNamesBothPages) {
     TPreviewPrinter printer;
     Record(printer, Pages(3));
