@@ -12,7 +12,6 @@ class OutputPattern {
 public:
     explicit OutputPattern(const QString& pattern) : pattern_(pattern) {}
 
-    const QString& Text() const { return pattern_; }
     bool Combined() const;
     // The highest {k} the pattern names; 0 when none.
     int HighestValue() const;

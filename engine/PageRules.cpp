@@ -2,24 +2,11 @@
 
 #include "TemplateLoader.h"
 
-#include "../platform/SysUtils.h"
 #include "../platform/TStringList.h"
 
 #include <algorithm>
 
 namespace zr {
-
-namespace {
-
-int NumberKey(const TStringList& general, const QString& key) {
-    const int line = KeyLineIndex(general, key);
-    if (line < 0)
-        return 0;
-    const QString& text = general[line];
-    return StrToIntDef(text.mid(text.indexOf(u'=') + 1), 0);
-}
-
-} // namespace
 
 bool TPageRules::Any() const {
     const auto on = [](int value) { return value != 0; };
@@ -31,16 +18,16 @@ bool TPageRules::Any() const {
 TPageRules ReadPageRules(const TStringList& general, bool grouped) {
     TPageRules rules;
     if (!grouped) {
-        rules.TotalKeep = NumberKey(general, QStringLiteral("TOTALKEEP"));
+        rules.TotalKeep = IntegerKey(general, QStringLiteral("TOTALKEEP"), 0);
         return rules;
     }
     for (int level = 1; level <= 3; ++level) {
         const QString n = QString::number(level);
-        rules.NewPage[level] = NumberKey(general, QStringLiteral("NEWPAGE") + n) != 0;
-        rules.Keep[level] = NumberKey(general, QStringLiteral("KEEP") + n);
-        rules.TotalKeepOfLevel[level] = NumberKey(general, QStringLiteral("TOTALKEEP") + n);
+        rules.NewPage[level] = IntegerKey(general, QStringLiteral("NEWPAGE") + n, 0) != 0;
+        rules.Keep[level] = IntegerKey(general, QStringLiteral("KEEP") + n, 0);
+        rules.TotalKeepOfLevel[level] = IntegerKey(general, QStringLiteral("TOTALKEEP") + n, 0);
     }
-    rules.PageReset1 = NumberKey(general, QStringLiteral("PAGERESET1")) != 0;
+    rules.PageReset1 = IntegerKey(general, QStringLiteral("PAGERESET1"), 0) != 0;
     return rules;
 }
 

@@ -24,9 +24,9 @@ int OpenRecords(TADOQuery& query, const QString& statement, std::optional<TBound
     return query.RecordCount();
 }
 
-void OpenForwardRecords(TADOQuery& query, const QString& statement) {
+void StartForwardRecords(TADOQuery& query, const QString& statement) {
     SetStatement(query, statement, std::nullopt);
-    query.OpenForward();
+    query.StartForward();
 }
 
 QStringList FieldTexts(const TADOQuery& query) {
@@ -35,6 +35,14 @@ QStringList FieldTexts(const TADOQuery& query) {
     for (int field = 0; field < query.FieldCount(); ++field)
         texts << query.Fields(field).AsString();
     return texts;
+}
+
+QList<QByteArray> FieldBytes(const TADOQuery& query) {
+    QList<QByteArray> bytes;
+    bytes.reserve(query.FieldCount());
+    for (int field = 0; field < query.FieldCount(); ++field)
+        bytes << query.Fields(field).AsBytes();
+    return bytes;
 }
 
 } // namespace zr

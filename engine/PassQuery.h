@@ -2,6 +2,8 @@
 
 #include "../platform/db/BoundStatement.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,9 +17,12 @@ class TADOQuery;
 // statement (TADOQuery::SetBound) runs in its place where the query's connection binds values.
 int OpenRecords(TADOQuery& query, const QString& statement,
                 std::optional<TBoundStatement> bound = std::nullopt);
-// Runs a statement on a query that goes through its records once (TADOQuery::OpenForward).
-void OpenForwardRecords(TADOQuery& query, const QString& statement);
+// Runs a statement on a query that goes through its records once (TADOQuery::StartForward);
+// its first records are read by TADOQuery::ReadFirstRecords.
+void StartForwardRecords(TADOQuery& query, const QString& statement);
 // The texts of the current record's fields, in column order.
 QStringList FieldTexts(const TADOQuery& query);
+// Their bytes (TField::AsBytes), which a picture's text does not give back.
+QList<QByteArray> FieldBytes(const TADOQuery& query);
 
 } // namespace zr

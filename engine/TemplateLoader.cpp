@@ -36,11 +36,6 @@ std::optional<QString> KeyValue(const TStringList& lines, const QString& key) {
     return index < 0 ? std::nullopt : ValueOf(lines[index], key);
 }
 
-int IntegerKey(const TStringList& general, const QString& key, int defaultValue) {
-    const std::optional<QString> value = KeyValue(general, key);
-    return value ? StrToIntDef(*value, defaultValue) : defaultValue;
-}
-
 // Opens an include as named against the current folder, or else against the template's
 // folder. A name that is not a regular file is never opened, so that a device or a pipe
 // cannot block the reading; the error gives the name as written and the first reason.
@@ -220,6 +215,11 @@ int KeyLineIndex(const TStringList& general, const QString& key) {
         if (ValueOf(general[i], key))
             return i;
     return -1;
+}
+
+int IntegerKey(const TStringList& general, const QString& key, int defaultValue) {
+    const std::optional<QString> value = KeyValue(general, key);
+    return value ? StrToIntDef(*value, defaultValue) : defaultValue;
 }
 
 // Builds the kept lines anew, so that a long template is cleaned in one pass.

@@ -24,6 +24,9 @@ struct TemplateSize {
 // The index of the first "name=value" line of section General whose name is key (any case,
 // no trimming), or -1.
 int KeyLineIndex(const TStringList& general, const QString& key);
+// The whole number of that line, or the default without the line or when its value is no
+// whole number.
+int IntegerKey(const TStringList& general, const QString& key, int defaultValue);
 
 // Removes the comments of a template's lines in place: a line holding "//" keeps only the
 // text after its first "//" and goes when that is blank; a line beginning with ";" goes.

@@ -1344,6 +1344,10 @@ Commands:
         <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
         <translation>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; is not a folder</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>

@@ -1345,6 +1345,10 @@ Kommandon:
         <source>Cannot remove &quot;%1&quot;, left by an earlier failed run: %2</source>
         <translation>Kan inte ta bort &quot;%1&quot;, kvar efter en tidigare misslyckad körning: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; är ingen mapp</translation>
+    </message>
 </context>
 <context>
     <name>TRegIniFile</name>

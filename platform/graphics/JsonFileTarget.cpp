@@ -5,9 +5,7 @@
 namespace zr {
 
 JsonFileTarget::JsonFileTarget(const QString& path, const PaperSetup& paper, bool pretty)
-    : FileTarget(path, paper), pretty_(pretty) {}
-
-JsonFileTarget::~JsonFileTarget() = default;
+    : DocumentFileTarget(path, paper), pretty_(pretty) {}
 
 void JsonFileTarget::BeginDoc(const PrintJob& job) {
     file_.reset();
@@ -52,14 +50,6 @@ void JsonFileTarget::Finish() {
         throw;
     }
     finished_ = true;
-}
-
-QStringList JsonFileTarget::Place(const QString& path) {
-    if (!file_)
-        FailWithoutJob();
-    const std::unique_ptr<DocumentFile> file = std::move(file_);
-    file->PlaceAs(path);
-    return {path};
 }
 
 } // namespace zr

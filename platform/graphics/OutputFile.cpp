@@ -44,7 +44,8 @@ void OutputFile::CheckFolder(const QString& path) {
         Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" does not exist")
                        .arg(folder.filePath()));
     if (!folder.isDir())
-        Fail(path, QStringLiteral("\"%1\" is not a folder").arg(folder.filePath()));
+        Fail(path, QCoreApplication::translate("TPrinter", "\"%1\" is not a folder")
+                       .arg(folder.filePath()));
     if (!folder.isWritable())
         Fail(path, QCoreApplication::translate("TPrinter", "the folder \"%1\" cannot be written to")
                        .arg(folder.filePath()));

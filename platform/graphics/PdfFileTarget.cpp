@@ -6,7 +6,7 @@
 namespace zr {
 
 PdfFileTarget::PdfFileTarget(const QString& path, const PaperSetup& paper)
-    : FileTarget(path, paper) {}
+    : DocumentFileTarget(path, paper) {}
 
 PdfFileTarget::~PdfFileTarget() = default;
 
@@ -39,14 +39,6 @@ void PdfFileTarget::Finish() {
         file_.reset(); // a document that cannot be written is no document
         throw;
     }
-}
-
-QStringList PdfFileTarget::Place(const QString& path) {
-    if (!file_)
-        FailWithoutJob();
-    const std::unique_ptr<DocumentFile> file = std::move(file_);
-    file->PlaceAs(path);
-    return {path};
 }
 
 } // namespace zr

@@ -128,6 +128,21 @@ TEST_F(ImageItem, GroupTotalsShowThePictureOfTheirLastRecord) {
     EXPECT_EQ(Texts().back().Text, "1");
 }
 
+// A plain report that keeps its last row with the totals reads each record before it prints
+// the one before: the rows' pictures are the bytes of their own records still.
+TEST_F(ImageItem, RowsKeptWithTheTotalsShowTheirPictures) {
+    const QList<QByteArray> pictures = {Encoded({40, 20}, "PNG"), Encoded({20, 40}, "JPEG")};
+    InsertPictures(pictures);
+    RunTemplate("[General]\nSTARTROW=20\nMAXROW=280\nROWHEIGHT=30\nTOTALKEEP=10\n"
+                "[RowData]\nSELECT picture FROM p ORDER BY id\nIMAGE,10,#STARTROW#,40,20\n"
+                "[totaldata]\nSELECT COUNT(*) FROM p\nTEXT,10,#STARTROW#,8,,0\n");
+    const std::vector<TImageOp> images = Ops<TImageOp>();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].Encoded, pictures[0]);
+    EXPECT_EQ(images[1].Encoded, pictures[1]);
+    EXPECT_EQ(images[1].Image->size(), QSize(20, 40));
+}
+
 // Every format from every database: SQLite's BLOB, PostgreSQL's bytea read through libpq and
 // through ODBC.
 class PicturesFromTheDatabase : public ::testing::TestWithParam<const char*> {};
