@@ -86,7 +86,10 @@ void BatchRunner::FinishDocument() {
 }
 
 QStringList BatchRunner::KeepPartial() {
-    return file_->PlacePartial();
+    QStringList names = file_->PlacePartial();
+    if (names.isEmpty())
+        file_->RemovePartial();
+    return names;
 }
 
 void BatchRunner::Print(BatchRun& run) {

@@ -25,7 +25,8 @@ int Failure(const Exception& error) {
     return 1;
 }
 
-// After a failed run: the pages printed before the error beside the output, and where.
+// After a failed run: the pages printed before the error beside the output, and where; without
+// pages, no earlier run's partial pages of the name.
 void KeepPartial(FileTarget& file) {
     QStringList names;
     try {
@@ -36,8 +37,15 @@ void KeepPartial(FileTarget& file) {
                         .arg(error.Message()));
         return;
     }
-    if (!names.isEmpty())
+    if (!names.isEmpty()) {
         ShowMessage(PartialPagesText(names));
+        return;
+    }
+    try {
+        file.RemovePartial();
+    } catch (const Exception& error) {
+        ShowMessage(error.Message());
+    }
 }
 
 } // namespace

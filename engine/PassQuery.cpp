@@ -24,9 +24,9 @@ int OpenRecords(TADOQuery& query, const QString& statement, std::optional<TBound
     return query.RecordCount();
 }
 
-void OpenForwardRecords(TADOQuery& query, const QString& statement) {
+void StartForwardRecords(TADOQuery& query, const QString& statement) {
     SetStatement(query, statement, std::nullopt);
-    query.OpenForward();
+    query.StartForward();
 }
 
 QStringList FieldTexts(const TADOQuery& query) {

@@ -17,8 +17,9 @@ class TADOQuery;
 // statement (TADOQuery::SetBound) runs in its place where the query's connection binds values.
 int OpenRecords(TADOQuery& query, const QString& statement,
                 std::optional<TBoundStatement> bound = std::nullopt);
-// Runs a statement on a query that goes through its records once (TADOQuery::OpenForward).
-void OpenForwardRecords(TADOQuery& query, const QString& statement);
+// Runs a statement on a query that goes through its records once (TADOQuery::StartForward);
+// its first records are read by TADOQuery::ReadFirstRecords.
+void StartForwardRecords(TADOQuery& query, const QString& statement);
 // The texts of the current record's fields, in column order.
 QStringList FieldTexts(const TADOQuery& query);
 // Their bytes (TField::AsBytes), which a picture's text does not give back.

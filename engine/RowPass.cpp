@@ -7,6 +7,7 @@
 
 #include "../platform/db/TADOQuery.h"
 
+#include <exception>
 #include <utility>
 
 namespace zr {
@@ -15,13 +16,15 @@ namespace zr {
 // page sections whenever the position reaches MaxRow. The loop runs once per record, so the
 // rows begin at most one page per record, whatever the row height. The records are read
 // while the rows are laid out; a read that fails is given the place of the query's line and
-// of the record it was to reach.
+// of the record it was to reach (the first one's included), a statement that fails to run the
+// line's alone.
 void TZRPrinterData::PrintRowSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
     AtSectionLine(*this, section, 0, 0, [&] {
-        OpenForwardRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
+        StartForwardRecords(*RowQuery, ExpandParams(section[0], RowQuery->Dialect()));
     });
+    AtSectionLine(*this, section, 0, 1, [&] { RowQuery->ReadFirstRecords(); });
     // To keep the last row with the totals, the pass reads one record ahead: a record's
     // texts and bytes are kept while the query moves on to tell whether it was the last.
     const bool keepWithTotals = PageRules.TotalKeep > 0 && TotalDataSection.Count() > 0;
@@ -46,16 +49,25 @@ void TZRPrinterData::PrintRowSection(const TStringList& section) {
         if (!more)
             PrintNoData();
         for (int record = 1; more; ++record) {
+            // A record read ahead that fails fails after the row of the one read before.
+            std::exception_ptr aheadFailure;
             if (keepWithTotals) {
                 keptTexts = FieldTexts(*RowQuery);
                 keptBytes = FieldBytes(*RowQuery);
-                more = next(record + 1);
-                if (!more)
+                try {
+                    more = next(record + 1);
+                } catch (...) {
+                    aheadFailure = std::current_exception();
+                    more = false;
+                }
+                if (!more && !aheadFailure)
                     BeforeLastPlainRow(*this);
             }
             RowAdvance = 0;
             CarryOutSectionLines(*this, section, 1, record, TKeywordSet::RowData, value, markers);
             EndRow(&TZRPrinterData::PrintPageSections);
+            if (aheadFailure)
+                std::rethrow_exception(aheadFailure);
             if (!keepWithTotals)
                 more = next(record + 1);
         }

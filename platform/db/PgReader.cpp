@@ -120,7 +120,7 @@ std::unique_ptr<RowStream> PgReader::ReadForward(const QString& statement, int b
         const bool onAValue = (*cursor)->FailedOnAValue();
         End(*cursor);
         if (!onAValue || !readsAhead_ ||
-            !RowsBeforeFailure(connection_, query, 0, batchRows, columns) || columns.empty())
+            !RowsBeforeFailure(connection_, query, 0, batchRows, columns))
             throw;
         return std::make_unique<RowStream>(std::move(columns), std::current_exception());
     }

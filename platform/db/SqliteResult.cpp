@@ -111,7 +111,8 @@ struct SqliteRun {
 };
 
 // Takes the statement, binds the bound form's values and steps to the first record. Raises
-// as ReadSqliteResult.
+// as ReadSqliteResult where the statement does not prepare; the run's State tells a first
+// record that failed.
 SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& text,
                          const TBoundStatement* bound) {
     std::optional<std::vector<SqliteNumber>> numbers;
@@ -128,8 +129,6 @@ SqliteRun StartSqliteRun(SqliteStatementCache& statements, const QString& text,
             sqlite3_bind_double(prepared, i + 1, number.Real);
     }
     run.State = sqlite3_step(prepared);
-    if (run.State != SQLITE_ROW && run.State != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(statements.Database())));
     return run;
 }
 
@@ -177,12 +176,18 @@ std::unique_ptr<RowStream> StreamSqliteResult(SqliteStatementCache& statements, 
                                               const TBoundStatement* bound,
                                               ConnectionGuard& guard) {
     auto run = std::make_shared<SqliteRun>(StartSqliteRun(statements, text, bound));
+    sqlite3* const db = statements.Database();
+    // A first record that failed fails at its read, as a later one does.
+    const std::exception_ptr failure =
+        run->State == SQLITE_ROW || run->State == SQLITE_DONE
+            ? nullptr
+            : std::make_exception_ptr(EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db))));
     std::vector<ResultColumn> columns = SqliteResultColumns(*run);
     if (run->State != SQLITE_ROW) {
-        statements.Keep(run->Key, std::move(run->Statement));
-        return std::make_unique<RowStream>(std::move(columns));
+        if (!failure)
+            statements.Keep(run->Key, std::move(run->Statement));
+        return std::make_unique<RowStream>(std::move(columns), failure);
     }
-    sqlite3* const db = statements.Database();
     auto read = [run, db](std::vector<ResultColumn>& block, qsizetype most) {
         ReadSqliteRecords(*run, block, most);
         if (run->State != SQLITE_ROW && run->State != SQLITE_DONE)

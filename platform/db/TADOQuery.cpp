@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zr {
@@ -65,6 +66,7 @@ struct TADOQuery::Impl {
     qsizetype current = 0;
     bool eof = true;
     bool active = false;
+    bool firstPending = false; // started forward, its first block not taken yet
 
     // The bound form, when it stands for the SQL text.
     const TBoundStatement* BoundForm() const {
@@ -190,6 +192,11 @@ void TADOQuery::Open() {
 }
 
 void TADOQuery::OpenForward() {
+    StartForward();
+    ReadFirstRecords();
+}
+
+void TADOQuery::StartForward() {
     if (impl_->active)
         return;
     TADOConnection& connection = OpenConnection();
@@ -210,6 +217,12 @@ void TADOQuery::OpenForward() {
     impl_->TypeColumns(); // an empty result's columns are typed as Open types them
     impl_->forward = true;
     impl_->active = true;
+    impl_->firstPending = true;
+}
+
+void TADOQuery::ReadFirstRecords() {
+    if (!std::exchange(impl_->firstPending, false))
+        return;
     try {
         impl_->eof = !impl_->NextBlock();
     } catch (const EDatabaseError&) {
@@ -220,6 +233,7 @@ void TADOQuery::OpenForward() {
 
 void TADOQuery::Close() {
     impl_->stream.reset();
+    impl_->firstPending = false;
     impl_->forward = false;
     impl_->blockTaken = false;
     impl_->columns.clear();

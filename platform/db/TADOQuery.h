@@ -95,6 +95,11 @@ public:
     // records before it given. First, Last, RecordCount and Column raise EDatabaseError on
     // such a query.
     void OpenForward();
+    // OpenForward in its two steps, so that a statement that fails to run and one whose first
+    // record fails are told apart: StartForward runs the statement (where it reads all at once,
+    // as Open), ReadFirstRecords then reads up to the first record, raising where it fails.
+    void StartForward();
+    void ReadFirstRecords();
     void Close();
     bool Active() const;
 

@@ -50,6 +50,10 @@ void FileTarget::EndDoc() {
 
 void FileTarget::PlaceDocument() {
     Place(path_);
+    RemovePartial();
+}
+
+void FileTarget::RemovePartial() const {
     if (!OutputFile::IsStandardOutput(path_))
         Remove(OutputFile::PartialPath(path_));
 }

@@ -44,6 +44,10 @@ public:
     // beside it under its partial path, the job finished first where it is still open.
     // Returns the names written: none without pages, and none for standard output.
     QStringList PlacePartial();
+    // Removes the partial file or set of the output's name that an earlier failed run left
+    // (none for standard output): after a success, or a failure that wrote no pages, so that
+    // no earlier run's pages are taken for this run's.
+    void RemovePartial() const;
 
 protected:
     // Raises Exception "No print job is open" naming the file.

@@ -249,6 +249,29 @@ TEST_F(ZReportBatch, AFailingRunLeavesTheOthersDoneAndSaysWhich) {
     }
 }
 
+// A failing run that wrote no pages leaves no partial file, and an earlier one of its name goes,
+// so that it is not taken for this run's; the same for one document of all runs.
+TEST_F(ZReportBatch, AFailingRunWithoutPagesLeavesNoEarlierPartialFile) {
+    for (const QString& earlier : {Out("2.partial.pdf"), Out("all.partial.pdf")}) {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const QString rows = WriteRows("2024-01-31\ninget datum\n2024-02-29\n");
+    const ZReportRun each =
+        Batch("batchdate.ini", {"--each-file", rows, "-o", Out("{n}.pdf"), "--pages", "9"});
+    EXPECT_EQ(each.ExitCode, 1);
+    EXPECT_FALSE(each.Err.contains(u"partial")) << each.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("2.partial.pdf")));
+    EXPECT_TRUE(QFile::exists(Out("all.partial.pdf")));
+
+    const ZReportRun combined =
+        Batch("batchdate.ini", {"--each-file", rows, "-o", Out("all.pdf"), "--pages", "9"});
+    EXPECT_EQ(combined.ExitCode, 1);
+    EXPECT_FALSE(combined.Err.contains(u".partial")) << combined.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("all.partial.pdf")));
+}
+
 TEST_F(ZReportBatch, SkipExistingResumesAKilledBatchWithoutRedoingOrLosingARun) {
     constexpr int rows = 300;
     const QStringList arguments = {

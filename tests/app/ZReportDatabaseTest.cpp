@@ -93,7 +93,7 @@ TEST_P(ZReportDatabase, AFailureNamesItsOwnRecordAndNothingElse) {
     } cases[] = {
         {division.arg(23456), "division by zero", libpq ? " (record 23456)" : ""},
         {division.arg(30), "division by zero", libpq ? " (record 30)" : ""},
-        {division.arg(1), "division by zero", ""},
+        {division.arg(1), "division by zero", libpq ? " (record 1)" : ""},
         {"SELECT 1 +", "syntax error", ""},
         {"SELECT * FROM zr_nosuch", "zr_nosuch", ""},
     };

@@ -132,21 +132,31 @@ TEST_F(ZReportOutput, AFailedExportKeepsTheEarlierFileAndThePagesGoBesideIt) {
 }
 
 // No partial file is written when no page reached the output, nor for standard output; an
-// earlier partial file then stays.
+// earlier run's partial file or set of the output's name then goes, so that it is not taken
+// for this run's.
 TEST_F(ZReportOutput, AFailedExportWithoutPagesWritesNoPartialFile) {
     WriteEarlier(Out("out.pdf"));
     WriteEarlier(Out("out.partial.pdf"));
+    WriteEarlier(Out("set.png"));
+    WriteEarlier(Out("set.partial-1.png"));
+    WriteEarlier(Out("set.partial-2.png"));
+    WriteEarlier(Out("other.partial.pdf"));
     const ZReportRun chosen = Export("failing.ini", Out("out.pdf"), {"--pages", "3"});
     EXPECT_EQ(chosen.ExitCode, 1);
     EXPECT_FALSE(chosen.Err.contains(u"partial")) << chosen.Err.toStdString();
-    EXPECT_EQ(Files(), (QStringList{"out.partial.pdf", "out.pdf"}));
-    EXPECT_EQ(ReadAll(Out("out.partial.pdf")), "earlier");
+    EXPECT_EQ(Files(), (QStringList{"other.partial.pdf", "out.pdf", "set.partial-1.png",
+                                    "set.partial-2.png", "set.png"}));
+    EXPECT_EQ(ReadAll(Out("out.pdf")), "earlier");
+
+    const ZReportRun set = Export("failing.ini", Out("set.png"), {"--pages", "3"});
+    EXPECT_EQ(set.ExitCode, 1);
+    EXPECT_EQ(Files(), (QStringList{"other.partial.pdf", "out.pdf", "set.png"}));
 
     const ZReportRun piped = RunZReport(
         {"export", DataPath("app/failing.ini"), "-o", "-", "--format", "json"}, folder_.path());
     EXPECT_EQ(piped.ExitCode, 1);
     EXPECT_FALSE(piped.Err.contains(u"partial")) << piped.Err.toStdString();
-    EXPECT_EQ(Files(), (QStringList{"out.partial.pdf", "out.pdf"}));
+    EXPECT_EQ(Files(), (QStringList{"other.partial.pdf", "out.pdf", "set.png"}));
 }
 
 // A missing folder is refused at once: the missing template would say so otherwise.

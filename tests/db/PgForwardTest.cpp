@@ -58,8 +58,9 @@ TEST_F(PgForward, GivesTheRecordsReadGives) {
 }
 
 // A batch that fails on a value comes after the rows before the failing one, those of its own
-// batch too (the first batch's included), so that the failure comes at its own record; a
-// statement that fails at its first row fails at once. The reader runs on as usual after.
+// batch too (the first batch's included), so that the failure comes at its own record, the
+// first one's too; a statement that fails to run fails at once. The reader runs on as usual
+// after.
 TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
     const struct {
         const char* sql;
@@ -68,6 +69,8 @@ TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
         {"SELECT 10 / (n - 8) FROM generate_series(1, 10) n",
          {"-1", "-1", "-2", "-2", "-3", "-5", "-10"}},
         {"SELECT 10 / (n - 2) FROM generate_series(1, 10) n", {"-10"}},
+        {"SELECT 10 / (n - 1) FROM generate_series(1, 10) n", {}},
+        {"SELECT 1 / 0", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -86,7 +89,7 @@ TEST_F(PgForward, AFailedBatchComesAfterTheRowsBeforeIt) {
         EXPECT_FALSE(stream->Take(block));
         EXPECT_EQ(Read("SELECT 7"), QStringList{"7"});
     }
-    EXPECT_THROW(Stream("SELECT 1 / 0"), EDatabaseError);
+    EXPECT_THROW(Stream("SELECT n FROM saknas"), EDatabaseError);
     EXPECT_EQ(Read("SELECT 8"), QStringList{"8"});
 }
 

@@ -46,6 +46,9 @@ TEST_F(FailurePlace, EachFailureNamesFileSectionLineAndRecord) {
         {"a parameter without a value in the title", "[General]\nVERSION=1\nTITEL=Lista :PARA3\n",
          "Invalid variant operation: :PARA3 has no value",
          "  i report.ini, [General] rad 3: TITEL=Lista :PARA3"},
+        {"a row query the database refuses", "[RowData]\nSELECT namn FROM saknas\n",
+         "Query failed: no such table: saknas",
+         "  i report.ini, [RowData] rad 2: SELECT namn FROM saknas"},
         {"a query the database refuses",
          "[RowData]\nSELECT namn FROM kund\n[totaldata]\nSELECT summa FROM saknas\n",
          "Query failed: no such table: saknas",
@@ -98,8 +101,9 @@ TEST_F(FailurePlace, AFailureInThePageSectionsOfANewPageNamesThePageSection) {
 }
 
 // The rows are read while they are laid out: a read that fails after thousands of rows names
-// the query's line and the record it was to reach, and the pages laid out before are shown.
-// A failure at the first record fails the query's open.
+// the query's line and the record it was to reach, the first one too, and the pages laid out
+// before are shown, with every record read before the failing one; also where the pass reads
+// one record ahead to keep the last row with the totals.
 TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
     connection_.Close();
     connection_.SetConnectionString("Provider=SQLite;Data Source=" + WriteFile("rader.sqlite", ""));
@@ -116,20 +120,28 @@ TEST_F(FailurePlace, AReadFailingPartWayNamesTheQueryLineAndItsRecord) {
         int failing;
         QString where;
         int pages; // 44 rows a page
+        bool totalKeep;
     } cases[] = {
-        {3000, "  i report.ini, [RowData] rad 9: " + select.arg(3000) + " (post 3000)", 69},
-        {65, "  i report.ini, [RowData] rad 9: " + select.arg(65) + " (post 65)", 2},
-        {10, "  i report.ini, [RowData] rad 9: " + select.arg(10) + " (post 10)", 1},
-        {1, "  i report.ini, [RowData] rad 9: " + select.arg(1), 1},
+        {3000, "  i report.ini, [RowData] rad 9: " + select.arg(3000) + " (post 3000)", 69, false},
+        {65, "  i report.ini, [RowData] rad 9: " + select.arg(65) + " (post 65)", 2, false},
+        {10, "  i report.ini, [RowData] rad 9: " + select.arg(10) + " (post 10)", 1, false},
+        {1, "  i report.ini, [RowData] rad 9: " + select.arg(1) + " (post 1)", 1, false},
+        {3000, "  i report.ini, [RowData] rad 10: " + select.arg(3000) + " (post 3000)", 69, true},
+        {46, "  i report.ini, [RowData] rad 10: " + select.arg(46) + " (post 46)", 2, true},
+        {2, "  i report.ini, [RowData] rad 10: " + select.arg(2) + " (post 2)", 1, true},
+        {1, "  i report.ini, [RowData] rad 10: " + select.arg(1) + " (post 1)", 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
+        SCOPED_TRACE(c.totalKeep);
         job_.reset();
         shownPages = -1;
         try {
-            RunTemplate("[General]\nSTARTROW=40\nMAXROW=260\nROWHEIGHT=5\n[mall]\n\n"
-                        "TEXT,10,10,10,Mall,0\n[RowData]\n" +
-                        select.arg(c.failing) + "\nTEXT,20,#STARTROW#,10,,0\n");
+            RunTemplate(QString("[General]\nSTARTROW=40\nMAXROW=260\nROWHEIGHT=5\n") +
+                        (c.totalKeep ? "TOTALKEEP=10\n" : "") +
+                        "[mall]\n\nTEXT,10,10,10,Mall,0\n[RowData]\n" + select.arg(c.failing) +
+                        "\nTEXT,20,#STARTROW#,10,,0\n" +
+                        (c.totalKeep ? "[totaldata]\n\nTEXT,20,#STARTROW#,10,Summa,0\n" : ""));
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Query failed: integer overflow");
