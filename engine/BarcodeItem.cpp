@@ -1,6 +1,7 @@
 #include "BarcodeItem.h"
 
 #include "ItemArgs.h"
+#include "TextItems.h"
 #include "ZRPrinterData.h"
 
 #include "../platform/SysUtils.h"
@@ -38,7 +39,7 @@ void BarcodeItem(TZRPrinterData& job, const QString& line, const QString& value)
     const int width = args.Number();
     const int height = args.Number();
     const QStringView type = args.Piece();
-    const QString data = value.isEmpty() ? args.Rest().toString() : value;
+    const QString data = ValueOr(value, args.Rest());
     if (data.isEmpty())
         return;
     const QRect box(job.PageX(x), job.PageY(y), job.MmToDeviceX(width), job.MmToDeviceY(height));

@@ -89,7 +89,7 @@ void DecimalItem(TZRPrinterData& job, const QString& line, const ItemValueFn& va
             return;
         number = *known;
     } else {
-        const QString text = value.isEmpty() ? a.Text.toString() : value;
+        const QString text = ValueOr(value, a.Text);
         if (text == u"0" && !job.DisplayNulls)
             return;
         if (!TryStrToFloat(text, number))

@@ -154,10 +154,6 @@ LinePlace PlaceLines(TZRPrinterData& job, int x, int y, int width, int size) {
     return {job.PageX(x), job.PageY(y), job.MmToDeviceX(width), job.MmToDeviceY(job.RowHeight)};
 }
 
-QString ValueOr(const QString& value, QStringView text) {
-    return value.isEmpty() ? text.toString() : value;
-}
-
 // A date value read in the short date format or, where that does not read it, in the ISO
 // form "2024-01-27" that SQLite keeps dates in. What reads neither way fails as the short
 // date conversion does.
@@ -189,6 +185,10 @@ template <class Lines> void DrawLinesAt(TZRPrinterData& job, LinePlace place, co
 }
 
 } // namespace
+
+QString ValueOr(const QString& value, QStringView text) {
+    return value.isEmpty() ? text.toString() : value;
+}
 
 TTextArgs KeptTextArgs(TZRPrinterData& job, const QString& line) {
     return job.PreparedLines->Texts.Get(line, [&] { return ReadTextArgs(line); });

@@ -27,6 +27,8 @@ void DrawWrappedText(TZRPrinterData& job, int x, int y, int width, const QString
 // The arguments x, y, size, text and width (the whole rest) of a line as the passes hand it
 // over, kept for the records after.
 TTextArgs KeptTextArgs(TZRPrinterData& job, const QString& line);
+// The value, or where it is empty the text the line gives.
+QString ValueOr(const QString& value, QStringView text);
 
 void TextItem(TZRPrinterData& job, const QString& line, const QString& value);
 void WrapTextItem(TZRPrinterData& job, const QString& line, const QString& value,
