@@ -1,6 +1,7 @@
 #include "FailurePlace.h"
 #include "GroupTotals.h"
 #include "ItemLine.h"
+#include "LevelSections.h"
 #include "PageBreaks.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
@@ -19,31 +20,6 @@ namespace zr {
 
 namespace {
 
-struct LevelSections {
-    const TStringList& Rows;
-    const TStringList& Totals;
-};
-
-LevelSections SectionsOfLevel(const TZRPrinterData& job, int level) {
-    switch (level) {
-    case 1:
-        return {job.Row1Section, job.RowTotal1Section};
-    case 2:
-        return {job.Row2Section, job.RowTotal2Section};
-    case 3:
-        return {job.Row3Section, job.RowTotal3Section};
-    case 4:
-        return {job.Row4Section, job.RowTotal4Section};
-    }
-    throw Exception(
-        QCoreApplication::translate("ZRPrinterData", "There is no grouping level %1").arg(level));
-}
-
-// Whether a level prints no level below it.
-bool IsDeepest(const TZRPrinterData& job, int level) {
-    return level == 4 || SectionsOfLevel(job, level + 1).Rows.Count() == 0;
-}
-
 // A level's totals statement is read below the place of the level's statement as if by this
 // record: after those of the level's records.
 constexpr int TotalsRecord = std::numeric_limits<int>::max() - 1; // room for the one after
@@ -51,7 +27,7 @@ constexpr int TotalsRecord = std::numeric_limits<int>::max() - 1; // room for th
 // The statement of a level's totals for the parent's current record, bound where it can be:
 // none where the totals are the rows' own records (the same line), which are added up again.
 std::optional<TBoundStatement> TotalsStatement(const TZRPrinterData& job,
-                                               const LevelSections& level, const TADOQuery* parent,
+                                               const TLevelSections& level, const TADOQuery* parent,
                                                SqlDialect dialect) {
     if (level.Totals.Count() == 0 || level.Totals[0] == level.Rows[0])
         return std::nullopt;
@@ -66,7 +42,7 @@ std::vector<TLevelStatement> StatementsOfLevel(const TZRPrinterData& job, int le
                                                TADOQuery& parent, int records) {
     std::vector<TLevelStatement> statements;
     TADOQuery* const query = job.LevelQueries[level].get();
-    const LevelSections sections = SectionsOfLevel(job, level);
+    const TLevelSections sections = SectionsOfLevel(job, level);
     const TStringList& rows = sections.Rows;
     if (!query || rows.Count() == 0 || !query->ReadsAhead())
         return statements;
@@ -116,7 +92,7 @@ int ExpectedAtOnce(const TZRPrinterData& job, int level,
 void TZRPrinterData::PrintGroupLevel(int level, TADOQuery* parent, const TReadPlace& place,
                                      const TLevelStatement* own,
                                      std::optional<TOpenedLevel> opened) {
-    const LevelSections sections = SectionsOfLevel(*this, level);
+    const TLevelSections sections = SectionsOfLevel(*this, level);
     if (sections.Rows.Count() == 0)
         return;
     TADOQuery* query = LevelQueries[level].get();
