@@ -2,6 +2,7 @@
 
 #include "FailurePlace.h"
 #include "ItemLine.h"
+#include "LevelSections.h"
 #include "PassQuery.h"
 #include "RowMarkers.h"
 #include "ZRPrinterData.h"
@@ -19,22 +20,12 @@ bool TooLittleRoom(const TZRPrinterData& job, int keep) {
     return keep > 0 && qint64(job.MaxRow) - job.CurrentRow < keep;
 }
 
-const TStringList& RowsOfLevel(const TZRPrinterData& job, int level) {
-    return level == 1 ? job.Row1Section : level == 2 ? job.Row2Section : job.Row3Section;
-}
-
-const TStringList& TotalsOfLevel(const TZRPrinterData& job, int level) {
-    return level == 1   ? job.RowTotal1Section
-           : level == 2 ? job.RowTotal2Section
-                        : job.RowTotal3Section;
-}
-
 // Whether the record the query is on has no rows on the level below: the level below's
 // query is run for it (only for a record whose totals keep it).
 bool NoRowsBelow(TZRPrinterData& job, int level, TADOQuery& query) {
-    if (level == 3 || RowsOfLevel(job, level + 1).Count() == 0)
+    if (level == 3 || SectionsOfLevel(job, level + 1).Rows.Count() == 0)
         return true;
-    const TStringList& below = RowsOfLevel(job, level + 1);
+    const TStringList& below = SectionsOfLevel(job, level + 1).Rows;
     TADOQuery probe;
     probe.SetConnection(query.Connection());
     const int records = AtSectionLine(job, below, 0, 0, [&] {
@@ -50,7 +41,7 @@ bool NoRowsBelow(TZRPrinterData& job, int level, TADOQuery& query) {
 int TotalKeepOfRecord(const TZRPrinterData& job, int level) {
     int keep = 0;
     for (int n = level; n >= 1 && job.PageFlow.Last[n]; --n)
-        if (TotalsOfLevel(job, n).Count() > 0)
+        if (SectionsOfLevel(job, n).Totals.Count() > 0)
             keep = std::max(keep, job.PageRules.TotalKeepOfLevel[n]);
     return keep;
 }

@@ -80,9 +80,6 @@ TZRPrinterData::~TZRPrinterData() {
     for (auto& query : LevelQueries)
         if (query)
             query->Close();
-    for (auto& query : AheadQueries)
-        if (query)
-            query->Close();
 }
 
 void TZRPrinterData::SetParam(int index, const QString& value) {

@@ -7,6 +7,7 @@
 #include "../platform/db/SqlDialect.h"
 #include "../preview/PrevPrinter.h"
 #include "ItemColors.h"
+#include "LevelReader.h"
 #include "PageFlow.h"
 #include "PictureCache.h"
 #include "TemplateLoader.h"
@@ -32,21 +33,6 @@ enum class TKeywordSet {
     GroupRows,
     GroupTotals,
     ContinuedHeading
-};
-
-// A grouped level's statement for one record of its parent, made before its turn.
-struct TLevelStatement {
-    QString Text;
-    TBoundStatement Bound;
-    // The level's totals statement for the same record, bound, where it runs one of its own.
-    std::optional<TBoundStatement> Totals;
-};
-
-// A grouped level's query opened before its turn: its record count, and the statements of the
-// level below for its records.
-struct TOpenedLevel {
-    int Records = 0;
-    std::vector<TLevelStatement> Below;
 };
 
 // The report job: one object per print request, holding the template's settings and
@@ -110,33 +96,13 @@ public:
     void PrintTotals(const TStringList& section);
     // "nodata", at the row position in place of rows that are not there.
     void PrintNoData();
-    // place: where the level's statement for the parent's record is read; own: that statement,
-    // where the level above made it; opened: the level's query opened already for it, with
-    // the statements of the level below.
-    void PrintGroupLevel(int level, TADOQuery* parent, const TReadPlace& place,
-                         const TLevelStatement* own = nullptr,
-                         std::optional<TOpenedLevel> opened = std::nullopt);
-    // The level's query for a record of its parent opened before the record's turn, on the
-    // level's second query, where the level has one below it: the statements of the level
-    // below for its records are expected, so that the server runs them while the records
-    // before print. None where it fails: the statement runs again in its turn.
-    std::optional<TOpenedLevel> OpenAhead(int level, const TLevelStatement& statement,
-                                          const TReadPlace& place);
-    // The statements of the level below for the query's records (the level's, for a parent's
-    // record at the place), the first of them expected; none on the deepest level, or where
-    // the connection does not read ahead (StatementsOfLevel).
-    std::vector<TLevelStatement> StatementsBelow(int level, TADOQuery& query, int records,
-                                                 const TReadPlace& place);
-    // Expects the statements of a level for count records below a place from first, as far
-    // as there are statements.
-    void ExpectBelow(int level, const TReadPlace& place, const std::vector<TLevelStatement>& below,
-                     int first, int count);
+    // place: where the level's statement for the parent's record is read (TLevelReader).
+    void PrintGroupLevel(int level, TADOQuery* parent, const TReadPlace& place);
     // After a record or totals block: CurrentRow moves down RowAdvance rows and, when it
     // reaches MaxRow, a new page begins with the given page sections.
     void EndRow(void (TZRPrinterData::*printPageSections)());
     // The totals block of a grouped level, on the level's query once its rows are done.
-    void PrintGroupTotals(int level, TADOQuery& query, const QString& rowsLine,
-                          const QString& rowsStatement, const TStringList& section,
+    void PrintGroupTotals(int level, TADOQuery& query, const TStringList& section,
                           TADOQuery* parent);
 
     // The start of a document's first page (its canvas, the job font, CurrentRow at
@@ -150,7 +116,8 @@ public:
     TADOQuery* SectionQuery = nullptr;
     TADOQuery* RowQuery = nullptr;
     std::array<std::unique_ptr<TADOQuery>, 5> LevelQueries; // 1 to 4; slot 0 unused
-    std::array<std::unique_ptr<TADOQuery>, 5> AheadQueries; // opened before their turn
+    // The grouped levels' queries opened, ahead of their turn where they can be.
+    TLevelReader Levels{*this};
     // The printer whose resolution items are laid out in. The print entry hands over
     // TPrinter::Global(), the printer the preview printer records against.
     TPrinter* TargetPrinter = nullptr;

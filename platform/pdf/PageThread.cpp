@@ -31,7 +31,8 @@ void PageThread::Push(TMetafile&& page) {
     if (failure_) // the pages after a failure are not drawn
         std::rethrow_exception(failure_);
     ++queued_;
-    if (!thread_.joinable()) {
+    // A document of fewer pages is drawn by Finish: a thread would cost it more than it gains.
+    if (!thread_.joinable() && queued_ >= WakeAt) {
         stopping_ = false;
         thread_ = std::thread([this] { Run(); });
     }
@@ -55,6 +56,8 @@ void PageThread::Stop() {
     pagesQueued_.notify_one();
     if (thread_.joinable())
         thread_.join();
+    else
+        Run(); // the pages too few to start the thread, or none
 }
 
 void PageThread::Run() {

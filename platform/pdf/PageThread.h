@@ -15,7 +15,8 @@ namespace zr::pdf {
 // page is moved into one of a few slots and drawn in the order given, one at a time, so the
 // result is that of drawing each page at once. A slot is refilled by the caller, which takes
 // the slot's drawn page in exchange, so that what a page holds is freed on the thread that
-// made it. A page's failure is raised by the next call, and the pages after it are dropped.
+// made it. The thread starts once WakeAt pages wait; fewer are drawn by Finish on the caller's
+// thread. A page's failure is raised by the next call, and the pages after it are dropped.
 class PageThread {
 public:
     static constexpr size_t Depth = 8; // pages waiting or being drawn at most
@@ -52,7 +53,7 @@ private:
     bool stopping_ = false;
     bool dropping_ = false; // the pages waiting are not to be drawn
     std::exception_ptr failure_;
-    std::thread thread_; // started by the first page
+    std::thread thread_; // started once WakeAt pages wait
 };
 
 } // namespace zr::pdf

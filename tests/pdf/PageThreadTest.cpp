@@ -1,6 +1,7 @@
 #include "platform/pdf/PageThread.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <stdexcept>
 
 namespace zr::pdf {
@@ -41,6 +42,22 @@ TEST(PageThread, DrawsEveryPageInOrderAsItWasPushed) {
     thread.Push(std::move(page));
     thread.Finish();
     EXPECT_EQ(drawn.back(), Pages);
+}
+
+// A document of fewer pages than start the thread is drawn whole, in order, by Finish.
+TEST(PageThread, AFewPagesAreDrawnByFinish) {
+    std::vector<int> drawn;
+    PageThread thread([&](const TMetafile& page) { drawn.push_back(page.Metrics.PageWidth); });
+    TMetafile page;
+    for (int i = 0; i + 1 < int(PageThread::WakeAt); ++i) {
+        Fill(page, i);
+        thread.Push(std::move(page));
+    }
+    EXPECT_TRUE(drawn.empty());
+    thread.Finish();
+    std::vector<int> expected(PageThread::WakeAt - 1);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(drawn, expected);
 }
 
 // A page that fails to draw is reported by a later call; no page after it is drawn.
