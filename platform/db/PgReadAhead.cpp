@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t OnTheirWay = 32;
 // On their way and taken before their reads.
 constexpr std::size_t MostAhead = 64;
-// Written to the server together, unless it has no more than these left to run.
-constexpr std::size_t FewestInAWrite = 2;
-constexpr std::size_t FewestRunning = 2;
+// Written to the server together, unless it has no more than these left to run: each write
+// costs the client a send and wakes the server.
+constexpr std::size_t FewestInAWrite = 4;
+constexpr std::size_t FewestRunning = 4;
 
 } // namespace
 
