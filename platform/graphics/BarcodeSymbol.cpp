@@ -1,6 +1,7 @@
 #include "BarcodeSymbol.h"
 
 #include "../Exception.h"
+#include "../SysUtils.h"
 
 #include <QCoreApplication>
 #include <zint.h>
@@ -48,13 +49,7 @@ using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
 // Code 39 has no small letters: it encodes a-z as A-Z.
 QString CaseOfData(const Symbology& symbology, const QString& data) {
-    if (symbology.Zint != BARCODE_CODE39)
-        return data;
-    QString upper = data;
-    for (QChar& c : upper)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return upper;
+    return symbology.Zint == BARCODE_CODE39 ? UpperCase(data) : data;
 }
 
 // The data as the symbology reads it: EAN-13 and UPC-A take their digits without or with
