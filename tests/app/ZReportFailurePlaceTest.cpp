@@ -1,6 +1,6 @@
 #include "ZReportProcess.h"
+#include "tests/support/TestSupport.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,10 +39,8 @@ TEST(ZReportFailurePlace, APictureThatFailsSaysOnlyOurMessage) {
     image.fill(Qt::darkCyan);
     for (const char* format : {"PNG", "JPEG"}) {
         SCOPED_TRACE(format);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(image.save(&buffer, format));
+        const QByteArray bytes = EncodedImage(image, format);
+        ASSERT_FALSE(bytes.isEmpty());
         QFile report(folder.filePath("bild.ini"));
         ASSERT_TRUE(report.open(QIODevice::WriteOnly));
         report.write("[General]\nSTARTROW=20\n[RowData]\nSELECT X'" +

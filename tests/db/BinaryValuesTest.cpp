@@ -1,7 +1,6 @@
 #include "Backends.h"
 #include "tests/support/TestSupport.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -14,13 +13,8 @@ QList<QByteArray> SampleValues() {
     QList<QByteArray> values;
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    for (const char* format : {"PNG", "JPEG", "BMP"}) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        values << bytes;
-    }
+    for (const char* format : {"PNG", "JPEG", "BMP"})
+        values << EncodedImage(image, format);
     QFile gif(DataPath("pictures/artikel.gif"));
     gif.open(QIODevice::ReadOnly);
     values << gif.readAll();

@@ -6,7 +6,6 @@
 #include "platform/graphics/TPicture.h"
 #include "tests/support/TestSupport.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -18,11 +17,7 @@ QByteArray Encoded(const QSize& size, const char* format,
                    QImage::Format pixels = QImage::Format_RGB32) {
     QImage image(size, pixels);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return EncodedImage(image, format);
 }
 
 // The header of a BMP file as large as its numbers say, without its pixels.

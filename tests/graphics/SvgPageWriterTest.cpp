@@ -2,8 +2,8 @@
 #include "SamplePages.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/pdf/TextShaper.h"
+#include "tests/support/TestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -54,11 +54,7 @@ TEST(SvgPageWriterTest, AJpegPictureIsEmbeddedAsItIs) {
     const auto encoded = [](const char* format) {
         QImage image(64, 32, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return bytes;
+        return EncodedImage(image, format);
     };
     const QByteArray jpeg = encoded("JPEG"), bmp = encoded("BMP");
     TMetafile page;

@@ -176,17 +176,10 @@ TEST(PdfWriter, WritesEachImageOnce) {
 // A picture of a binary column is written once by its bytes, however often it was decoded: a
 // JPEG as the file it is, any other compressed from its pixels.
 TEST(PdfWriter, WritesPicturesByTheirBytesAndJpegAsItIs) {
-    const auto encode = [](const QImage& image, const char* format) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return bytes;
-    };
-    const QByteArray jpeg = encode(*Gradient(false), "JPEG");
+    const QByteArray jpeg = EncodedImage(*Gradient(false), "JPEG");
     const QByteArray grey =
-        encode(Gradient(false)->convertToFormat(QImage::Format_Grayscale8), "JPEG");
-    const QByteArray png = encode(*Gradient(false), "PNG");
+        EncodedImage(Gradient(false)->convertToFormat(QImage::Format_Grayscale8), "JPEG");
+    const QByteArray png = EncodedImage(*Gradient(false), "PNG");
     const auto decoded = [](const QByteArray& bytes) {
         return std::make_shared<const QImage>(QImage::fromData(bytes));
     };
