@@ -13,13 +13,16 @@
 #     bench/run_server_bench.sh [BUILD_DIR]    # a Release build folder, build/release by default
 # ZR_BENCH_SHARED names the folder of make_db.py and verify_pdf.py (../shared/bench),
 # ZR_BENCH_WORK the folder for the databases and PDFs (/tmp/zr-report-bench), and
-# ZR_BENCH_RUNS how many times each run is repeated (3; the fastest counts).
+# ZR_BENCH_RUNS how many times each run is repeated (3; the fastest counts). ZR_BENCH_CLIENT_CPUS
+# pins zreport to those cores (`taskset -c`); run the script under `taskset` to pin the server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 shared=${ZR_BENCH_SHARED:-$root/../shared/bench}
 work=${ZR_BENCH_WORK:-/tmp/zr-report-bench}
 runs=${ZR_BENCH_RUNS:-3}
+pin=()
+[ -z "${ZR_BENCH_CLIENT_CPUS:-}" ] || pin=(taskset -c "$ZR_BENCH_CLIENT_CPUS")
 mkdir -p "$work"
 cmake --build "$build" --target zreport >/dev/null
 export QT_QPA_PLATFORM=offscreen
@@ -66,7 +69,7 @@ measure() { # pdf, connection string: the fastest of the runs, in seconds, into 
   local t kb
   best=
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$build/app/zreport" export "$ini" -o "$1" \
+    "${pin[@]}" /usr/bin/time -f "%e %M" -o "$work/time.txt" "$build/app/zreport" export "$ini" -o "$1" \
       --connect "$2" --locale en_US >/dev/null 2>"$work/err.txt" || { cat "$work/err.txt" >&2; exit 1; }
     t=$(cut -d' ' -f1 "$work/time.txt")
     kb=$(cut -d' ' -f2 "$work/time.txt")

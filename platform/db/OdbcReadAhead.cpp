@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace zr {
 
@@ -68,7 +69,7 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
         statements.push_back("DEALLOCATE " + name);
     pushedOut_.clear();
     std::vector<std::pair<CodeKey, QByteArray>> preparedNow;
-    std::vector<QByteArray> executes;
+    std::vector<QByteArray> names; // of the statement each query runs
     for (std::size_t i = 0; i < count; ++i) {
         const PgBoundQuery& bound = batch[i]->second.Query;
         CodeKey key(bound.Code, bound.Types);
@@ -87,16 +88,26 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             statements.push_back("PREPARE " + *name + Listed(types) + " AS " + bound.Code);
             preparedNow.emplace_back(std::move(key), *name);
         }
-        executes.push_back("EXECUTE " + *name + Listed(bound.Values));
+        names.push_back(std::move(*name));
     }
+    // The runs of one statement follow each other, so that their results, of the same columns,
+    // are read with the same blocks bound.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
     const std::size_t commands = statements.size();
-    statements.insert(statements.end(), executes.begin(), executes.end());
+    std::vector<QByteArray> shapes(commands);
+    for (const std::size_t i : order) {
+        statements.push_back("EXECUTE " + names[i] + Listed(batch[i]->second.Query.Values));
+        shapes.push_back(names[i]);
+    }
     QByteArray together;
     for (const QByteArray& statement : statements)
         together += (together.isEmpty() ? "" : "\n;\n") + statement;
     std::vector<OdbcKeptResult> results;
     try {
-        results = ReadOdbcResults(connection_, QString::fromUtf8(together));
+        results = ReadOdbcResults(connection_, QString::fromUtf8(together), shapes);
     } catch (const EDatabaseError&) {
         // A code prepared before the failure stays to the end of the session, unnamed here.
         Drop();
@@ -109,9 +120,9 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
     for (auto& [key, name] : preparedNow)
         if (std::optional<QByteArray> out = prepared_.Keep(std::move(key), std::move(name)))
             pushedOut_.push_back(std::move(*out));
-    for (std::size_t i = 0; i < count; ++i)
-        ready_.emplace_back(expected_.Take(batch[i]).second.Query,
-                            std::move(results[commands + i]));
+    for (std::size_t k = 0; k < count; ++k)
+        ready_.emplace_back(expected_.Take(batch[order[k]]).second.Query,
+                            std::move(results[commands + k]));
     return true;
 }
 

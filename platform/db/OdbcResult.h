@@ -5,6 +5,7 @@
 #include "ResultColumn.h"
 #include "RowStream.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -39,8 +40,12 @@ struct OdbcKeptResult {
 
 // Runs a text of several queries, which psqlODBC sends in one exchange, and keeps the result
 // of each, in their order, as ReadOdbcResult does. Raises EDatabaseError as it does when any
-// of them fails (psqlODBC then gives none of the results).
+// of them fails (psqlODBC then gives none of the results). Queries given the same shape (the
+// name of a prepared statement they run, say; none where empty or not given) have results of
+// the same columns: those are described once, and the blocks bound for them kept while such
+// results follow each other.
 std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text,
+                                            const std::vector<QByteArray>& shapes = {},
                                             int batchRows = OdbcBatchRows);
 
 // Runs the bound form of a statement (BoundStatement.h) on a PostgreSQL server through ODBC:

@@ -105,5 +105,42 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
     EXPECT_EQ(results[2].Columns.at(0).Text(0), u"c");
 }
 
+// Results given one shape are read with the blocks of the first, also where they hold more
+// rows than a block, none, or longer texts; another shape between them has its own columns.
+TEST(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
+    const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
+    if (connect.isEmpty())
+        GTEST_SKIP() << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
+    TADOConnection connection;
+    connection.SetConnectionString(connect);
+    connection.Open();
+    const std::vector<int> counts{3, 40, 0, 2500, 1, 17};
+    QString text = QStringLiteral(
+        "PREPARE zr_test_rows (int4) AS SELECT n, repeat('ab', n % 700) FROM "
+        "generate_series(1, $1) n ORDER BY n\n;\nPREPARE zr_test_other (int4) AS SELECT 'x' || $1");
+    std::vector<QByteArray> shapes(2);
+    for (const int count : counts) {
+        text += QStringLiteral("\n;\nEXECUTE zr_test_rows (%1)\n;\nEXECUTE zr_test_other (%1)")
+                    .arg(count);
+        shapes.insert(shapes.end(), {"rows", "other"});
+    }
+    const std::vector<OdbcKeptResult> results =
+        ReadOdbcResults(OdbcHandleOf(connection), text, shapes);
+    ASSERT_EQ(results.size(), 2 + 2 * counts.size());
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const OdbcKeptResult& rows = results[2 + 2 * i];
+        ASSERT_EQ(rows.Records, counts[i]);
+        ASSERT_EQ(rows.Columns.size(), 2u);
+        for (int n = 1; n <= counts[i]; ++n) {
+            ASSERT_EQ(rows.Columns[0].Integer(n - 1), n);
+            ASSERT_EQ(rows.Columns[1].Text(n - 1), QString(QStringLiteral("ab").repeated(n % 700)));
+        }
+        const OdbcKeptResult& other = results[3 + 2 * i];
+        ASSERT_EQ(other.Records, 1);
+        ASSERT_EQ(other.Columns.size(), 1u);
+        EXPECT_EQ(other.Columns[0].Text(0), QStringLiteral("x%1").arg(counts[i]));
+    }
+}
+
 } // namespace
 } // namespace zr::test
