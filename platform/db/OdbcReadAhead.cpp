@@ -55,12 +55,14 @@ std::optional<qsizetype> OdbcReadAhead::Take(const TBoundStatement& statement,
 }
 
 bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
-    // The query read first, whatever the room.
+    // The query read first, whatever the room, then those expected in the order of their
+    // places: a page section's, whose places come first, joins the level's statements.
     std::vector<TExpectedReads<Expected>::Iterator> batch{from};
-    for (auto next = std::next(from); next != expected_.End() && batch.size() < MostTogether &&
-                                      ready_.size() + batch.size() < MostAhead;
+    for (auto next = expected_.First(); next != expected_.End() && batch.size() < MostTogether &&
+                                        ready_.size() + batch.size() < MostAhead;
          ++next)
-        batch.push_back(next);
+        if (next != from)
+            batch.push_back(next);
     const std::size_t count = batch.size();
     // The statements that give no rows come first: the codes pushed out before, then those
     // prepared now. A line of its own for each ";": a code may end in a comment.

@@ -59,6 +59,18 @@ TEST_F(OdbcReadAhead, ExpectedReadsComeFromOneText) {
     EXPECT_EQ(Open(Times("5")).second, sent);
 }
 
+// A read's text takes the statements expected at places before its own too: a page
+// section's, expected at a place before the records', joins the records' statements.
+TEST_F(OdbcReadAhead, AReadsTextTakesThoseExpectedBeforeIt) {
+    const TBoundStatement page{{QStringLiteral("SELECT 8, statement_timestamp()::text")}, {}};
+    query_.Expect({1}, 0, {Times("1"), Times("2")});
+    query_.Expect({0}, 0, {page});
+    const auto [two, sent] = Open(Times("2"));
+    EXPECT_EQ(two, QStringList({"2", "4", "6"}));
+    EXPECT_EQ(Open(page), std::pair(QStringList({"8"}), sent));
+    EXPECT_EQ(Open(Times("1")), std::pair(QStringList({"1", "2", "3"}), sent));
+}
+
 // A failure among the statements run together comes at its own read, with the server's
 // message; the reads before and after it take their own results.
 TEST_F(OdbcReadAhead, AFailureComesAtItsOwnRead) {
