@@ -67,8 +67,10 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
     // The statements that give no rows come first: the codes pushed out before, then those
     // prepared now. A line of its own for each ";": a code may end in a comment.
     std::vector<QByteArray> statements;
-    for (const QByteArray& name : pushedOut_)
+    for (const QByteArray& name : pushedOut_) {
         statements.push_back("DEALLOCATE " + name);
+        ForgetOdbcShape(*texts_, name);
+    }
     pushedOut_.clear();
     std::vector<std::pair<CodeKey, QByteArray>> preparedNow;
     std::vector<QByteArray> names; // of the statement each query runs
@@ -109,7 +111,7 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
         together += (together.isEmpty() ? "" : "\n;\n") + statement;
     std::vector<OdbcKeptResult> results;
     try {
-        results = ReadOdbcResults(connection_, QString::fromUtf8(together), shapes);
+        results = ReadOdbcResults(*texts_, QString::fromUtf8(together), shapes);
     } catch (const EDatabaseError&) {
         // A code prepared before the failure stays to the end of the session, unnamed here.
         Drop();

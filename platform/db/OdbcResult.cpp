@@ -395,37 +395,71 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
     return std::make_unique<RowStream>(std::move(columns), read, end, guard, activities != 1);
 }
 
-std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text,
+// Members in this order: the buffers outlast the statement's bindings.
+struct OdbcTextReading {
+    explicit OdbcTextReading(void* connection)
+        : Connection(connection), Statement(NewStatement(connection)) {}
+
+    void* Connection;
+    std::map<QByteArray, OdbcLayout> Kept; // by shape
+    OdbcLayout Unnamed;
+    OdbcStatement Statement;
+    const OdbcLayout* Bound = nullptr; // whose blocks the statement has
+};
+
+void OdbcTextReadingFree::operator()(OdbcTextReading* reading) const {
+    delete reading;
+}
+
+OdbcTexts NewOdbcTexts(void* connection) {
+    return OdbcTexts(new OdbcTextReading(connection));
+}
+
+void ForgetOdbcShape(OdbcTextReading& texts, const QByteArray& shape) {
+    const auto kept = texts.Kept.find(shape);
+    if (kept == texts.Kept.end())
+        return;
+    if (texts.Bound == &kept->second) {
+        SQLFreeStmt(texts.Statement.get(), SQL_UNBIND);
+        texts.Bound = nullptr;
+    }
+    texts.Kept.erase(kept);
+}
+
+std::vector<OdbcKeptResult> ReadOdbcResults(OdbcTextReading& texts, const QString& text,
                                             const std::vector<QByteArray>& shapes, int batchRows) {
-    // Declared before the statement, so that the buffers outlast its bindings.
-    std::map<QByteArray, OdbcLayout> kept;
-    OdbcLayout unnamed;
-    const OdbcStatement statement = NewStatement(connection);
-    SQLHSTMT handle = statement.get();
-    Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+    SQLHSTMT handle = texts.Statement.get();
     std::vector<OdbcKeptResult> results;
-    const OdbcLayout* bound = nullptr; // whose blocks the handle has
-    for (;;) {
-        const std::size_t index = results.size();
-        const QByteArray shape = index < shapes.size() ? shapes[index] : QByteArray();
-        OdbcLayout* layout = &unnamed;
-        if (shape.isEmpty()) {
-            unnamed = DescribeResult(handle, connection, batchRows, false);
-        } else {
-            auto [at, added] = kept.try_emplace(shape);
-            if (added)
-                at->second = DescribeResult(handle, connection, batchRows, true);
-            layout = &at->second;
+    try {
+        Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+        for (;;) {
+            const std::size_t index = results.size();
+            const QByteArray shape = index < shapes.size() ? shapes[index] : QByteArray();
+            OdbcLayout* layout = &texts.Unnamed;
+            if (shape.isEmpty()) {
+                texts.Unnamed = DescribeResult(handle, texts.Connection, batchRows, false);
+            } else {
+                auto [at, added] = texts.Kept.try_emplace(shape);
+                if (added)
+                    at->second = DescribeResult(handle, texts.Connection, batchRows, true);
+                layout = &at->second;
+            }
+            if (layout != texts.Bound)
+                SQLFreeStmt(handle, SQL_UNBIND);
+            OdbcKeptResult& result = results.emplace_back();
+            result.Records = ReadRows(handle, *layout, layout == texts.Bound, result.Columns);
+            texts.Bound = layout == &texts.Unnamed ? nullptr : layout;
+            const SQLRETURN more = SQLMoreResults(handle);
+            if (more == SQL_NO_DATA)
+                return results;
+            Check(more, handle);
         }
-        if (layout != bound)
-            SQLFreeStmt(handle, SQL_UNBIND);
-        OdbcKeptResult& result = results.emplace_back();
-        result.Records = ReadRows(handle, *layout, layout == bound, result.Columns);
-        bound = layout == &unnamed ? nullptr : layout;
-        const SQLRETURN more = SQLMoreResults(handle);
-        if (more == SQL_NO_DATA)
-            return results;
-        Check(more, handle);
+    } catch (...) {
+        // The statement is left without a cursor or bindings for the next text.
+        SQLFreeStmt(handle, SQL_CLOSE);
+        SQLFreeStmt(handle, SQL_UNBIND);
+        texts.Bound = nullptr;
+        throw;
     }
 }
 

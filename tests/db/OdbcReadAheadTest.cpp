@@ -106,9 +106,10 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
     TADOConnection connection;
     connection.SetConnectionString(connect);
     connection.Open();
-    const std::vector<OdbcKeptResult> results = ReadOdbcResults(
-        OdbcHandleOf(connection), QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
-                                                 "SELECT 3 WHERE false\n;\nSELECT 'c'"));
+    const std::vector<OdbcKeptResult> results =
+        ReadOdbcResults(*NewOdbcTexts(OdbcHandleOf(connection)),
+                        QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
+                                       "SELECT 3 WHERE false\n;\nSELECT 'c'"));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].Records, 2);
     EXPECT_EQ(results[0].Columns.size(), 2u);
@@ -117,8 +118,9 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
     EXPECT_EQ(results[2].Columns.at(0).Text(0), u"c");
 }
 
-// Results given one shape are read with the blocks of the first, also where they hold more
-// rows than a block, none, or longer texts; another shape between them has its own columns.
+// Results given one shape are read with the blocks of the first, also in a later text and
+// where they hold more rows than a block, none, or longer texts; another shape between them
+// has its own columns.
 TEST(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
     const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
     if (connect.isEmpty())
@@ -126,32 +128,38 @@ TEST(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
     TADOConnection connection;
     connection.SetConnectionString(connect);
     connection.Open();
-    const std::vector<int> counts{3, 40, 0, 2500, 1, 17};
-    QString text = QStringLiteral(
-        "PREPARE zr_test_rows (int4) AS SELECT n, repeat('ab', n % 700) FROM "
-        "generate_series(1, $1) n ORDER BY n\n;\nPREPARE zr_test_other (int4) AS SELECT 'x' || $1");
-    std::vector<QByteArray> shapes(2);
-    for (const int count : counts) {
-        text += QStringLiteral("\n;\nEXECUTE zr_test_rows (%1)\n;\nEXECUTE zr_test_other (%1)")
-                    .arg(count);
-        shapes.insert(shapes.end(), {"rows", "other"});
-    }
-    const std::vector<OdbcKeptResult> results =
-        ReadOdbcResults(OdbcHandleOf(connection), text, shapes);
-    ASSERT_EQ(results.size(), 2 + 2 * counts.size());
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const OdbcKeptResult& rows = results[2 + 2 * i];
-        ASSERT_EQ(rows.Records, counts[i]);
-        ASSERT_EQ(rows.Columns.size(), 2u);
-        for (int n = 1; n <= counts[i]; ++n) {
-            ASSERT_EQ(rows.Columns[0].Integer(n - 1), n);
-            ASSERT_EQ(rows.Columns[1].Text(n - 1), QString(QStringLiteral("ab").repeated(n % 700)));
+    const OdbcTexts texts = NewOdbcTexts(OdbcHandleOf(connection));
+    const auto read = [&](QString text, const std::vector<int>& counts) {
+        std::vector<QByteArray> shapes(text.isEmpty() ? 0 : 2);
+        for (const int count : counts) {
+            text += QStringLiteral("%1EXECUTE zr_test_rows (%2)\n;\nEXECUTE zr_test_other (%2)")
+                        .arg(text.isEmpty() ? "" : "\n;\n")
+                        .arg(count);
+            shapes.insert(shapes.end(), {"rows", "other"});
         }
-        const OdbcKeptResult& other = results[3 + 2 * i];
-        ASSERT_EQ(other.Records, 1);
-        ASSERT_EQ(other.Columns.size(), 1u);
-        EXPECT_EQ(other.Columns[0].Text(0), QStringLiteral("x%1").arg(counts[i]));
-    }
+        const std::vector<OdbcKeptResult> results = ReadOdbcResults(*texts, text, shapes);
+        const std::size_t first = shapes.size() - 2 * counts.size();
+        ASSERT_EQ(results.size(), shapes.size());
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const OdbcKeptResult& rows = results[first + 2 * i];
+            ASSERT_EQ(rows.Records, counts[i]);
+            ASSERT_EQ(rows.Columns.size(), 2u);
+            for (int n = 1; n <= counts[i]; ++n) {
+                ASSERT_EQ(rows.Columns[0].Integer(n - 1), n);
+                ASSERT_EQ(rows.Columns[1].Text(n - 1),
+                          QString(QStringLiteral("ab").repeated(n % 700)));
+            }
+            const OdbcKeptResult& other = results[first + 2 * i + 1];
+            ASSERT_EQ(other.Records, 1);
+            ASSERT_EQ(other.Columns.size(), 1u);
+            EXPECT_EQ(other.Columns[0].Text(0), QStringLiteral("x%1").arg(counts[i]));
+        }
+    };
+    read(QStringLiteral("PREPARE zr_test_rows (int4) AS SELECT n, repeat('ab', n % 700) FROM "
+                        "generate_series(1, $1) n ORDER BY n\n;\n"
+                        "PREPARE zr_test_other (int4) AS SELECT 'x' || $1"),
+         {3, 40, 0, 2500, 1, 17});
+    read(QString(), {2, 1030, 5});
 }
 
 } // namespace
