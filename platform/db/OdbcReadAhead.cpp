@@ -14,12 +14,18 @@ namespace {
 constexpr std::size_t MostTogether = 32;
 constexpr std::size_t MostAhead = 64;
 
-// The items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
-QByteArray Listed(const std::vector<QByteArray>& items) {
-    QByteArray joined;
-    for (const QByteArray& item : items)
-        joined += (joined.isEmpty() ? " (" : ", ") + item;
-    return joined.isEmpty() ? joined : joined + ")";
+// Appends the items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
+void AppendListed(QByteArray& to, const std::vector<QByteArray>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        to.append(i == 0 ? " (" : ", ").append(items[i]);
+    if (!items.empty())
+        to.append(')');
+}
+
+// Appends the statement to the text, a line of its own for each ";": a code may end in a
+// comment.
+QByteArray& NextStatement(QByteArray& text) {
+    return text.isEmpty() ? text : text.append("\n;\n");
 }
 
 } // namespace
@@ -65,10 +71,12 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             batch.push_back(next);
     const std::size_t count = batch.size();
     // The statements that give no rows come first: the codes pushed out before, then those
-    // prepared now. A line of its own for each ";": a code may end in a comment.
-    std::vector<QByteArray> statements;
+    // prepared now.
+    QByteArray together;
+    std::size_t commands = 0;
     for (const QByteArray& name : pushedOut_) {
-        statements.push_back("DEALLOCATE " + name);
+        NextStatement(together).append("DEALLOCATE ").append(name);
+        ++commands;
         ForgetOdbcShape(*texts_, name);
     }
     pushedOut_.clear();
@@ -89,7 +97,10 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             std::vector<QByteArray> types;
             for (const unsigned oid : bound.Types)
                 types.push_back(PostgresLiteralTypeName(oid));
-            statements.push_back("PREPARE " + *name + Listed(types) + " AS " + bound.Code);
+            NextStatement(together).append("PREPARE ").append(*name);
+            AppendListed(together, types);
+            together.append(" AS ").append(bound.Code);
+            ++commands;
             preparedNow.emplace_back(std::move(key), *name);
         }
         names.push_back(std::move(*name));
@@ -100,15 +111,12 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-    const std::size_t commands = statements.size();
     std::vector<QByteArray> shapes(commands);
     for (const std::size_t i : order) {
-        statements.push_back("EXECUTE " + names[i] + Listed(batch[i]->second.Query.Values));
+        NextStatement(together).append("EXECUTE ").append(names[i]);
+        AppendListed(together, batch[i]->second.Query.Values);
         shapes.push_back(names[i]);
     }
-    QByteArray together;
-    for (const QByteArray& statement : statements)
-        together += (together.isEmpty() ? "" : "\n;\n") + statement;
     std::vector<OdbcKeptResult> results;
     try {
         results = ReadOdbcResults(*texts_, QString::fromUtf8(together), shapes);
@@ -117,7 +125,7 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
         Drop();
         return false;
     }
-    if (results.size() != statements.size()) {
+    if (results.size() != shapes.size()) {
         Drop();
         return false;
     }
