@@ -98,18 +98,25 @@ TEST_F(OdbcReadAhead, OnlyAConnectionThatOnlyReadsReadsAhead) {
     EXPECT_FALSE(query_.ReadsAhead());
 }
 
+// Texts of several queries read on the open connection.
+class OdbcResults : public OdbcReadAhead {
+protected:
+    void SetUp() override {
+        OdbcReadAhead::SetUp();
+        if (IsSkipped())
+            return;
+        connection_.Open();
+        texts_ = NewOdbcTexts(OdbcHandleOf(connection_));
+    }
+
+    OdbcTexts texts_;
+};
+
 // Several queries in one text give a result each, in their order, also an empty one.
-TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
-    const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
-    if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
-    TADOConnection connection;
-    connection.SetConnectionString(connect);
-    connection.Open();
+TEST_F(OdbcResults, EachQueryOfATextGivesItsResult) {
     const std::vector<OdbcKeptResult> results =
-        ReadOdbcResults(*NewOdbcTexts(OdbcHandleOf(connection)),
-                        QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
-                                       "SELECT 3 WHERE false\n;\nSELECT 'c'"));
+        ReadOdbcResults(*texts_, QStringLiteral("SELECT 1, 'a' UNION SELECT 2, 'b'\n;\n"
+                                                "SELECT 3 WHERE false\n;\nSELECT 'c'"));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].Records, 2);
     EXPECT_EQ(results[0].Columns.size(), 2u);
@@ -121,14 +128,7 @@ TEST(OdbcResults, EachQueryOfATextGivesItsResult) {
 // Results given one shape are read with the blocks of the first, also in a later text and
 // where they hold more rows than a block, none, or longer texts; another shape between them
 // has its own columns.
-TEST(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
-    const QString connect = qEnvironmentVariable("ZR_ODBC_CONNECT");
-    if (connect.isEmpty())
-        GTEST_SKIP() << "ZR_ODBC_CONNECT is not set: run under tools/services/run-with-services";
-    TADOConnection connection;
-    connection.SetConnectionString(connect);
-    connection.Open();
-    const OdbcTexts texts = NewOdbcTexts(OdbcHandleOf(connection));
+TEST_F(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
     const auto read = [&](QString text, const std::vector<int>& counts) {
         std::vector<QByteArray> shapes(text.isEmpty() ? 0 : 2);
         for (const int count : counts) {
@@ -137,7 +137,7 @@ TEST(OdbcResults, ResultsOfOneShapeReadTheirOwnRows) {
                         .arg(count);
             shapes.insert(shapes.end(), {"rows", "other"});
         }
-        const std::vector<OdbcKeptResult> results = ReadOdbcResults(*texts, text, shapes);
+        const std::vector<OdbcKeptResult> results = ReadOdbcResults(*texts_, text, shapes);
         const std::size_t first = shapes.size() - 2 * counts.size();
         ASSERT_EQ(results.size(), shapes.size());
         for (std::size_t i = 0; i < counts.size(); ++i) {
