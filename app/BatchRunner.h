@@ -5,6 +5,7 @@
 #include "../platform/graphics/PaperSetup.h"
 #include "BatchRun.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -54,6 +55,7 @@ private:
     BatchTarget* document_ = nullptr; // the open document, which the printer owns
     FileTarget* file_ = nullptr;      // its file
     std::optional<TLoadedTemplate> template_;
+    QSet<QString> checkedFolders_; // the folders of outputs opened, as the paths name them
 };
 
 } // namespace zr
