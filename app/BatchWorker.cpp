@@ -1,5 +1,6 @@
 #include "BatchWorker.h"
 
+#include "../platform/StopSignals.h"
 #include "BatchRunner.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 namespace zr {
 
 int RunBatchWorker(const CommandLine& line) {
+    // A batch stopped or killed takes its workers with it: their runs are the batch's.
+    StopSignals::StopWithParent();
     QFile input;
     QFile output;
     if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -113,11 +114,21 @@ private:
         worker.Process->closeWriteChannel();
     }
 
-    // Runs to the worker up to Depth, and the end of its input once none are left.
+    // Workers alive that have no run in hand, those still starting too.
+    qsizetype Idle() const {
+        return std::count_if(workers_.begin(), workers_.end(), [](const auto& worker) {
+            return !worker->Closed && worker->Runs.empty() &&
+                   worker->Process->state() != QProcess::NotRunning;
+        });
+    }
+
+    // Runs to the worker up to Depth, and the end of its input once none are left. A run
+    // waits for a worker that has none rather than queue behind another's.
     void HandOut(Worker& worker) {
         if (!ended_)
             return; // the runs are not known yet
-        while (worker.Runs.size() < Depth && !waiting_.empty()) {
+        while (worker.Runs.size() < Depth && !waiting_.empty() &&
+               (worker.Runs.empty() || qsizetype(waiting_.size()) > Idle())) {
             const qsizetype index = waiting_.front();
             waiting_.pop_front();
             worker.Runs.push_back(index);

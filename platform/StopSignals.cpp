@@ -11,6 +11,9 @@
 #include <thread>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 namespace zr {
 
@@ -65,9 +68,19 @@ void StopSignals::Install() {
     }
 }
 
+void StopSignals::StopWithParent() {
+#ifdef Q_OS_LINUX
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) // it ended before it was watched
+        raise(SIGTERM);
+#endif
+}
+
 #else
 
 void StopSignals::Install() {}
+void StopSignals::StopWithParent() {}
 
 #endif
 

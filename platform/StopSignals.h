@@ -12,6 +12,9 @@ public:
     // Once, at start-up, before any thread: the signals are then watched on a thread of
     // their own.
     static void Install();
+    // In a process that another starts for part of its work: the process stops as by SIGTERM
+    // when the one that started it ends, however it ends, so that nothing goes on writing.
+    static void StopWithParent();
 };
 
 } // namespace zr

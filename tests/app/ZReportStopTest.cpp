@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -70,6 +71,24 @@ protected:
         while (!writing() && process.state() == QProcess::Running && !deadline.hasExpired())
             QThread::msleep(5);
         ASSERT_TRUE(writing()) << "the run writes no file";
+    }
+    // The processes that process started, read while it runs.
+    static QList<qint64> ChildrenOf(qint64 process) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(process));
+        QList<qint64> found;
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& child : children.readAll().simplified().split(' '))
+                if (!child.isEmpty())
+                    found << child.toLongLong();
+        return found;
+    }
+    // Whether process has ended (a zombie that nobody has reaped yet has ended too).
+    static bool Ended(qint64 process) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
     }
     static void Send(const char* signal, qint64 process) {
         int status = -1;
@@ -139,6 +158,52 @@ TEST_F(ZReportStop, ARunKilledWhileItWritesADocumentLeavesNothing) {
         EXPECT_EQ(Files(), QStringList{output});
         EXPECT_EQ(ReadAll(output), "earlier");
         QFile::remove(Out(output));
+    }
+}
+
+// A batch stopped or killed while its workers write takes the workers with it: they end at
+// once, remove their temporary files and put nothing under a final name; the earlier file
+// of a run stays.
+TEST_F(ZReportStop, AStoppedBatchStopsItsWorkers) {
+    const struct {
+        const char* signal;
+        QString pattern;
+        QString earlier;
+    } stops[] = {
+        {"TERM", "r-{1}.pdf", "r-1000000.pdf"},
+        {"KILL", "r-{1}.png", "r-1000000.png"},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.signal);
+        WriteEarlier(stop.earlier);
+        QProcess batch;
+        batch.start(BuildDir() + QStringLiteral("/app/zreport"),
+                    {"export", DataPath("app/long.ini"), "-o", Out(stop.pattern), "--dpi", "72",
+                     "--each", "SELECT 1000000 UNION ALL SELECT 1000001", "-j", "2"});
+        ASSERT_TRUE(batch.waitForStarted());
+        QList<qint64> workers;
+        const auto writing = [&] {
+            workers = ChildrenOf(batch.processId());
+            int busy = 0;
+            for (const qint64 worker : workers)
+                busy += HoldsUnnamedFile(worker) ? 1 : 0;
+            return workers.size() == 2 && (busy == 2 || Temporaries().size() >= 2);
+        };
+        const QDeadlineTimer started(60000);
+        while (!writing() && batch.state() == QProcess::Running && !started.hasExpired())
+            QThread::msleep(5);
+        ASSERT_TRUE(writing()) << "the workers write no files";
+
+        Send(stop.signal, batch.processId());
+        ASSERT_TRUE(batch.waitForFinished(60000));
+        const QDeadlineTimer stopped(60000);
+        const auto allEnded = [&] { return std::all_of(workers.begin(), workers.end(), Ended); };
+        while (!allEnded() && !stopped.hasExpired())
+            QThread::msleep(5);
+        EXPECT_TRUE(allEnded()) << "a worker goes on after its batch";
+        EXPECT_EQ(Files(), QStringList{stop.earlier});
+        EXPECT_EQ(ReadAll(stop.earlier), "earlier");
+        QFile::remove(Out(stop.earlier));
     }
 }
 
