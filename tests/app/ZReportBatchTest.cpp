@@ -1,6 +1,7 @@
 #include "ZReportProcess.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -371,11 +372,9 @@ TEST_F(ZReportBatch, AKilledWorkerFailsOnlyItsRun) {
     timer.start();
     while (Outputs().size() < 10 && timer.elapsed() < 60000)
         QThread::msleep(5);
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(batch.processId()));
-    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-    const QList<QByteArray> workers = children.readAll().trimmed().split(' ');
+    const QList<qint64> workers = ChildProcesses(batch.processId());
     ASSERT_EQ(workers.size(), 2);
-    ASSERT_EQ(RunProgram("kill", {"-KILL", QString::fromLatin1(workers[0])}), "");
+    ASSERT_EQ(RunProgram("kill", {"-KILL", QString::number(workers[0])}), "");
     ASSERT_TRUE(batch.waitForFinished(120000));
     EXPECT_EQ(batch.exitCode(), 1);
     EXPECT_TRUE(batch.readAllStandardError().contains("the worker process crashed"));
@@ -390,6 +389,31 @@ TEST_F(ZReportBatch, AKilledWorkerFailsOnlyItsRun) {
         }
     }
     EXPECT_EQ(failed, 1);
+}
+
+// More workers than rows: each row runs on a worker of its own, side by side, and the workers
+// left without a run end as soon as the rows are known, not when the batch ends.
+TEST_F(ZReportBatch, WorkersBeyondTheRowsEndAndEachRowHasAWorker) {
+    QProcess batch;
+    batch.start(BuildDir() + "/app/zreport",
+                {"export", DataPath("app/long.ini"), "-o", Out("r-{1}.pdf"), "--dpi", "72",
+                 "--each", "SELECT 1000000 UNION ALL SELECT 1000001", "-j", "6"});
+    ASSERT_TRUE(batch.waitForStarted());
+    const auto twoWriteAndNoMore = [&] {
+        int alive = 0;
+        int writing = 0;
+        for (const qint64 worker : ChildProcesses(batch.processId())) {
+            alive += ProcessEnded(worker) ? 0 : 1;
+            writing += HoldsUnnamedFileIn(worker, Out().chopped(1)) ? 1 : 0;
+        }
+        return alive == 2 && writing == 2;
+    };
+    const QDeadlineTimer deadline(60000);
+    while (!twoWriteAndNoMore() && batch.state() == QProcess::Running && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_TRUE(twoWriteAndNoMore());
+    batch.kill();
+    ASSERT_TRUE(batch.waitForFinished());
 }
 
 // The folder is listed once for the whole batch, and each run still removes what a killed

@@ -2,8 +2,10 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 
 namespace zr::test {
 
@@ -59,6 +61,36 @@ bool BuildDemoDatabase(const QString& path) {
     sqlite.start(QStringLiteral("sqlite3"), {path});
     return sqlite.waitForFinished(60000) && sqlite.exitStatus() == QProcess::NormalExit &&
            sqlite.exitCode() == 0;
+}
+
+QList<qint64> ChildProcesses(qint64 process) {
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(process));
+    QList<qint64> found;
+    if (children.open(QIODevice::ReadOnly))
+        for (const QByteArray& child : children.readAll().simplified().split(' '))
+            if (!child.isEmpty())
+                found << child.toLongLong();
+    return found;
+}
+
+bool ProcessEnded(qint64 process) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+bool HoldsUnnamedFileIn(qint64 process, const QString& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error; // the process may end meanwhile
+    for (const fs::directory_entry& handle :
+         fs::directory_iterator(QStringLiteral("/proc/%1/fd").arg(process).toStdString(), error)) {
+        const QString target = QString::fromStdString(fs::read_symlink(handle, error));
+        if (target.startsWith(folder + u'/') && target.endsWith(u" (deleted)"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace zr::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,13 @@ QString SqliteConnection(const QString& path);
 
 // Builds the demo database from examples/demo.sql at path with the sqlite3 program.
 bool BuildDemoDatabase(const QString& path);
+
+// The processes that process has started and not yet reaped, read while it runs.
+QList<qint64> ChildProcesses(qint64 process);
+// Whether process has ended (a zombie that nobody has reaped yet has ended too).
+bool ProcessEnded(qint64 process);
+// Whether process holds a file open in folder that has no name yet (a document being
+// written where the system makes such files).
+bool HoldsUnnamedFileIn(qint64 process, const QString& folder);
 
 } // namespace zr::test

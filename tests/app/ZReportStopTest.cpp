@@ -12,7 +12,6 @@
 #include <QThread>
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zr::test {
@@ -38,18 +37,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Whether process holds a file of the folder open that has no name yet (a document being
-    // written where the system makes such files).
     bool HoldsUnnamedFile(qint64 process) const {
-        namespace fs = std::filesystem;
-        std::error_code error; // the process may end meanwhile
-        for (const fs::directory_entry& handle : fs::directory_iterator(
-                 QStringLiteral("/proc/%1/fd").arg(process).toStdString(), error)) {
-            const QString target = QString::fromStdString(fs::read_symlink(handle, error));
-            if (target.startsWith(folder_.path() + u'/') && target.endsWith(u" (deleted)"))
-                return true;
-        }
-        return false;
+        return HoldsUnnamedFileIn(process, folder_.path());
     }
 
     // Starts a long export to output (with program and arguments before the template, for a
@@ -71,24 +60,6 @@ protected:
         while (!writing() && process.state() == QProcess::Running && !deadline.hasExpired())
             QThread::msleep(5);
         ASSERT_TRUE(writing()) << "the run writes no file";
-    }
-    // The processes that process started, read while it runs.
-    static QList<qint64> ChildrenOf(qint64 process) {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(process));
-        QList<qint64> found;
-        if (children.open(QIODevice::ReadOnly))
-            for (const QByteArray& child : children.readAll().simplified().split(' '))
-                if (!child.isEmpty())
-                    found << child.toLongLong();
-        return found;
-    }
-    // Whether process has ended (a zombie that nobody has reaped yet has ended too).
-    static bool Ended(qint64 process) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray line = stat.readAll();
-        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
     }
     static void Send(const char* signal, qint64 process) {
         int status = -1;
@@ -183,7 +154,7 @@ TEST_F(ZReportStop, AStoppedBatchStopsItsWorkers) {
         ASSERT_TRUE(batch.waitForStarted());
         QList<qint64> workers;
         const auto writing = [&] {
-            workers = ChildrenOf(batch.processId());
+            workers = ChildProcesses(batch.processId());
             int busy = 0;
             for (const qint64 worker : workers)
                 busy += HoldsUnnamedFile(worker) ? 1 : 0;
@@ -197,7 +168,9 @@ TEST_F(ZReportStop, AStoppedBatchStopsItsWorkers) {
         Send(stop.signal, batch.processId());
         ASSERT_TRUE(batch.waitForFinished(60000));
         const QDeadlineTimer stopped(60000);
-        const auto allEnded = [&] { return std::all_of(workers.begin(), workers.end(), Ended); };
+        const auto allEnded = [&] {
+            return std::all_of(workers.begin(), workers.end(), ProcessEnded);
+        };
         while (!allEnded() && !stopped.hasExpired())
             QThread::msleep(5);
         EXPECT_TRUE(allEnded()) << "a worker goes on after its batch";
