@@ -118,8 +118,8 @@ struct TextShaper::Impl {
     ShapeCache cache;
     size_t shapedCount = 0;
     hb_buffer_t* buffer = hb_buffer_create();
-    ShapedText simple = {{ShapedRun{}}, 0}; // the last text shaped from the pair tables
-    std::vector<int32_t> simpleAdvances;    // its advances in font units
+    PairGlyphs pairGlyphs;                  // the last text shaped from the pair tables,
+    ShapedText simple = {{ShapedRun{}}, 0}; // and the same as a shaped text
 
     ~Impl() { hb_buffer_destroy(buffer); }
 
@@ -141,14 +141,25 @@ struct TextShaper::Impl {
     }
 
     // The text from the primary face's pair tables, or nullptr when it needs HarfBuzz.
+    const PairGlyphs* ShapeFromPairs(const PrimaryFace& primary, double pixelSize,
+                                     const QString& text) {
+        if (!primary.Pairs->Shape(text, pairGlyphs.Glyphs, pairGlyphs.Advances))
+            return nullptr;
+        pairGlyphs.Face = primary.Face;
+        pairGlyphs.Scale = pixelSize / primary.Face->UnitsPerEm();
+        return &pairGlyphs;
+    }
+
+    // The same as a shaped text, or nullptr.
     const ShapedText* ShapeSimple(const PrimaryFace& primary, double pixelSize,
                                   const QString& text) {
-        ShapedRun& run = simple.Runs.front();
-        if (!primary.Pairs->Shape(text, run.Glyphs, simpleAdvances))
+        const PairGlyphs* pairs = ShapeFromPairs(primary, pixelSize, text);
+        if (!pairs)
             return nullptr;
-        const double scale = pixelSize / primary.Face->UnitsPerEm();
-        const size_t count = run.Glyphs.size();
-        run.Face = primary.Face;
+        ShapedRun& run = simple.Runs.front();
+        const size_t count = pairs->Glyphs.size();
+        run.Face = pairs->Face;
+        run.Glyphs = pairs->Glyphs;
         // The text's own characters, not a share of them: another thread may be sharing the
         // same string (a recorded page's copy), and counting the shares from two threads costs
         // more than the shaping.
@@ -157,7 +168,7 @@ struct TextShaper::Impl {
         run.Clusters.resize(count);
         simple.Width = 0;
         for (size_t i = 0; i < count; ++i) {
-            run.Advances[i] = simpleAdvances[i] * scale;
+            run.Advances[i] = pairs->Advances[i] * pairs->Scale;
             run.Clusters[i] = uint32_t(i);
             simple.Width += run.Advances[i];
         }
@@ -259,6 +270,10 @@ const ShapedText& TextShaper::Shape(const TFont& font, const QString& text) {
         return *cached;
     ++impl_->shapedCount;
     return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, *primary.Face, text));
+}
+
+const PairGlyphs* TextShaper::ShapeFromPairs(const TFont& font, const QString& text) {
+    return impl_->ShapeFromPairs(impl_->Primary(font), font.PixelSize(), text);
 }
 
 double TextShaper::TextWidth(const TFont& font, const QString& text) {

@@ -21,6 +21,14 @@ struct ShapedRun {
     QString Text;                   // the part of the text this run covers
 };
 
+// A text as its face's pair tables shape it: one glyph per UTF-16 unit, advances in font units.
+struct PairGlyphs {
+    const FontFace* Face = nullptr;
+    std::vector<uint32_t> Glyphs;
+    std::vector<int32_t> Advances; // font units
+    double Scale = 0;              // pixels per font unit at the requested pixel size
+};
+
 struct ShapedText {
     std::vector<ShapedRun> Runs; // more than one when a fallback font covers some characters
     double Width = 0;            // sum of the advances in pixels
@@ -53,6 +61,9 @@ public:
     // results stay valid for at least the next few thousand calls (the cache drops its oldest
     // entries as it fills).
     const ShapedText& Shape(const TFont& font, const QString& text);
+    // The text from its font's pair tables, as Shape gives it there but in font units; nullptr
+    // where Shape needs HarfBuzz. Valid until the next call and while text lives.
+    const PairGlyphs* ShapeFromPairs(const TFont& font, const QString& text);
     // Shape(font, text).Width, without the glyphs where the pair tables give the width.
     double TextWidth(const TFont& font, const QString& text);
     FontMetrics Metrics(const TFont& font);
