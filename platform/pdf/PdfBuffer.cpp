@@ -72,29 +72,10 @@ void PdfBuffer::AppendInteger(int64_t value) {
 }
 
 PdfBuffer& PdfBuffer::Decimal(double value, int places) {
-    switch (places < 0 ? 0 : places > 6 ? 6 : places) {
-    case 0:
-        AppendDecimal<0>(bytes_, value);
-        break;
-    case 1:
-        AppendDecimal<1>(bytes_, value);
-        break;
-    case 2:
-        AppendDecimal<2>(bytes_, value);
-        break;
-    case 3:
-        AppendDecimal<3>(bytes_, value);
-        break;
-    case 4:
-        AppendDecimal<4>(bytes_, value);
-        break;
-    case 5:
-        AppendDecimal<5>(bytes_, value);
-        break;
-    default:
-        AppendDecimal<6>(bytes_, value);
-        break;
-    }
+    static constexpr void (*byPlaces[])(std::string&, double) = {
+        AppendDecimal<0>, AppendDecimal<1>, AppendDecimal<2>, AppendDecimal<3>,
+        AppendDecimal<4>, AppendDecimal<5>, AppendDecimal<6>};
+    byPlaces[places < 0 ? 0 : places > 6 ? 6 : places](bytes_, value);
     return *this;
 }
 

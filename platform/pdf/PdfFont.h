@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,10 +36,8 @@ public:
         uint8_t CodeLength = 0; // 0 while the glyph was never drawn
     };
 
-    // The glyph as drawn before, or nullptr the first time (and for ids beyond the face).
-    const DrawnGlyph* Drawn(uint32_t glyph) const {
-        return glyph < drawn_.size() && drawn_[glyph].CodeLength > 0 ? &drawn_[glyph] : nullptr;
-    }
+    // The glyphs by id, as drawn before: an entry whose CodeLength is 0 was never drawn.
+    std::span<const DrawnGlyph> DrawnGlyphs() const { return drawn_; }
     // Records a drawn glyph and the text it stands for; ids beyond the face draw nothing and
     // take no width.
     DrawnGlyph Use(uint32_t glyph, const char16_t* text, size_t length);

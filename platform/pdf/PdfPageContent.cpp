@@ -1,12 +1,14 @@
 #include "PdfPageContent.h"
 
 #include "../recording/PenDashes.h"
+#include "FontFace.h"
 #include "PdfFont.h"
 #include "PdfResources.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace zr::pdf {
@@ -39,15 +41,23 @@ struct ShapedRunGlyphs {
     }
 };
 
-// The glyphs of a text from the pair tables, one for each character.
-struct PairRunGlyphs {
-    const PairGlyphs& Pairs;
-    const QString& Text_;
+// The glyphs of a text as the pair tables give them, one for each character, in font units.
+// Plain pointers, which the glyph codes written in between cannot be taken to change.
+template <typename IdType, typename AdvanceType> struct UnitGlyphs {
+    UnitGlyphs(const IdType* ids, const AdvanceType* advances, double scale, const QString& text)
+        : Ids(ids), Advances(advances), Scale(scale), Size(size_t(text.size())),
+          Characters(text.constData()) {}
 
-    size_t Count() const { return Pairs.Glyphs.size(); }
-    uint32_t Glyph(size_t i) const { return Pairs.Glyphs[i]; }
-    double Advance(size_t i) const { return Pairs.Advances[i] * Pairs.Scale; }
-    QStringView Text(size_t i) const { return QStringView(Text_).mid(qsizetype(i), 1); }
+    size_t Count() const { return Size; }
+    uint32_t Glyph(size_t i) const { return Ids[i]; }
+    double Advance(size_t i) const { return Advances[i] * Scale; }
+    QStringView Text(size_t i) const { return {Characters + i, 1}; }
+
+    const IdType* Ids;
+    const AdvanceType* Advances;
+    double Scale;
+    size_t Size;
+    const QChar* Characters;
 };
 
 } // namespace
@@ -56,6 +66,7 @@ PdfPageContent::PdfPageContent(PdfBuffer& out, PdfResources& resources)
     : out_(out), resources_(resources) {}
 
 void PdfPageContent::Draw(const TMetafile& page) {
+    laidOut_ = &page.Glyphs;
     const TDeviceMetrics& m = page.Metrics;
     out_ << "q ";
     out_.Decimal(72.0 / m.PixelsPerInchX, 6) << " 0 0 ";
@@ -74,10 +85,14 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     if (!(size > 0))
         return;
     TextShaper& shaper = TextShaper::Instance();
-    const FontMetrics metrics = shaper.Metrics(font);
-    // Most texts come from the pair tables, which give the glyphs without a shaped text.
-    const PairGlyphs* pairs = shaper.ShapeFromPairs(font, op.Text);
-    const ShapedText* shaped = pairs ? nullptr : &shaper.Shape(font, op.Text);
+    const FontFace& face = shaper.Face(font);
+    const FontMetrics metrics = face.MetricsAt(size);
+    // Most texts come with the glyphs the layout shaped them with, or else from the pair
+    // tables, which give the glyphs without a shaped text.
+    const std::optional<LaidOutGlyphs::Glyphs> laidOut =
+        laidOut_->Find(op.GlyphsAt, &face, op.Text);
+    const PairGlyphs* pairs = laidOut ? nullptr : shaper.ShapeFromPairs(font, op.Text);
+    const ShapedText* shaped = laidOut || pairs ? nullptr : &shaper.Shape(font, op.Text);
     if (shaped && shaped->Runs.empty())
         return;
     const double baseline = op.Y + metrics.Ascent;
@@ -88,9 +103,14 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     out_ << " Tm";
     double written = 0; // where the PDF reader's pen is, pixels from the text's start
     double shapedX = 0; // where the shaper put it
-    if (pairs) {
-        WriteGlyphs(resources_.Font(*pairs->Face), PairRunGlyphs{*pairs, op.Text}, size, written,
-                    shapedX);
+    if (laidOut) {
+        WriteGlyphs(resources_.Font(face),
+                    UnitGlyphs(laidOut->Ids, laidOut->Advances, size / face.UnitsPerEm(), op.Text),
+                    size, written, shapedX);
+    } else if (pairs) {
+        WriteGlyphs(resources_.Font(*pairs->Face),
+                    UnitGlyphs(pairs->Glyphs.data(), pairs->Advances.data(), pairs->Scale, op.Text),
+                    size, written, shapedX);
     } else {
         for (const ShapedRun& run : shaped->Runs)
             WriteGlyphs(resources_.Font(*run.Face), ShapedRunGlyphs{run}, size, written, shapedX);
@@ -123,7 +143,7 @@ const std::string& PdfPageContent::TextMatrixStart(double pixelSize) {
 // adjustment wherever the glyphs' widths have drifted from the shaped positions.
 template <typename Glyphs>
 void PdfPageContent::WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelSize,
-                                 double& written, double& shapedX) {
+                                 double& writtenX, double& shapedAt) {
     if (font_ != &font) {
         out_ << " /" << font.ResourceName() << " 1 Tf";
         font_ = &font;
@@ -131,17 +151,21 @@ void PdfPageContent::WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelS
     out_ << " [";
     // The codes are written out as one string between position adjustments.
     const size_t count = run.Count();
-    glyphCodes_.resize(sizeof(PdfFont::DrawnGlyph::Code) * count);
+    if (glyphCodes_.size() < sizeof(PdfFont::DrawnGlyph::Code) * count)
+        glyphCodes_.resize(sizeof(PdfFont::DrawnGlyph::Code) * count);
     char* const codes = glyphCodes_.data();
     size_t pending = 0;
+    // Kept in locals, which the bytes written cannot alias.
+    std::span<const PdfFont::DrawnGlyph> known = font.DrawnGlyphs();
+    double written = writtenX, shapedX = shapedAt;
     for (size_t i = 0; i < count; ++i) {
         const uint32_t glyph = run.Glyph(i);
-        PdfFont::DrawnGlyph first;
-        const PdfFont::DrawnGlyph* drawn = font.Drawn(glyph);
-        if (!drawn) {
+        PdfFont::DrawnGlyph drawn;
+        if (glyph < known.size() && known[glyph].CodeLength > 0) {
+            drawn = known[glyph];
+        } else {
             const QStringView text = run.Text(i);
-            first = font.Use(glyph, text.utf16(), size_t(text.size()));
-            drawn = &first;
+            drawn = font.Use(glyph, text.utf16(), size_t(text.size()));
         }
         const double drift = written - shapedX;
         if (std::fabs(drift) > PositionTolerance) {
@@ -152,14 +176,16 @@ void PdfPageContent::WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelS
             out_.Decimal(adjustment, 2);
             written -= adjustment * pixelSize / 1000.0;
         }
-        std::memcpy(codes + pending, drawn->Code, sizeof drawn->Code);
-        pending += drawn->CodeLength;
-        written += drawn->Width * pixelSize / 1000.0;
+        std::memcpy(codes + pending, drawn.Code, sizeof drawn.Code);
+        pending += drawn.CodeLength;
+        written += drawn.Width * pixelSize / 1000.0;
         shapedX += run.Advance(i);
     }
     if (pending > 0)
         out_.EscapedString({codes, pending});
     out_ << "] TJ";
+    writtenX = written;
+    shapedAt = shapedX;
 }
 
 void PdfPageContent::DrawOp(const TLineOp& op) {

@@ -29,8 +29,8 @@ private:
 
     const std::string& TextMatrixStart(double pixelSize); // "BT" and the matrix up to x, y
     template <typename Glyphs>
-    void WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelSize, double& written,
-                     double& shapedX);
+    void WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelSize, double& writtenX,
+                     double& shapedAt);
     void FillRect(double x, double y, double width, double height);
     void RoundRectPath(double x1, double y1, double x2, double y2, double rx, double ry);
     void SetFillColor(TColor color);
@@ -44,7 +44,8 @@ private:
     TColor fillColor_ = clBlack, strokeColor_ = clBlack;
     int lineWidth_ = 1;
     TPenStyle dash_ = TPenStyle::psSolid;
-    const PdfFont* font_ = nullptr; // the font set with Tf
+    const LaidOutGlyphs* laidOut_ = nullptr; // the glyphs of the page's texts
+    const PdfFont* font_ = nullptr;          // the font set with Tf
     std::string glyphCodes_;
     double matrixSize_ = 0; // the pixel size matrixStart_ was written for
     std::string matrixStart_;
