@@ -161,12 +161,10 @@ void TPreviewPrinter::NewPage() {
     if (!impl_->recording)
         throw EAssertionFailed(QStringLiteral("Assertion failure"), kUnit, 414);
     impl_->pages.push_back(std::make_unique<TMetafile>());
-    // The pages of a report are much alike: room for as many operations and glyphs as the page
-    // before, so that the lists seldom grow and their completion seldom moves them.
-    if (const size_t count = impl_->pages.size(); count > 1) {
+    // The pages of a report are much alike: room for as many operations as the page before,
+    // so that the list seldom grows and its completion seldom moves it.
+    if (const size_t count = impl_->pages.size(); count > 1)
         impl_->pages.back()->Ops.reserve(impl_->pages[count - 2]->Ops.size());
-        impl_->pages.back()->Glyphs.ReserveLike(impl_->pages[count - 2]->Glyphs);
-    }
     impl_->metrics = ReferenceMetrics();
     auto canvas = std::make_unique<TKelMetaFileCanvas>(*impl_->pages.back(), impl_->metrics);
     if (TKelMetaFileCanvas* previous = impl_->currentCanvas.get()) {

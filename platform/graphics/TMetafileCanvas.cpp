@@ -28,7 +28,6 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& metafile, const TDeviceMetrics& refe
 // Freeing the canvas completes its page: the list keeps no room to grow.
 TMetafileCanvas::~TMetafileCanvas() {
     metafile_.Ops.shrink_to_fit();
-    metafile_.Glyphs.Complete();
 }
 
 std::shared_ptr<const TFont> TMetafileCanvas::SharedFont() {
@@ -44,24 +43,11 @@ void TMetafileCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void TMetafileCanvas::TextOut(int x, int y, const QString& text, int width) {
-    TTextOp& op =
-        std::get<TTextOp>(metafile_.Ops.emplace_back(TTextOp{x, y, width, text, SharedFont()}));
-    // The glyphs the text was measured with go with it; the writer checks the face.
-    if (measuredFace_)
-        op.GlyphsAt = metafile_.Glyphs.Keep(measuredFace_, text);
+    metafile_.Ops.emplace_back(TTextOp{x, y, width, text, SharedFont()});
 }
 
 int TMetafileCanvas::TextWidth(const QString& text) {
-    TextShaper& shaper = TextShaper::Instance();
-    double width = 0;
-    const LaidOutGlyphs::Room room = metafile_.Glyphs.Open(text);
-    measuredFace_ =
-        room.Ids ? shaper.ShapeCompact(font_, text, room.Ids, room.Advances, width) : nullptr;
-    if (!measuredFace_) {
-        metafile_.Glyphs.Drop();
-        width = shaper.Shape(font_, text).Width;
-    }
-    return ToPixels(std::round(width));
+    return ToPixels(std::round(TextShaper::Instance().TextWidth(font_, text)));
 }
 
 int TMetafileCanvas::TextHeight(const QString&) {

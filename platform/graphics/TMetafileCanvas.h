@@ -11,7 +11,6 @@
 
 namespace zr {
 
-class FontFace;
 class TBitmap;
 class TPicture;
 
@@ -64,9 +63,6 @@ private:
     TCopyMode copyMode_ = TCopyMode::cmSrcCopy;
     int penX_ = 0, penY_ = 0;
     std::shared_ptr<const TFont> lastFont_;
-    // The face of the glyphs TextWidth left open in the page for the text it measured last,
-    // which TextOut keeps when it draws that text; nullptr for none.
-    const FontFace* measuredFace_ = nullptr;
 };
 
 } // namespace zr

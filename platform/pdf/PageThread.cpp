@@ -27,7 +27,6 @@ void PageThread::Push(TMetafile&& page) {
     slot.Metrics = page.Metrics;
     // The page leaves with the slot's drawn operations, for the caller to free.
     slot.Ops.swap(page.Ops);
-    std::swap(slot.Glyphs, page.Glyphs);
     lock.lock();
     if (failure_) // the pages after a failure are not drawn
         std::rethrow_exception(failure_);

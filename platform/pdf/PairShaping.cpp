@@ -81,22 +81,6 @@ bool PairShaping::Width(QStringView text, double scale, double& width) {
     return true;
 }
 
-bool PairShaping::ShapeCompact(QStringView text, double scale, uint16_t* glyphs, int16_t* advances,
-                               double& width) {
-    double sum = 0;
-    uint32_t beyond = 0; // bits above the 16 of an id or an advance
-    size_t i = 0;
-    if (!Walk(text, [&](uint32_t glyph, int32_t advance) {
-            sum += advance * scale;
-            beyond |= (glyph | (uint32_t(advance) + 0x8000u)) >> 16;
-            glyphs[i] = uint16_t(glyph);
-            advances[i++] = int16_t(advance);
-        }))
-        return false;
-    width = sum;
-    return beyond == 0;
-}
-
 // Hands each character's glyph and kerned advance to take, in order; false when the text
 // does not qualify, possibly after some characters were handed over. A pair is only simple when
 // both its characters are, so after the first character one look-up in the pair table tells

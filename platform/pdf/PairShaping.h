@@ -31,11 +31,6 @@ public:
     // The sum of the advances, each in font units times scale, added in order as the shaper
     // adds HarfBuzz's; false, with width unchanged, when the text does not qualify.
     bool Width(QStringView text, double scale, double& width);
-    // Both at once: the glyphs as 16-bit ids and the advances as 16-bit font units, one of each
-    // per character, and the width as Width gives it; false, with all three unspecified, when
-    // the text does not qualify or a glyph or an advance does not fit 16 bits.
-    bool ShapeCompact(QStringView text, double scale, uint16_t* glyphs, int16_t* advances,
-                      double& width);
 
 private:
     static constexpr char16_t First = 0x20; // the characters the tables cover

@@ -1,14 +1,12 @@
 #include "PdfPageContent.h"
 
 #include "../recording/PenDashes.h"
-#include "FontFace.h"
 #include "PdfFont.h"
 #include "PdfResources.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace zr::pdf {
@@ -41,20 +39,20 @@ struct ShapedRunGlyphs {
     }
 };
 
-// The glyphs of a text as the pair tables give them, one for each character, in font units.
-// Plain pointers, which the glyph codes written in between cannot be taken to change.
-template <typename IdType, typename AdvanceType> struct UnitGlyphs {
-    UnitGlyphs(const IdType* ids, const AdvanceType* advances, double scale, const QString& text)
-        : Ids(ids), Advances(advances), Scale(scale), Size(size_t(text.size())),
-          Characters(text.constData()) {}
+// The glyphs of a text from the pair tables, one for each character. Plain pointers, which the
+// glyph codes written in between cannot be taken to change.
+struct PairRunGlyphs {
+    PairRunGlyphs(const PairGlyphs& pairs, const QString& text)
+        : Glyphs(pairs.Glyphs.data()), Advances(pairs.Advances.data()), Scale(pairs.Scale),
+          Size(pairs.Glyphs.size()), Characters(text.constData()) {}
 
     size_t Count() const { return Size; }
-    uint32_t Glyph(size_t i) const { return Ids[i]; }
+    uint32_t Glyph(size_t i) const { return Glyphs[i]; }
     double Advance(size_t i) const { return Advances[i] * Scale; }
     QStringView Text(size_t i) const { return {Characters + i, 1}; }
 
-    const IdType* Ids;
-    const AdvanceType* Advances;
+    const uint32_t* Glyphs;
+    const int32_t* Advances;
     double Scale;
     size_t Size;
     const QChar* Characters;
@@ -66,7 +64,6 @@ PdfPageContent::PdfPageContent(PdfBuffer& out, PdfResources& resources)
     : out_(out), resources_(resources) {}
 
 void PdfPageContent::Draw(const TMetafile& page) {
-    laidOut_ = &page.Glyphs;
     const TDeviceMetrics& m = page.Metrics;
     out_ << "q ";
     out_.Decimal(72.0 / m.PixelsPerInchX, 6) << " 0 0 ";
@@ -85,14 +82,10 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     if (!(size > 0))
         return;
     TextShaper& shaper = TextShaper::Instance();
-    const FontFace& face = shaper.Face(font);
-    const FontMetrics metrics = face.MetricsAt(size);
-    // Most texts come with the glyphs the layout shaped them with, or else from the pair
-    // tables, which give the glyphs without a shaped text.
-    const std::optional<LaidOutGlyphs::Glyphs> laidOut =
-        laidOut_->Find(op.GlyphsAt, &face, op.Text);
-    const PairGlyphs* pairs = laidOut ? nullptr : shaper.ShapeFromPairs(font, op.Text);
-    const ShapedText* shaped = laidOut || pairs ? nullptr : &shaper.Shape(font, op.Text);
+    const FontMetrics metrics = shaper.Metrics(font);
+    // Most texts come from the pair tables, which give the glyphs without a shaped text.
+    const PairGlyphs* pairs = shaper.ShapeFromPairs(font, op.Text);
+    const ShapedText* shaped = pairs ? nullptr : &shaper.Shape(font, op.Text);
     if (shaped && shaped->Runs.empty())
         return;
     const double baseline = op.Y + metrics.Ascent;
@@ -103,14 +96,9 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     out_ << " Tm";
     double written = 0; // where the PDF reader's pen is, pixels from the text's start
     double shapedX = 0; // where the shaper put it
-    if (laidOut) {
-        WriteGlyphs(resources_.Font(face),
-                    UnitGlyphs(laidOut->Ids, laidOut->Advances, size / face.UnitsPerEm(), op.Text),
-                    size, written, shapedX);
-    } else if (pairs) {
-        WriteGlyphs(resources_.Font(*pairs->Face),
-                    UnitGlyphs(pairs->Glyphs.data(), pairs->Advances.data(), pairs->Scale, op.Text),
-                    size, written, shapedX);
+    if (pairs) {
+        WriteGlyphs(resources_.Font(*pairs->Face), PairRunGlyphs(*pairs, op.Text), size, written,
+                    shapedX);
     } else {
         for (const ShapedRun& run : shaped->Runs)
             WriteGlyphs(resources_.Font(*run.Face), ShapedRunGlyphs{run}, size, written, shapedX);

@@ -44,8 +44,7 @@ private:
     TColor fillColor_ = clBlack, strokeColor_ = clBlack;
     int lineWidth_ = 1;
     TPenStyle dash_ = TPenStyle::psSolid;
-    const LaidOutGlyphs* laidOut_ = nullptr; // the glyphs of the page's texts
-    const PdfFont* font_ = nullptr;          // the font set with Tf
+    const PdfFont* font_ = nullptr; // the font set with Tf
     std::string glyphCodes_;
     double matrixSize_ = 0; // the pixel size matrixStart_ was written for
     std::string matrixStart_;

@@ -281,14 +281,6 @@ const PairGlyphs* TextShaper::ShapeFromPairs(const TFont& font, const QString& t
     return impl_->ShapeFromPairs(impl_->Primary(font), font.PixelSize(), text);
 }
 
-const FontFace* TextShaper::ShapeCompact(const TFont& font, QStringView text, uint16_t* glyphs,
-                                         int16_t* advances, double& width) {
-    const PrimaryFace& primary = impl_->Primary(font);
-    const double scale = font.PixelSize() / primary.Face->UnitsPerEm();
-    return primary.Pairs->ShapeCompact(text, scale, glyphs, advances, width) ? primary.Face
-                                                                             : nullptr;
-}
-
 double TextShaper::TextWidth(const TFont& font, const QString& text) {
     const PrimaryFace& primary = impl_->Primary(font);
     double width = 0;

@@ -68,11 +68,6 @@ public:
     // The text from its font's pair tables, as Shape gives it there but in font units; nullptr
     // where Shape needs HarfBuzz. Valid until the next call and while text lives.
     const PairGlyphs* ShapeFromPairs(const TFont& font, const QString& text);
-    // The text from its font's pair tables as 16-bit glyph ids and advances in font units, one
-    // of each per UTF-16 unit, with its width as TextWidth gives it; the face they come from, or
-    // nullptr (the rest then unspecified) where Shape needs HarfBuzz or a glyph does not fit.
-    const FontFace* ShapeCompact(const TFont& font, QStringView text, uint16_t* glyphs,
-                                 int16_t* advances, double& width);
     // Shape(font, text).Width, without the glyphs where the pair tables give the width.
     double TextWidth(const TFont& font, const QString& text);
     FontMetrics Metrics(const TFont& font);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "../Graphics.h"
-#include "LaidOutGlyphs.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QString>
-#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -30,7 +28,6 @@ struct TTextOp {
     int Width = 0; // measured advance width
     QString Text;  // the drawn text
     std::shared_ptr<const TFont> Font;
-    uint32_t GlyphsAt = 0; // the place of its glyphs in the page's Glyphs, 0 for none
 };
 
 // A line from (X1, Y1) towards (X2, Y2); the end point itself is not drawn.
@@ -79,7 +76,6 @@ class TMetafile {
 public:
     TDeviceMetrics Metrics;
     std::vector<TMetafileOp> Ops;
-    LaidOutGlyphs Glyphs; // of the texts laid out from their fonts' pair tables
 };
 
 } // namespace zr

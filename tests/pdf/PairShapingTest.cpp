@@ -184,22 +184,6 @@ TEST(PairShaping, ShaperResultsMatchHarfBuzzEitherWay) {
             EXPECT_EQ(run.Advances, advances) << Describe(face, text);
             EXPECT_EQ(shaped.Width, width) << Describe(face, text);
             EXPECT_EQ(shaper.TextWidth(font, text), width) << Describe(face, text);
-            // The compact form the layout keeps: the same glyphs, advances and width.
-            std::vector<uint16_t> ids(size_t(text.size()));
-            std::vector<int16_t> kerned(size_t(text.size()));
-            double compactWidth = 0;
-            const FontFace* from =
-                shaper.ShapeCompact(font, text, ids.data(), kerned.data(), compactWidth);
-            EXPECT_EQ(from != nullptr, shaper.ShapeFromPairs(font, text) != nullptr)
-                << Describe(face, text);
-            if (!from)
-                continue;
-            EXPECT_EQ(from, &face);
-            EXPECT_EQ(std::vector<uint32_t>(ids.begin(), ids.end()), expected.Glyphs)
-                << Describe(face, text);
-            EXPECT_EQ(std::vector<int32_t>(kerned.begin(), kerned.end()), expected.Advances)
-                << Describe(face, text);
-            EXPECT_EQ(compactWidth, width) << Describe(face, text);
         }
     }
 }
