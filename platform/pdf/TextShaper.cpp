@@ -40,6 +40,12 @@ bool IsIgnorable(char32_t cp) {
            cp == 0xFEFF;
 }
 
+// Fonts recorded one after another share their name's characters, so the comparison mostly
+// ends at the pointers.
+bool SameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 struct Piece {
     const FontFace* Face;
     qsizetype Start; // UTF-16 offsets into the text
@@ -125,8 +131,8 @@ struct TextShaper::Impl {
 
     // Reports draw text after text in the same font, so the last answer is kept at hand.
     const PrimaryFace& Primary(const TFont& font) {
-        if (lastPrimary.Face && font.Name == lastStyle.Name && font.Style.Bold == lastStyle.Bold &&
-            font.Style.Italic == lastStyle.Italic)
+        if (lastPrimary.Face && SameName(font.Name, lastStyle.Name) &&
+            font.Style.Bold == lastStyle.Bold && font.Style.Italic == lastStyle.Italic)
             return lastPrimary;
         StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
         const FontFace*& face = byStyle[key];
