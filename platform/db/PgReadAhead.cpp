@@ -13,10 +13,12 @@ namespace {
 constexpr std::size_t OnTheirWay = 32;
 // On their way and taken before their reads.
 constexpr std::size_t MostAhead = 64;
-// Written to the server together, unless it has no more than these left to run: each write
-// costs the client a send and wakes the server.
-constexpr std::size_t FewestInAWrite = 4;
+// Those sent wait in libpq's buffer for the next read, which writes them all in one write:
+// reads follow expectations closely, and each write costs the client a send and wakes the
+// server. They are written at once where the server has no more than these left to run, or
+// where these many wait.
 constexpr std::size_t FewestRunning = 4;
+constexpr std::size_t MostUnwritten = 16;
 
 } // namespace
 
@@ -45,8 +47,7 @@ void PgReadAhead::Send() {
     while (sent_.size() < OnTheirWay && sent_.size() + ready_.size() < MostAhead &&
            !expected_.Empty() && SendFirst())
         ++unwritten_;
-    // Several in one write, unless the server has little left to run.
-    if (unwritten_ >= FewestInAWrite || sent_.size() - unwritten_ <= FewestRunning)
+    if (unwritten_ >= MostUnwritten || sent_.size() - unwritten_ <= FewestRunning)
         Write();
 }
 
@@ -81,6 +82,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
         }
         columns = std::move(ready.Columns);
         Send();
+        Write();
         return ready.Records;
     }
     if (const auto expected = expected_.Find(query); expected != expected_.End()) {
