@@ -13,12 +13,11 @@ namespace {
 constexpr std::size_t OnTheirWay = 32;
 // On their way and taken before their reads.
 constexpr std::size_t MostAhead = 64;
-// Those sent wait in libpq's buffer for the next read, which writes them all in one write:
-// reads follow expectations closely, and each write costs the client a send and wakes the
-// server. They are written at once where the server has no more than these left to run, or
-// where these many wait.
+// Those expected wait for the next read, which sends them in the order of their places and
+// writes them all in one write: reads follow expectations closely, and each write costs the
+// client a send and wakes the server. They go at once where the server has no more than these
+// left to run.
 constexpr std::size_t FewestRunning = 4;
-constexpr std::size_t MostUnwritten = 16;
 
 } // namespace
 
@@ -42,13 +41,17 @@ void PgReadAhead::Start() {
 }
 
 void PgReadAhead::Send() {
+    if (sent_.size() <= FewestRunning)
+        SendAndWrite();
+}
+
+void PgReadAhead::SendAndWrite() {
     if (!pipeline_)
         return;
     while (sent_.size() < OnTheirWay && sent_.size() + ready_.size() < MostAhead &&
            !expected_.Empty() && SendFirst())
         ++unwritten_;
-    if (unwritten_ >= MostUnwritten || sent_.size() - unwritten_ <= FewestRunning)
-        Write();
+    Write();
 }
 
 void PgReadAhead::Write() {
@@ -81,8 +84,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
             throw EDatabaseError(*ready.Failure);
         }
         columns = std::move(ready.Columns);
-        Send();
-        Write();
+        SendAndWrite();
         return ready.Records;
     }
     if (const auto expected = expected_.Find(query); expected != expected_.End()) {
@@ -91,7 +93,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
         while (pipeline_ && !expected_.Empty() && expected_.First()->first <= place && SendFirst())
             ++unwritten_;
     }
-    Write(); // nothing waits for a result still in libpq's buffer
+    SendAndWrite(); // nothing waits for a result still in libpq's buffer
     for (;;) {
         if (sent_.empty())
             return std::nullopt; // not sent, or expected again after a failure before it
