@@ -48,7 +48,9 @@ int TLevelReader::Open(int level, TADOQuery* parent, const TReadPlace& place) {
         level > 1 && place.back() < int(above.Below.size()) ? &above.Below[place.back()] : nullptr;
     Level& current = levels_[level];
     current.Next.reset();
-    current.Totals = own ? std::optional(own->Totals) : std::nullopt;
+    current.Totals.reset();
+    if (own)
+        current.Totals.emplace(own->Totals);
     if (opened && own) {
         current.Ran = own->Text;
         current.Below = std::move(opened->Below);
