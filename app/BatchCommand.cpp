@@ -110,7 +110,16 @@ bool ExportCombined(const CommandLine& line, const QList<BatchRun>& runs, BatchL
     }
 }
 
-void ExportEach(const CommandLine& line, const QList<BatchRun>& runs, BatchLog& log) {
+// How many workers the runs of a batch into files of their own take; 1 runs them in this
+// process.
+int WorkerCount(const CommandLine& line) {
+    if (OutputPattern(line.OutputPath).Combined())
+        return 1;
+    return line.Batch.Jobs > 0 ? line.Batch.Jobs : QThread::idealThreadCount();
+}
+
+void ExportEach(const CommandLine& line, const QList<BatchRun>& runs, BatchLog& log,
+                BatchWorkers* workers) {
     QList<BatchRun> todo;
     for (BatchRun run : runs) {
         if (line.Batch.SkipExisting && OutputExists(run.Output)) {
@@ -120,10 +129,8 @@ void ExportEach(const CommandLine& line, const QList<BatchRun>& runs, BatchLog& 
             todo << run;
         }
     }
-    const int jobs = std::min(line.Batch.Jobs > 0 ? line.Batch.Jobs : QThread::idealThreadCount(),
-                              int(todo.size()));
-    if (jobs > 1) {
-        BatchWorkers::Run(line, todo, jobs, [&](const BatchRun& run) { log.Ended(run); });
+    if (workers && todo.size() > 1) {
+        workers->Run(todo, [&](const BatchRun& run) { log.Ended(run); });
         return;
     }
     BatchRunner runner(line);
@@ -136,13 +143,16 @@ void ExportEach(const CommandLine& line, const QList<BatchRun>& runs, BatchLog& 
 } // namespace
 
 int RunBatchExport(const CommandLine& line) {
+    std::optional<BatchWorkers> workers;
+    if (const int count = WorkerCount(line); count > 1)
+        workers.emplace(line, count);
     const std::optional<BatchPlan> plan = MakePlan(line);
     if (!plan)
         return 1;
     BatchLog log(line, int(plan->Runs.size()), line.OutputPath);
     bool written = true;
     if (!plan->Combined)
-        ExportEach(line, plan->Runs, log);
+        ExportEach(line, plan->Runs, log, workers ? &*workers : nullptr);
     else if (line.Batch.SkipExisting && OutputExists(line.OutputPath))
         for (BatchRun run : plan->Runs) {
             run.Outcome = BatchRun::Status::Skipped;

@@ -11,6 +11,7 @@
 #include "EmptyDocument.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace zr {
 
@@ -68,7 +69,14 @@ void BatchRunner::OpenDocument(const QString& path) {
     document_ = nullptr;
     file_ = nullptr;
     std::unique_ptr<FileTarget> file = FileTarget::ForFile(path, paper_, options_);
-    OutputFile::CheckFolder(path);
+    // A folder is checked once a batch: a batch writes thousands of outputs into one folder,
+    // and a look-up of each output's name beside its own writing holds the others back. A
+    // folder that goes during the batch fails the runs after it when they write.
+    const QString folder = QFileInfo(path).path();
+    if (!checkedFolders_.contains(folder)) {
+        OutputFile::CheckFolder(path);
+        checkedFolders_.insert(folder);
+    }
     file->HoldDocument();
     FileTarget* held = file.get();
     auto document = std::make_unique<BatchTarget>(std::move(file));

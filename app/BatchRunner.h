@@ -1,10 +1,12 @@
 #pragma once
 
 #include "../engine/TemplateLoader.h"
+#include "../platform/FolderSnapshot.h"
 #include "../platform/graphics/FileOptions.h"
 #include "../platform/graphics/PaperSetup.h"
 #include "BatchRun.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -54,6 +56,8 @@ private:
     BatchTarget* document_ = nullptr; // the open document, which the printer owns
     FileTarget* file_ = nullptr;      // its file
     std::optional<TLoadedTemplate> template_;
+    QSet<QString> checkedFolders_;  // the folders of outputs opened, as the paths name them
+    FolderSnapshot::Scope folders_; // what earlier runs left, listed once a batch
 };
 
 } // namespace zr

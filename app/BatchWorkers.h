@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace zr {
 
@@ -19,10 +20,18 @@ class BatchWorkers {
 public:
     using Ended = std::function<void(const BatchRun& run)>;
 
-    // Runs every run on count workers; ended is called for each as it ends, in the order the
-    // runs end.
-    static void Run(const CommandLine& line, const QList<BatchRun>& runs, int count,
-                    const Ended& ended);
+    // Starts count workers, which get ready (start-up, connection) while this process reads
+    // the rows of the batch.
+    BatchWorkers(const CommandLine& line, int count);
+    // Workers that got no runs end here.
+    ~BatchWorkers();
+
+    // Runs every run; ended is called for each as it ends, in the order the runs end.
+    void Run(const QList<BatchRun>& runs, const Ended& ended);
+
+private:
+    class Pool;
+    std::unique_ptr<Pool> pool_;
 };
 
 } // namespace zr

@@ -1,6 +1,7 @@
-// What writing an output file in one piece costs on its own: COUNT files of BYTES bytes each
-// written as a document's file is (PendingFile: a temporary file beside the output, on the
-// disk before it is renamed into place), against the same files written in place with QFile.
+// What writing an output file in one piece costs on its own: COUNT new files of BYTES bytes
+// each written as a document's file is (PendingFile: a file beside the output without a name,
+// on the disk before it is linked into place), against the same files written in place with
+// QFile. Each round writes new names, as a batch does.
 //     bench_file_commit FOLDER [COUNT] [BYTES]    # 5,000 files of 20,000 bytes by default
 #include "platform/graphics/PendingFile.h"
 
@@ -36,16 +37,17 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < count; ++i) {
-            const QString path = folder.filePath(QStringLiteral("whole-%1.pdf").arg(i));
+            const QString path =
+                folder.filePath(QStringLiteral("whole-%1-%2.pdf").arg(round).arg(i));
             zr::PendingFile file(path);
             file.Write(bytes);
-            file.Close(/*toDisk=*/true);
+            file.Flush(/*toDisk=*/true);
             file.PlaceAs(path);
         }
         const double whole = Seconds(timer);
         timer.restart();
         for (int i = 0; i < count; ++i) {
-            QFile file(folder.filePath(QStringLiteral("plain-%1.pdf").arg(i)));
+            QFile file(folder.filePath(QStringLiteral("plain-%1-%2.pdf").arg(round).arg(i)));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
                 file.write(bytes) != bytes.size())
                 return 1;

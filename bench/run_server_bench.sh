@@ -14,16 +14,17 @@
 # ZR_BENCH_SHARED names the folder of make_db.py and verify_pdf.py (../shared/bench),
 # ZR_BENCH_WORK the folder for the databases and PDFs (/tmp/zr-report-bench), and
 # ZR_BENCH_RUNS how many times each run is repeated (3; the fastest counts). ZR_BENCH_CLIENT_CPUS
-# and ZR_BENCH_SERVER_CPUS pin zreport and the server to cores (taskset lists, e.g. 4,5 and 6,7).
+# pins zreport to those cores (`taskset -c`), ZR_BENCH_SERVER_CPUS the server (started pinned:
+# its backends inherit the cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 shared=${ZR_BENCH_SHARED:-$root/../shared/bench}
 work=${ZR_BENCH_WORK:-/tmp/zr-report-bench}
 runs=${ZR_BENCH_RUNS:-3}
-client_pin=()
+pin=()
 server_pin=()
-[ -z "${ZR_BENCH_CLIENT_CPUS:-}" ] || client_pin=(taskset -c "$ZR_BENCH_CLIENT_CPUS")
+[ -z "${ZR_BENCH_CLIENT_CPUS:-}" ] || pin=(taskset -c "$ZR_BENCH_CLIENT_CPUS")
 [ -z "${ZR_BENCH_SERVER_CPUS:-}" ] || server_pin=(taskset -c "$ZR_BENCH_SERVER_CPUS")
 mkdir -p "$work"
 cmake --build "$build" --target zreport >/dev/null
@@ -71,7 +72,7 @@ measure() { # pdf, connection string: the fastest of the runs, in seconds, into 
   local t kb
   best=
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "${client_pin[@]}" "$build/app/zreport" export "$ini" -o "$1" \
+    "${pin[@]}" /usr/bin/time -f "%e %M" -o "$work/time.txt" "$build/app/zreport" export "$ini" -o "$1" \
       --connect "$2" --locale en_US >/dev/null 2>"$work/err.txt" || { cat "$work/err.txt" >&2; exit 1; }
     t=$(cut -d' ' -f1 "$work/time.txt")
     kb=$(cut -d' ' -f2 "$work/time.txt")

@@ -20,7 +20,7 @@ std::unique_ptr<ConnectionReader> ReaderFor(const QSqlDatabase& db, SqlDialect d
         RouteServerNotices(postgres);
     if (DirectReads()) {
         if (sqlite3* const sqlite = SqliteHandle(db))
-            return std::make_unique<SqliteReader>(sqlite, db.connectionName());
+            return std::make_unique<SqliteReader>(sqlite);
         if (postgres)
             return std::make_unique<PgReader>(postgres, readOnly);
         if (void* const odbc = OdbcHandle(db))

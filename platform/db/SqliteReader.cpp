@@ -3,7 +3,6 @@
 #include "../Exception.h"
 #include "SqliteResult.h"
 
-#include <QSqlDatabase>
 #include <sqlite3.h>
 
 namespace zr {
@@ -22,12 +21,27 @@ std::unique_ptr<RowStream> SqliteReader::StreamResult(const QString& text,
 
 void SqliteReader::Hold() {
     const ConnectionGuard::Taken taken = guard_.Take(true);
-    readHold_.Hold(QSqlDatabase::database(databaseName_, false));
+    if (held_)
+        return;
+    // A statement that has read its first row keeps the read transaction it began until it
+    // is reset. It is prepared once: a batch holds and releases once a run.
+    try {
+        if (!holding_)
+            holding_ = statements_.Take(QStringLiteral("PRAGMA schema_version"));
+    } catch (const EDatabaseError&) {
+        return; // a database that cannot be read now leaves it to the statements to report
+    }
+    held_ = sqlite3_step(holding_.get()) == SQLITE_ROW;
+    if (!held_)
+        sqlite3_reset(holding_.get());
 }
 
 void SqliteReader::Release() {
     const ConnectionGuard::Taken taken = guard_.Take(true);
-    readHold_.Release();
+    if (!held_)
+        return;
+    sqlite3_reset(holding_.get());
+    held_ = false;
 }
 
 std::optional<TStatementShape> SqliteReader::Describe(const QString& statement) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ConnectionReader.h"
-#include "SqliteConnection.h"
 #include "SqliteStatementCache.h"
 
 #include <QString>
@@ -12,12 +11,11 @@ namespace zr {
 
 // Reads through SQLite's own interface on the handle of Qt's driver (SqliteResult.h), its
 // statements kept by their text (SqliteStatementCache), one read transaction held for a run
-// (SqliteReadHold). A stream's statement steps between the others' on the connection.
+// (as SqliteReadHold holds it for Qt's path). A stream's statement steps between the others'
+// on the connection.
 class SqliteReader : public ConnectionReader {
 public:
-    // databaseName: the Qt connection name of the open database.
-    SqliteReader(sqlite3* db, QString databaseName)
-        : statements_(db), databaseName_(std::move(databaseName)) {}
+    explicit SqliteReader(sqlite3* db) : statements_(db) {}
     // The statements go before the connection closes.
     ~SqliteReader() override { Release(); }
 
@@ -32,8 +30,8 @@ public:
 
 private:
     SqliteStatementCache statements_;
-    QString databaseName_;
-    SqliteReadHold readHold_;
+    SqliteStatement holding_; // the statement whose first row holds the read transaction
+    bool held_ = false;
 };
 
 } // namespace zr

@@ -29,7 +29,7 @@ void DocumentFile::Write(QByteArrayView bytes) {
 
 void DocumentFile::Finish() {
     if (pending_)
-        pending_->Close(true);
+        pending_->Flush(true);
     else if (!file_->flush())
         OutputFile::Fail(path_, file_->errorString());
 }

@@ -16,8 +16,7 @@ public:
 
     QFileDevice& Device() { return *file_; }
     void Write(QByteArrayView bytes);
-    // The document is whole: the file is written to the disk and closed, standard output
-    // flushed.
+    // The document is whole: the file is written to the disk, standard output flushed.
     void Finish();
     // Puts the finished file in place as name (standard output has nothing to place).
     void PlaceAs(const QString& name);

@@ -1,6 +1,7 @@
 #include "FileTarget.h"
 
 #include "../Exception.h"
+#include "../FolderSnapshot.h"
 #include "JsonFileTarget.h"
 #include "OutputFile.h"
 #include "PdfFileTarget.h"
@@ -66,10 +67,10 @@ QStringList FileTarget::PlacePartial() {
 }
 
 void FileTarget::Remove(const QString& path) const {
-    const QFileInfo file(path);
-    if (!file.isFile() || file.isSymLink())
+    if (!FolderSnapshot::HasFile(path))
         return;
-    if (QFile stale(path); !stale.remove())
+    FolderSnapshot::Removed(path);
+    if (QFile stale(path); !stale.remove() && stale.exists())
         throw Exception(QCoreApplication::translate(
                             "TPrinter", "Cannot remove \"%1\", left by an earlier failed run: %2")
                             .arg(path, stale.errorString()));

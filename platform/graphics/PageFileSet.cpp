@@ -1,6 +1,7 @@
 #include "PageFileSet.h"
 
 #include "../Exception.h"
+#include "../FolderSnapshot.h"
 #include "../TemporaryFiles.h"
 #include "OutputFile.h"
 #include "PendingFile.h"
@@ -41,14 +42,12 @@ QStringList PagesOfSet(const QString& path) {
                                                    ? QStringLiteral("\\.?")
                                                    : QRegularExpression::escape(split.Extension)));
     std::map<int, QStringList> numbered;
-    const QStringList entries =
-        output.dir().entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString& entry : entries)
+    for (const QString& entry : FolderSnapshot::FilesStartingWith(output.dir(), split.Stem + u'-'))
         if (const QRegularExpressionMatch match = pageName.match(entry); match.hasMatch())
             numbered[match.captured(1).toInt()] << entry;
 
     QStringList pages;
-    if (output.isFile() && !output.isSymLink())
+    if (FolderSnapshot::HasFile(path))
         pages << output.fileName();
     for (int page = 1; numbered.count(page) > 0; ++page)
         pages << numbered[page];
@@ -62,7 +61,10 @@ void RemovePages(const QString& path, const QSet<QString>& kept) {
         if (kept.contains(page))
             continue;
         QFile file(folder.filePath(page));
-        if (!file.remove())
+        const bool removed = file.remove();
+        if (removed || !file.exists())
+            FolderSnapshot::Removed(file.fileName());
+        if (!removed && file.exists())
             throw Exception(QCoreApplication::translate(
                                 "TPrinter", "Cannot remove \"%1\", a page of an earlier \"%2\": %3")
                                 .arg(file.fileName(), path, file.errorString()));

@@ -272,6 +272,40 @@ TEST_F(ZReportBatch, AFailingRunWithoutPagesLeavesNoEarlierPartialFile) {
     EXPECT_FALSE(QFile::exists(Out("all.partial.pdf")));
 }
 
+// Each run removes what earlier runs left under its own names, in workers and in this process,
+// as a single export does: a set of more pages, a partial file or set; the files of other
+// names stay.
+TEST_F(ZReportBatch, EachRunRemovesWhatEarlierRunsLeftUnderItsNames) {
+    const struct {
+        const char* jobs;
+        const char* pattern;
+        QStringList earlier;
+        QStringList after;
+    } cases[] = {
+        {"2",
+         "{2}.svg",
+         {"A-1.svg", "A-2.svg", "A-2024.svg", "A.partial-1.svg", "B.partial.svg", "C-1.svg"},
+         {"A-2024.svg", "A.svg", "B.svg", "C-1.svg"}},
+        {"1",
+         "{2}.pdf",
+         {"A.partial.pdf", "B.partial-1.pdf", "C.partial.pdf"},
+         {"A.pdf", "B.partial-1.pdf", "B.pdf", "C.partial.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        QDir(Out()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Out()));
+        for (const QString& name : c.earlier) {
+            QFile file(Out(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const ZReportRun run = Batch("batch.ini", {"--each-file", WriteRows("1,A\n1,B\n"), "-o",
+                                                   Out(c.pattern), "-j", c.jobs});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_EQ(QDir(Out()).entryList(QDir::Files, QDir::Name), c.after);
+    }
+}
+
 TEST_F(ZReportBatch, SkipExistingResumesAKilledBatchWithoutRedoingOrLosingARun) {
     constexpr int rows = 300;
     const QStringList arguments = {

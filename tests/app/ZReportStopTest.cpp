@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zr::test {
@@ -36,8 +37,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Whether process holds a file of the folder open that has no name yet (a document being
+    // written where the system makes such files).
+    bool HoldsUnnamedFile(qint64 process) const {
+        namespace fs = std::filesystem;
+        std::error_code error; // the process may end meanwhile
+        for (const fs::directory_entry& handle : fs::directory_iterator(
+                 QStringLiteral("/proc/%1/fd").arg(process).toStdString(), error)) {
+            const QString target = QString::fromStdString(fs::read_symlink(handle, error));
+            if (target.startsWith(folder_.path() + u'/') && target.endsWith(u" (deleted)"))
+                return true;
+        }
+        return false;
+    }
+
     // Starts a long export to output (with program and arguments before the template, for a
-    // run from a shell) and returns once it has written a temporary file, or has ended.
+    // run from a shell) and returns once it writes a file beside the output, or has ended.
     void StartLongExport(QProcess& process, const QString& output,
                          const QStringList& before = {}) const {
         QStringList arguments = before;
@@ -49,10 +64,12 @@ protected:
         process.start(arguments.takeFirst(), arguments);
         ASSERT_TRUE(process.waitForStarted());
         const QDeadlineTimer deadline(60000);
-        while (Temporaries().isEmpty() && process.state() == QProcess::Running &&
-               !deadline.hasExpired())
+        const auto writing = [&] {
+            return !Temporaries().isEmpty() || HoldsUnnamedFile(process.processId());
+        };
+        while (!writing() && process.state() == QProcess::Running && !deadline.hasExpired())
             QThread::msleep(5);
-        ASSERT_FALSE(Temporaries().isEmpty()) << "the run wrote no temporary file";
+        ASSERT_TRUE(writing()) << "the run writes no file";
     }
     static void Send(const char* signal, qint64 process) {
         int status = -1;
@@ -107,6 +124,22 @@ TEST_F(ZReportStop, ASignalTheShellIgnoredStaysIgnored) {
     ASSERT_TRUE(shell.waitForFinished(60000));
     EXPECT_EQ(shell.exitCode(), 128 + SIGTERM);
     EXPECT_EQ(Files(), QStringList{});
+}
+
+// A document's file has no name until it is whole: a run killed outright while it writes
+// one leaves nothing, and the earlier file stays.
+TEST_F(ZReportStop, ARunKilledWhileItWritesADocumentLeavesNothing) {
+    for (const QString output : {"r.pdf", "r.json"}) {
+        SCOPED_TRACE(output.toStdString());
+        WriteEarlier(output);
+        QProcess killed;
+        StartLongExport(killed, Out(output));
+        Send("KILL", killed.processId());
+        ASSERT_TRUE(killed.waitForFinished(60000));
+        EXPECT_EQ(Files(), QStringList{output});
+        EXPECT_EQ(ReadAll(output), "earlier");
+        QFile::remove(Out(output));
+    }
 }
 
 // A run killed outright leaves its temporary files; the next run of the same output removes

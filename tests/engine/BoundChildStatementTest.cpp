@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "tests/db/DriverReads.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace zr::test {
@@ -432,6 +434,32 @@ TEST_P(ChildStatementsReadAhead, PageSectionsReadAsThoseReadInTurn) {
     ASSERT_GT(pages[0].size(), 2);
     EXPECT_TRUE(pages[0][1].contains(u"sida"));
     EXPECT_EQ(pages[0], pages[1]);
+}
+
+// A page section's runs sent ahead for the coming pages each give one page its result: the
+// time each run took its value differs from page to page.
+TEST_P(ChildStatementsReadAhead, EachPageReadsItsOwnRunOfAPageSection) {
+    RecordedRun run(connect_, TConnectionAccess::ReadOnly);
+    run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+        for (TStringList* other :
+             {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+              &job.RowTotal3Section, &job.RowTotal4Section})
+            other->SetText(QString());
+        job.Row1Section.SetText(
+            Section("SELECT n, n FROM generate_series(1, 40) n ORDER BY 1", false, 0));
+        job.Row2Section.SetText(
+            Section("SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2", false, 1));
+        job.MallSection.SetText("SELECT 'run ' || clock_timestamp()::text\nTEXT,20,20,10,,0");
+    });
+    ASSERT_GT(run.PageCount(), 3);
+    QSet<QString> runs;
+    for (int page = 0; page < run.PageCount(); ++page) {
+        const QStringList texts =
+            run.Texts(page).filter(QRegularExpression(QStringLiteral("^run ")));
+        ASSERT_EQ(texts.size(), 1) << "page " << page;
+        runs.insert(texts.front());
+    }
+    EXPECT_EQ(runs.size(), run.PageCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ChildStatementsReadAhead,
