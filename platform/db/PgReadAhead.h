@@ -23,9 +23,9 @@ namespace zr {
 // server has little left to run), in one write with one flush request after them (the server
 // writes their results out as they are made; one request for each would make a write of the
 // server's for each). A read takes its query's result wherever it is: the results on their way
-// before it are kept for their own reads. Nothing else may run on the connection while queries are
-// on their way: Settle takes their results out of the pipeline first and keeps them; the queries
-// not sent yet wait for the next start.
+// before it are kept for their own reads. Nothing else may run on the connection while queries
+// are on their way: Settle takes their results out of the pipeline first and keeps them; the
+// queries not sent yet wait for the next start.
 class PgReadAhead {
 public:
     // A query expected to be read, and the name of its prepared statement.

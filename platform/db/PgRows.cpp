@@ -98,8 +98,8 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
 
 namespace {
 
-// The results of the query sent last, as they come, into the columns: none where it did not
-// run because a query before it in the pipeline failed.
+// The results of the query whose results come next, as they come, into the columns: none
+// where it did not run because a query before it in the pipeline failed.
 std::optional<qsizetype> TakeResults(PGconn* connection, std::vector<ResultColumn>& columns) {
     PgResultHandle failed;
     bool described = false;
