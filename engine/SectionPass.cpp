@@ -14,8 +14,8 @@ namespace zr {
 namespace {
 
 // A page section's statement as the bound form without values that the connection sends
-// ahead, where it reads ahead: the next page's run is expected as this page's runs. None for
-// a statement of literals alone, whose result the connection keeps.
+// ahead, where it reads ahead: the runs of the next two pages are expected (ExpectPageRuns).
+// None for a statement of literals alone, whose result the connection keeps.
 std::optional<TBoundStatement> PageStatementAhead(TADOQuery& query, const QString& statement) {
     if (!query.ReadsAhead() || SelectsLiteralsAlone(statement, query.Dialect()))
         return std::nullopt;
@@ -23,9 +23,23 @@ std::optional<TBoundStatement> PageStatementAhead(TADOQuery& query, const QStrin
 }
 
 // Page sections' statements are read before the statements of the records they print
-// among; each text at a place of its own.
+// among; each text at places of its own.
 TReadPlace PageStatementPlace(const QString& statement) {
     return {std::numeric_limits<int>::min(), int(qHash(statement) & 0xffffff)};
+}
+
+// Expects a page section's runs of the two pages after this one, at one place for the even
+// pages and one for the odd: the first page expects both, each later page the run two pages
+// on, in the place of its own run, which its read has taken. Two pages ahead, the run is
+// sent with the records' statements before it is read (one page ahead, through ODBC, a page
+// often came before them, and its run went alone).
+void ExpectPageRuns(TADOQuery& query, const TBoundStatement& ahead, const QString& statement,
+                    int page) {
+    const TReadPlace place = PageStatementPlace(statement);
+    if (page <= 1)
+        query.Expect(place, 0, {ahead, ahead});
+    else
+        query.Expect(place, page % 2, {ahead});
 }
 
 } // namespace
@@ -34,7 +48,7 @@ TReadPlace PageStatementPlace(const QString& statement) {
 // is closed when the section ends, also after an error. A section without a query (an empty
 // first line) reads the empty text for every line, as a record of empty texts would give it,
 // without a statement whose columns would be bounded by the database. Where the connection
-// reads ahead, the section's statement for the next page is sent ahead (PageStatementAhead).
+// reads ahead, the section's statement for the next pages is sent ahead (PageStatementAhead).
 void TZRPrinterData::PrintSection(const TStringList& section) {
     if (section.Count() == 0)
         return;
@@ -56,10 +70,8 @@ void TZRPrinterData::PrintSection(const TStringList& section) {
         const std::optional<TBoundStatement> ahead = PageStatementAhead(query, statement);
         query.SetBound(ahead);
         query.Open();
-        if (ahead) {
-            const TReadPlace place = PageStatementPlace(statement);
-            query.Expect({place.front()}, place.back(), {*ahead});
-        }
+        if (ahead)
+            ExpectPageRuns(query, *ahead, statement, PreviewPrinter->PageCount());
     });
     carryOutLines(QueryColumnValue(query));
 }

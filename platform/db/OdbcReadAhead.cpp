@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace zr {
 
@@ -13,12 +14,18 @@ namespace {
 constexpr std::size_t MostTogether = 32;
 constexpr std::size_t MostAhead = 64;
 
-// The items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
-QByteArray Listed(const std::vector<QByteArray>& items) {
-    QByteArray joined;
-    for (const QByteArray& item : items)
-        joined += (joined.isEmpty() ? " (" : ", ") + item;
-    return joined.isEmpty() ? joined : joined + ")";
+// Appends the items in parentheses, as PREPARE and EXECUTE take them; nothing for none.
+void AppendListed(QByteArray& to, const std::vector<QByteArray>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        to.append(i == 0 ? " (" : ", ").append(items[i]);
+    if (!items.empty())
+        to.append(')');
+}
+
+// Appends the statement to the text, a line of its own for each ";": a code may end in a
+// comment.
+QByteArray& NextStatement(QByteArray& text) {
+    return text.isEmpty() ? text : text.append("\n;\n");
 }
 
 } // namespace
@@ -54,21 +61,27 @@ std::optional<qsizetype> OdbcReadAhead::Take(const TBoundStatement& statement,
 }
 
 bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
-    // The query read first, whatever the room.
+    // The query read first, whatever the room, then those expected in the order of their
+    // places: a page section's, whose places come first, joins the level's statements.
     std::vector<TExpectedReads<Expected>::Iterator> batch{from};
-    for (auto next = std::next(from); next != expected_.End() && batch.size() < MostTogether &&
-                                      ready_.size() + batch.size() < MostAhead;
+    for (auto next = expected_.First(); next != expected_.End() && batch.size() < MostTogether &&
+                                        ready_.size() + batch.size() < MostAhead;
          ++next)
-        batch.push_back(next);
+        if (next != from)
+            batch.push_back(next);
     const std::size_t count = batch.size();
     // The statements that give no rows come first: the codes pushed out before, then those
-    // prepared now. A line of its own for each ";": a code may end in a comment.
-    std::vector<QByteArray> statements;
-    for (const QByteArray& name : pushedOut_)
-        statements.push_back("DEALLOCATE " + name);
+    // prepared now.
+    QByteArray together;
+    std::size_t commands = 0;
+    for (const QByteArray& name : pushedOut_) {
+        NextStatement(together).append("DEALLOCATE ").append(name);
+        ++commands;
+        ForgetOdbcShape(*texts_, name);
+    }
     pushedOut_.clear();
     std::vector<std::pair<CodeKey, QByteArray>> preparedNow;
-    std::vector<QByteArray> executes;
+    std::vector<QByteArray> names; // of the statement each query runs
     for (std::size_t i = 0; i < count; ++i) {
         const PgBoundQuery& bound = batch[i]->second.Query;
         CodeKey key(bound.Code, bound.Types);
@@ -84,34 +97,44 @@ bool OdbcReadAhead::ReadAhead(TExpectedReads<Expected>::Iterator from) {
             std::vector<QByteArray> types;
             for (const unsigned oid : bound.Types)
                 types.push_back(PostgresLiteralTypeName(oid));
-            statements.push_back("PREPARE " + *name + Listed(types) + " AS " + bound.Code);
+            NextStatement(together).append("PREPARE ").append(*name);
+            AppendListed(together, types);
+            together.append(" AS ").append(bound.Code);
+            ++commands;
             preparedNow.emplace_back(std::move(key), *name);
         }
-        executes.push_back("EXECUTE " + *name + Listed(bound.Values));
+        names.push_back(std::move(*name));
     }
-    const std::size_t commands = statements.size();
-    statements.insert(statements.end(), executes.begin(), executes.end());
-    QByteArray together;
-    for (const QByteArray& statement : statements)
-        together += (together.isEmpty() ? "" : "\n;\n") + statement;
+    // The runs of one statement follow each other, so that their results, of the same columns,
+    // are read with the same blocks bound.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    std::vector<QByteArray> shapes(commands);
+    for (const std::size_t i : order) {
+        NextStatement(together).append("EXECUTE ").append(names[i]);
+        AppendListed(together, batch[i]->second.Query.Values);
+        shapes.push_back(names[i]);
+    }
     std::vector<OdbcKeptResult> results;
     try {
-        results = ReadOdbcResults(connection_, QString::fromUtf8(together));
+        results = ReadOdbcResults(*texts_, QString::fromUtf8(together), shapes);
     } catch (const EDatabaseError&) {
         // A code prepared before the failure stays to the end of the session, unnamed here.
         Drop();
         return false;
     }
-    if (results.size() != statements.size()) {
+    if (results.size() != shapes.size()) {
         Drop();
         return false;
     }
     for (auto& [key, name] : preparedNow)
         if (std::optional<QByteArray> out = prepared_.Keep(std::move(key), std::move(name)))
             pushedOut_.push_back(std::move(*out));
-    for (std::size_t i = 0; i < count; ++i)
-        ready_.emplace_back(expected_.Take(batch[i]).second.Query,
-                            std::move(results[commands + i]));
+    for (std::size_t k = 0; k < count; ++k)
+        ready_.emplace_back(expected_.Take(batch[order[k]]).second.Query,
+                            std::move(results[commands + k]));
     return true;
 }
 

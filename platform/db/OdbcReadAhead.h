@@ -26,7 +26,7 @@ namespace zr {
 // sixteen codes stay prepared; the server drops the rest when the connection closes.
 class OdbcReadAhead {
 public:
-    explicit OdbcReadAhead(void* connection) : connection_(connection) {}
+    explicit OdbcReadAhead(void* connection) : texts_(NewOdbcTexts(connection)) {}
 
     // Expects the statements at the places below the parent's, one for each record, beside
     // those expected already.
@@ -50,7 +50,7 @@ private:
     // Runs the expected query and those expected after it; false where they fail.
     bool ReadAhead(TExpectedReads<Expected>::Iterator from);
 
-    void* connection_;
+    OdbcTexts texts_;
     TExpectedReads<Expected> expected_; // not run yet
     std::deque<std::pair<PgBoundQuery, OdbcKeptResult>> ready_;
     TRecentlyUsed<CodeKey, QByteArray> prepared_; // the statements' names by code and types

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sql.h>
@@ -69,8 +70,18 @@ struct OdbcColumn {
     std::unique_ptr<SQLLEN[]> Lengths;
 };
 
+// How a result's columns come from the driver, and the blocks bound for them; described once
+// for the results of one prepared statement, which have the same columns.
+struct OdbcLayout {
+    std::vector<std::pair<QString, TFieldType>> Columns;
+    std::vector<OdbcColumn> Odbc;
+    SQLULEN MostRows = 1;
+    SQLULEN Rows = 0;    // of the blocks bound, none before they are
+    SQLULEN Fetched = 0; // the rows of the last fetch, as the driver counts them
+};
+
 OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, bool rereadsRows,
-                          std::vector<ResultColumn>& columns) {
+                          std::vector<std::pair<QString, TFieldType>>& columns) {
     SQLWCHAR name[256];
     SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
@@ -82,7 +93,7 @@ OdbcColumn DescribeColumn(SQLHSTMT statement, SQLUSMALLINT number, bool rereadsR
                          OdbcFieldType(sqlType));
     OdbcColumn column;
     column.Bound = true;
-    switch (columns.back().Type()) {
+    switch (columns.back().second) {
     case TFieldType::ftBoolean:
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
@@ -212,65 +223,89 @@ void AppendUnbound(ResultColumn& column, const OdbcColumn& odbc, SQLHSTMT statem
         column.AppendBlob(value);
 }
 
-// Binds the bound columns to blocks of the given rows.
-void BindBlock(SQLHSTMT statement, std::vector<OdbcColumn>& odbc, SQLULEN rows) {
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0),
+// The layout of the result the statement has at hand; no columns where it has no result. A
+// layout kept for other results declares each bound text able to be longer than its buffer,
+// where the driver can read a value again: a text's declared size may differ between results.
+OdbcLayout DescribeResult(SQLHSTMT handle, void* connection, int batchRows, bool kept) {
+    OdbcLayout layout;
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(handle, &count), handle);
+    if (count == 0)
+        return layout;
+    SQLUINTEGER extensions = 0;
+    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
+    const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
+                             (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
+    for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i) {
+        OdbcColumn column = DescribeColumn(handle, i, rereadsRows, layout.Columns);
+        column.MayOverrun =
+            column.MayOverrun || (kept && rereadsRows && column.CType == SQL_C_WCHAR);
+        layout.Odbc.push_back(std::move(column));
+    }
+    // Values after a column read by SQLGetData are read so too, and such a result comes a
+    // row at a time.
+    const auto firstUnbound = std::find_if(layout.Odbc.begin(), layout.Odbc.end(),
+                                           [](const OdbcColumn& c) { return !c.Bound; });
+    std::for_each(firstUnbound, layout.Odbc.end(), [](OdbcColumn& c) { c.Bound = false; });
+    layout.MostRows = firstUnbound == layout.Odbc.end() ? SQLULEN(batchRows) : 1;
+    return layout;
+}
+
+// Binds the layout's bound columns to blocks of its rows, and its count of the rows fetched.
+void BindBlock(SQLHSTMT statement, OdbcLayout& layout) {
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                         reinterpret_cast<SQLPOINTER>(layout.Rows), 0),
           statement);
-    for (std::size_t i = 0; i < odbc.size(); ++i) {
-        OdbcColumn& column = odbc[i];
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &layout.Fetched, 0), statement);
+    for (std::size_t i = 0; i < layout.Odbc.size(); ++i) {
+        OdbcColumn& column = layout.Odbc[i];
         if (!column.Bound)
             continue;
-        column.Values = std::make_unique_for_overwrite<char[]>(rows * std::size_t(column.Width));
-        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(rows);
+        column.Values =
+            std::make_unique_for_overwrite<char[]>(layout.Rows * std::size_t(column.Width));
+        column.Lengths = std::make_unique_for_overwrite<SQLLEN[]>(layout.Rows);
         Check(SQLBindCol(statement, SQLUSMALLINT(i + 1), column.CType, column.Values.get(),
                          column.Width, column.Lengths.get()),
               statement);
     }
 }
 
-// The rows of a statement that has run, a block a fetch; its columns described and bound at
-// the start. It stays where it is made: the driver writes the rows fetched into it.
+// The rows of a statement that has run, a block a fetch, by a layout of its result, which
+// stays where it is: the driver writes the rows fetched into it.
 class OdbcBlocks {
 public:
-    // Adds the statement's columns to columns (none where it has no result).
-    OdbcBlocks(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns, int batchRows)
-        : handle_(handle) {
-        SQLSMALLINT count = 0;
-        Check(SQLNumResultCols(handle, &count), handle);
-        if (count == 0)
+    // Adds the result's columns to columns and binds its blocks, unless the layout's blocks are
+    // bound to the handle already.
+    OdbcBlocks(SQLHSTMT handle, OdbcLayout& layout, bool bound, std::vector<ResultColumn>& columns)
+        : handle_(handle), layout_(layout), ended_(layout.Odbc.empty()) {
+        for (const auto& [name, type] : layout.Columns)
+            columns.emplace_back(name, type);
+        if (ended_ || bound)
             return;
-        SQLUINTEGER extensions = 0;
-        SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &extensions, sizeof(extensions), nullptr);
-        const bool rereadsRows = (extensions & (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER)) ==
-                                 (SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_ORDER);
-        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(count); ++i)
-            odbc_.push_back(DescribeColumn(handle, i, rereadsRows, columns));
-        // Values after a column read by SQLGetData are read so too, and such a result comes a
-        // row at a time.
-        const auto firstUnbound =
-            std::find_if(odbc_.begin(), odbc_.end(), [](const OdbcColumn& c) { return !c.Bound; });
-        std::for_each(firstUnbound, odbc_.end(), [](OdbcColumn& c) { c.Bound = false; });
-        mostRows_ = firstUnbound == odbc_.end() ? SQLULEN(batchRows) : 1;
-        Check(SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0), handle);
         // Most results of a grouped report hold a few records: the first block is small.
-        rows_ = std::min<SQLULEN>(FirstBlockRows, mostRows_);
-        BindBlock(handle, odbc_, rows_);
+        if (layout.Rows == 0)
+            layout.Rows = std::min<SQLULEN>(FirstBlockRows, layout.MostRows);
+        BindBlock(handle, layout);
     }
     OdbcBlocks(const OdbcBlocks&) = delete;
     OdbcBlocks& operator=(const OdbcBlocks&) = delete;
 
     // Appends the next block's rows to columns made as the constructor made them and returns
-    // their count; none at the end.
+    // their count; none at the end. A block of fewer rows than it has room for is the last.
     std::optional<qsizetype> Next(std::vector<ResultColumn>& columns) {
-        if (odbc_.empty())
+        if (ended_)
             return std::nullopt;
         const SQLRETURN result = SQLFetch(handle_);
-        if (result == SQL_NO_DATA)
+        if (result == SQL_NO_DATA) {
+            ended_ = true;
             return std::nullopt;
+        }
         Check(result, handle_);
-        for (std::size_t row = 0; row < fetched_; ++row) {
-            for (std::size_t i = 0; i < odbc_.size(); ++i) {
-                const OdbcColumn& column = odbc_[i];
+        const std::vector<OdbcColumn>& odbc = layout_.Odbc;
+        const SQLULEN fetched = layout_.Fetched;
+        for (std::size_t row = 0; row < fetched; ++row) {
+            for (std::size_t i = 0; i < odbc.size(); ++i) {
+                const OdbcColumn& column = odbc[i];
                 if (column.Bound && !(column.MayOverrun && Overruns(column, column.Lengths[row]))) {
                     AppendBound(columns[i], column, row);
                     continue;
@@ -282,27 +317,34 @@ public:
                 AppendUnbound(columns[i], column, handle_, SQLUSMALLINT(i + 1));
             }
         }
-        const auto records = qsizetype(fetched_);
-        if (fetched_ == rows_ && rows_ < mostRows_)
-            BindBlock(handle_, odbc_, rows_ = mostRows_);
-        return records;
+        ended_ = fetched < layout_.Rows;
+        if (fetched == layout_.Rows && layout_.Rows < layout_.MostRows) {
+            layout_.Rows = layout_.MostRows;
+            BindBlock(handle_, layout_);
+        }
+        return qsizetype(fetched);
     }
 
 private:
     SQLHSTMT handle_;
-    std::vector<OdbcColumn> odbc_;
-    SQLULEN mostRows_ = 1, rows_ = 1;
-    SQLULEN fetched_ = 0;
+    OdbcLayout& layout_;
+    bool ended_;
 };
 
 // The rows of a statement that has run, in blocks.
-qsizetype ReadRows(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns,
-                   int batchRows) {
-    OdbcBlocks blocks(handle, connection, columns, batchRows);
+qsizetype ReadRows(SQLHSTMT handle, OdbcLayout& layout, bool bound,
+                   std::vector<ResultColumn>& columns) {
+    OdbcBlocks blocks(handle, layout, bound, columns);
     qsizetype records = 0;
     while (const std::optional<qsizetype> block = blocks.Next(columns))
         records += *block;
     return records;
+}
+
+qsizetype ReadRows(SQLHSTMT handle, void* connection, std::vector<ResultColumn>& columns,
+                   int batchRows) {
+    OdbcLayout layout = DescribeResult(handle, connection, batchRows, false);
+    return ReadRows(handle, layout, false, columns);
 }
 
 OdbcStatement NewStatement(void* connection) {
@@ -331,6 +373,7 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
     // Shared by the stream's reading and its end, which frees the statement.
     struct Reading {
         OdbcStatement Statement;
+        OdbcLayout Layout;
         std::unique_ptr<OdbcBlocks> Blocks;
     };
     auto reading = std::make_shared<Reading>();
@@ -338,7 +381,8 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
     SQLHSTMT handle = reading->Statement.get();
     Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
     std::vector<ResultColumn> columns;
-    reading->Blocks = std::make_unique<OdbcBlocks>(handle, connection, columns, batchRows);
+    reading->Layout = DescribeResult(handle, connection, batchRows, false);
+    reading->Blocks = std::make_unique<OdbcBlocks>(handle, reading->Layout, false, columns);
     auto read = [reading](std::vector<ResultColumn>& block, qsizetype) {
         return reading->Blocks->Next(block).has_value();
     };
@@ -351,21 +395,71 @@ std::unique_ptr<RowStream> StreamOdbcResult(void* connection, const QString& tex
     return std::make_unique<RowStream>(std::move(columns), read, end, guard, activities != 1);
 }
 
-std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text, int batchRows) {
-    const OdbcStatement statement = NewStatement(connection);
-    SQLHSTMT handle = statement.get();
-    Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+// Members in this order: the buffers outlast the statement's bindings.
+struct OdbcTextReading {
+    explicit OdbcTextReading(void* connection)
+        : Connection(connection), Statement(NewStatement(connection)) {}
+
+    void* Connection;
+    std::map<QByteArray, OdbcLayout> Kept; // by shape
+    OdbcLayout Unnamed;
+    OdbcStatement Statement;
+    const OdbcLayout* Bound = nullptr; // whose blocks the statement has
+};
+
+void OdbcTextReadingFree::operator()(OdbcTextReading* reading) const {
+    delete reading;
+}
+
+OdbcTexts NewOdbcTexts(void* connection) {
+    return OdbcTexts(new OdbcTextReading(connection));
+}
+
+void ForgetOdbcShape(OdbcTextReading& texts, const QByteArray& shape) {
+    const auto kept = texts.Kept.find(shape);
+    if (kept == texts.Kept.end())
+        return;
+    if (texts.Bound == &kept->second) {
+        SQLFreeStmt(texts.Statement.get(), SQL_UNBIND);
+        texts.Bound = nullptr;
+    }
+    texts.Kept.erase(kept);
+}
+
+std::vector<OdbcKeptResult> ReadOdbcResults(OdbcTextReading& texts, const QString& text,
+                                            const std::vector<QByteArray>& shapes, int batchRows) {
+    SQLHSTMT handle = texts.Statement.get();
     std::vector<OdbcKeptResult> results;
-    for (;;) {
-        OdbcKeptResult& result = results.emplace_back();
-        result.Records = ReadRows(handle, connection, result.Columns, batchRows);
-        // The buffers bound for this result go with it.
+    try {
+        Check(SQLExecDirectW(handle, Utf16(text), SQLINTEGER(text.size())), handle);
+        for (;;) {
+            const std::size_t index = results.size();
+            const QByteArray shape = index < shapes.size() ? shapes[index] : QByteArray();
+            OdbcLayout* layout = &texts.Unnamed;
+            if (shape.isEmpty()) {
+                texts.Unnamed = DescribeResult(handle, texts.Connection, batchRows, false);
+            } else {
+                auto [at, added] = texts.Kept.try_emplace(shape);
+                if (added)
+                    at->second = DescribeResult(handle, texts.Connection, batchRows, true);
+                layout = &at->second;
+            }
+            if (layout != texts.Bound)
+                SQLFreeStmt(handle, SQL_UNBIND);
+            OdbcKeptResult& result = results.emplace_back();
+            result.Records = ReadRows(handle, *layout, layout == texts.Bound, result.Columns);
+            texts.Bound = layout == &texts.Unnamed ? nullptr : layout;
+            const SQLRETURN more = SQLMoreResults(handle);
+            if (more == SQL_NO_DATA)
+                return results;
+            Check(more, handle);
+        }
+    } catch (...) {
+        // The statement is left without a cursor or bindings for the next text.
+        SQLFreeStmt(handle, SQL_CLOSE);
         SQLFreeStmt(handle, SQL_UNBIND);
-        SQLSetStmtAttr(handle, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
-        const SQLRETURN more = SQLMoreResults(handle);
-        if (more == SQL_NO_DATA)
-            return results;
-        Check(more, handle);
+        texts.Bound = nullptr;
+        throw;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ResultColumn.h"
 #include "RowStream.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -37,10 +38,25 @@ struct OdbcKeptResult {
     qsizetype Records = 0;
 };
 
+// What reading texts of several queries on one connection keeps from one text to the next: a
+// statement handle, and the layout of the results of each shape with the blocks bound for it.
+struct OdbcTextReading;
+struct OdbcTextReadingFree {
+    void operator()(OdbcTextReading* reading) const;
+};
+using OdbcTexts = std::unique_ptr<OdbcTextReading, OdbcTextReadingFree>;
+OdbcTexts NewOdbcTexts(void* connection);
+// Forgets the layout of a shape whose statement is gone.
+void ForgetOdbcShape(OdbcTextReading& texts, const QByteArray& shape);
+
 // Runs a text of several queries, which psqlODBC sends in one exchange, and keeps the result
 // of each, in their order, as ReadOdbcResult does. Raises EDatabaseError as it does when any
-// of them fails (psqlODBC then gives none of the results).
-std::vector<OdbcKeptResult> ReadOdbcResults(void* connection, const QString& text,
+// of them fails (psqlODBC then gives none of the results). Queries given the same shape (the
+// name of a prepared statement they run, say; none where empty or not given) have results of
+// the same columns: those are described once, and the blocks bound for them kept while such
+// results follow each other, also from one text to the next.
+std::vector<OdbcKeptResult> ReadOdbcResults(OdbcTextReading& texts, const QString& text,
+                                            const std::vector<QByteArray>& shapes = {},
                                             int batchRows = OdbcBatchRows);
 
 // Runs the bound form of a statement (BoundStatement.h) on a PostgreSQL server through ODBC:

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "tests/db/DriverReads.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace zr::test {
@@ -206,6 +208,38 @@ TEST_P(BoundChildStatement, AnEmptyValueRunsAsTextAndFailsThere) {
     EXPECT_EQ(run.RowTexts(0), QStringList({"40:7", "45:three"})); // the empty value prints none
 }
 
+// A level's totals statement is bound as the level's rows' statement is: on a server its code
+// is prepared, whether the connection reads ahead or not.
+TEST_P(BoundChildStatement, TotalsStatementsAreBoundAsTheRowsStatements) {
+    if (!GetParam().ConnectVariable || !GetParam().Binds)
+        GTEST_SKIP() << "the prepared statements are seen on a server that binds";
+    for (const TConnectionAccess access :
+         {TConnectionAccess::ReadWrite, TConnectionAccess::ReadOnly}) {
+        RecordedRun run(connect_, access);
+        run.Run(QStringLiteral("grouped.ini"), [](TZRPrinterData& job) {
+            job.Row1Section.SetText(
+                "SELECT n FROM generate_series(1, 2) n ORDER BY n\nTEXT,20,#STARTROW#,10,,0");
+            job.Row2Section.SetText("SELECT :DATA0 * 10 + m FROM generate_series(1, 2) m "
+                                    "ORDER BY 1\nTEXT,30,#STARTROW#,10,,0");
+            job.RowTotal2Section.SetText("SELECT /* level 2 */ :DATA0 * 100\n"
+                                         "TEXT,30,#STARTROW#,10,,0");
+            for (TStringList* section : {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section,
+                                         &job.RowTotal3Section, &job.RowTotal4Section})
+                section->Clear();
+        });
+        const QStringList texts = run.Texts(0);
+        for (const char* text : {"11", "12", "100", "21", "22", "200"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+        TADOQuery prepared;
+        prepared.SetConnection(run.Job().RowQuery->Connection());
+        prepared.SQL().Add(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE "
+                                          "statement LIKE '%level 2 */%'"));
+        prepared.Open();
+        EXPECT_GE(prepared.Fields(0).AsFloat(), 1)
+            << "read ahead: " << (access == TConnectionAccess::ReadOnly);
+    }
+}
+
 const ChildBackend childBackends[] = {
     {"SQLite", nullptr, DriverReads::Direct, "typeof(:DATA0)", true},
     {"SQLiteQtQuery", nullptr, DriverReads::QtQuery, "typeof(:DATA0)", true},
@@ -400,6 +434,32 @@ TEST_P(ChildStatementsReadAhead, PageSectionsReadAsThoseReadInTurn) {
     ASSERT_GT(pages[0].size(), 2);
     EXPECT_TRUE(pages[0][1].contains(u"sida"));
     EXPECT_EQ(pages[0], pages[1]);
+}
+
+// A page section's runs sent ahead for the coming pages each give one page its result: the
+// time each run took its value differs from page to page.
+TEST_P(ChildStatementsReadAhead, EachPageReadsItsOwnRunOfAPageSection) {
+    RecordedRun run(connect_, TConnectionAccess::ReadOnly);
+    run.Run(QStringLiteral("grouped.ini"), [&](TZRPrinterData& job) {
+        for (TStringList* other :
+             {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section, &job.RowTotal2Section,
+              &job.RowTotal3Section, &job.RowTotal4Section})
+            other->SetText(QString());
+        job.Row1Section.SetText(
+            Section("SELECT n, n FROM generate_series(1, 40) n ORDER BY 1", false, 0));
+        job.Row2Section.SetText(
+            Section("SELECT :DATA0 * 10 + m, m FROM generate_series(1, 3) m ORDER BY 2", false, 1));
+        job.MallSection.SetText("SELECT 'run ' || clock_timestamp()::text\nTEXT,20,20,10,,0");
+    });
+    ASSERT_GT(run.PageCount(), 3);
+    QSet<QString> runs;
+    for (int page = 0; page < run.PageCount(); ++page) {
+        const QStringList texts =
+            run.Texts(page).filter(QRegularExpression(QStringLiteral("^run ")));
+        ASSERT_EQ(texts.size(), 1) << "page " << page;
+        runs.insert(texts.front());
+    }
+    EXPECT_EQ(runs.size(), run.PageCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ChildStatementsReadAhead,
