@@ -14,7 +14,8 @@
 # ZR_BENCH_SHARED names the folder of make_db.py and verify_pdf.py (../shared/bench),
 # ZR_BENCH_WORK the folder for the databases and PDFs (/tmp/zr-report-bench), and
 # ZR_BENCH_RUNS how many times each run is repeated (3; the fastest counts). ZR_BENCH_CLIENT_CPUS
-# pins zreport to those cores (`taskset -c`); run the script under `taskset` to pin the server.
+# pins zreport to those cores (`taskset -c`), ZR_BENCH_SERVER_CPUS the server (started pinned:
+# its backends inherit the cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
@@ -22,7 +23,9 @@ shared=${ZR_BENCH_SHARED:-$root/../shared/bench}
 work=${ZR_BENCH_WORK:-/tmp/zr-report-bench}
 runs=${ZR_BENCH_RUNS:-3}
 pin=()
+server_pin=()
 [ -z "${ZR_BENCH_CLIENT_CPUS:-}" ] || pin=(taskset -c "$ZR_BENCH_CLIENT_CPUS")
+[ -z "${ZR_BENCH_SERVER_CPUS:-}" ] || server_pin=(taskset -c "$ZR_BENCH_SERVER_CPUS")
 mkdir -p "$work"
 cmake --build "$build" --target zreport >/dev/null
 export QT_QPA_PLATFORM=offscreen
@@ -31,7 +34,7 @@ export ZR_SERVICES_DIR
 ZR_SERVICES_DIR=$(mktemp -d /tmp/zr-bench-services.XXXXXX)
 chmod 755 "$ZR_SERVICES_DIR"
 trap '"$root/tools/services/postgres.sh" stop >/dev/null 2>&1 || true; rm -rf "$ZR_SERVICES_DIR"' EXIT
-"$root/tools/services/postgres.sh" start
+"${server_pin[@]}" "$root/tools/services/postgres.sh" start
 set -a && . "$ZR_SERVICES_DIR/postgres.env" && set +a
 port=$(sed -n 's/.*Port=\([0-9]*\).*/\1/p' <<<"$ZR_PG_CONNECT")
 bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)

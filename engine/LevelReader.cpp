@@ -48,6 +48,9 @@ int TLevelReader::Open(int level, TADOQuery* parent, const TReadPlace& place) {
         level > 1 && place.back() < int(above.Below.size()) ? &above.Below[place.back()] : nullptr;
     Level& current = levels_[level];
     current.Next.reset();
+    current.Totals.reset();
+    if (own)
+        current.Totals.emplace(own->Totals);
     if (opened && own) {
         current.Ran = own->Text;
         current.Below = std::move(opened->Below);
@@ -89,7 +92,8 @@ int TLevelReader::OpenTotals(int level, TADOQuery& query, const TADOQuery* paren
     const QString& rowsStatement = levels_[level].Ran;
     const SqlDialect dialect = query.Dialect();
     // Bound as it was expected with the level's statement (StatementsOfLevel).
-    std::optional<TBoundStatement> bound = TotalsStatement(level, parent, dialect);
+    const std::optional<std::optional<TBoundStatement>>& made = levels_[level].Totals;
+    std::optional<TBoundStatement> bound = made ? *made : TotalsStatement(level, parent, dialect);
     const QString statement = sections.Totals[0] == sections.Rows[0] ? rowsStatement
                               : bound                                ? bound->Text()
                                       : job_.ExpandFields(sections.Totals[0], parent, dialect);

@@ -55,6 +55,8 @@ private:
     // What is known of a level while its records print.
     struct Level {
         QString Ran; // the statement its query ran
+        // Its totals statement, where it was made with Ran before its turn (Statement::Totals).
+        std::optional<std::optional<TBoundStatement>> Totals;
         std::vector<Statement> Below;
         std::optional<Opened> Next; // the level below, opened ahead for the next record
     };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <optional>
 
@@ -162,9 +163,13 @@ void TPreviewPrinter::NewPage() {
         throw EAssertionFailed(QStringLiteral("Assertion failure"), kUnit, 414);
     impl_->pages.push_back(std::make_unique<TMetafile>());
     // The pages of a report are much alike: room for as many operations as the page before,
-    // so that the list seldom grows and its completion seldom moves it.
+    // so that the list seldom grows and its completion seldom moves it. A report's first page
+    // takes the size of the page recorded last in the process, as a batch prints one report
+    // after another.
+    static std::atomic<size_t> lastPageOps = 0;
     if (const size_t count = impl_->pages.size(); count > 1)
-        impl_->pages.back()->Ops.reserve(impl_->pages[count - 2]->Ops.size());
+        lastPageOps = impl_->pages[count - 2]->Ops.size();
+    impl_->pages.back()->Ops.reserve(lastPageOps);
     impl_->metrics = ReferenceMetrics();
     auto canvas = std::make_unique<TKelMetaFileCanvas>(*impl_->pages.back(), impl_->metrics);
     if (TKelMetaFileCanvas* previous = impl_->currentCanvas.get()) {

@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t OnTheirWay = 32;
 // On their way and taken before their reads.
 constexpr std::size_t MostAhead = 64;
-// Written to the server together, unless it has no more than these left to run: each write
-// costs the client a send and wakes the server.
-constexpr std::size_t FewestInAWrite = 4;
+// Those expected wait for the next read, which sends them in the order of their places and
+// writes them all in one write: reads follow expectations closely, and each write costs the
+// client a send and wakes the server. They go at once where the server has no more than these
+// left to run.
 constexpr std::size_t FewestRunning = 4;
 
 } // namespace
@@ -40,14 +41,17 @@ void PgReadAhead::Start() {
 }
 
 void PgReadAhead::Send() {
+    if (sent_.size() <= FewestRunning)
+        SendAndWrite();
+}
+
+void PgReadAhead::SendAndWrite() {
     if (!pipeline_)
         return;
     while (sent_.size() < OnTheirWay && sent_.size() + ready_.size() < MostAhead &&
            !expected_.Empty() && SendFirst())
         ++unwritten_;
-    // Several in one write, unless the server has little left to run.
-    if (unwritten_ >= FewestInAWrite || sent_.size() - unwritten_ <= FewestRunning)
-        Write();
+    Write();
 }
 
 void PgReadAhead::Write() {
@@ -80,7 +84,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
             throw EDatabaseError(*ready.Failure);
         }
         columns = std::move(ready.Columns);
-        Send();
+        SendAndWrite();
         return ready.Records;
     }
     if (const auto expected = expected_.Find(query); expected != expected_.End()) {
@@ -89,7 +93,7 @@ std::optional<qsizetype> PgReadAhead::Take(const PgBoundQuery& query,
         while (pipeline_ && !expected_.Empty() && expected_.First()->first <= place && SendFirst())
             ++unwritten_;
     }
-    Write(); // nothing waits for a result still in libpq's buffer
+    SendAndWrite(); // nothing waits for a result still in libpq's buffer
     for (;;) {
         if (sent_.empty())
             return std::nullopt; // not sent, or expected again after a failure before it

@@ -19,12 +19,13 @@ namespace zr {
 // runs the next ones while the client prints the last, and none waits for an exchange of its
 // own. The queries expected are sent in the order of their places, those to be read first
 // first, up to 32 on their way at a time and 64 ahead with the results taken before their
-// reads, a few in one write with one flush request after them (the server writes their
-// results out as they are made; one request for each would make a write of the server's for
-// each). A read takes its query's result wherever it is: the results on their way before it
-// are kept for their own reads. Nothing else may run on the connection
-// while queries are on their way: Settle takes their results out of the pipeline first and
-// keeps them; the queries not sent yet wait for the next start.
+// reads; those expected meanwhile go out together at the next read (or sooner where the
+// server has little left to run), in one write with one flush request after them (the server
+// writes their results out as they are made; one request for each would make a write of the
+// server's for each). A read takes its query's result wherever it is: the results on their way
+// before it are kept for their own reads. Nothing else may run on the connection while queries
+// are on their way: Settle takes their results out of the pipeline first and keeps them; the
+// queries not sent yet wait for the next start.
 class PgReadAhead {
 public:
     // A query expected to be read, and the name of its prepared statement.
@@ -46,7 +47,8 @@ public:
     bool Sending() const { return pipeline_; }
     // Enters pipeline mode and sends what is expected, as far as there is room.
     void Start();
-    // Sends what is expected while there is room; nothing unless Sending.
+    // Sends what is expected while there is room where the server has little left to run;
+    // else it goes with the next read. Nothing unless Sending.
     void Send();
     // Takes the query's result into columns (Has must hold), sending it first where it is
     // only expected; returns its record count. None where it cannot be sent (not Sending), and
@@ -74,6 +76,8 @@ private:
         qsizetype Records = 0;
         std::optional<QString> Failure;
     };
+    // Sends what is expected while there is room, and writes it; nothing unless Sending.
+    void SendAndWrite();
     // Sends the first expected query to libpq's buffer; whether it went.
     bool SendFirst();
     // Writes what libpq holds to the server, with a flush request after it.

@@ -159,10 +159,11 @@ std::unique_ptr<RowStream> PgReader::StreamResult(const QString& text,
 
 qsizetype PgReader::Read(const QString& statement, const TBoundStatement& bound,
                          std::vector<ResultColumn>& columns) {
-    const ConnectionGuard::Taken taken = guard_.Take(!PgCursorTextLength(statement));
     const std::optional<PgBoundQuery> query = PgBoundQueryOf(bound);
     if (!query)
         return Read(statement, columns);
+    // One query that a cursor could read (its code is): a stream open meanwhile stays open.
+    const ConnectionGuard::Taken taken = guard_.Take();
     if (readAhead_.Has(*query)) {
         // Again once, where a failure ahead ended the pipeline before the query ran.
         for (int attempt = 0; attempt < 2; ++attempt) {

@@ -96,15 +96,11 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
                                nullptr, nullptr, 0) == 1;
 }
 
-qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    const std::optional<qsizetype> records = TakePipelinedRows(connection, columns);
-    if (!records)
-        throw EDatabaseError(PgServerMessage(connection, nullptr));
-    return *records;
-}
+namespace {
 
-std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    PQsetSingleRowMode(connection);
+// The results of the query whose results come next, as they come, into the columns: none
+// where it did not run because a query before it in the pipeline failed.
+std::optional<qsizetype> TakeResults(PGconn* connection, std::vector<ResultColumn>& columns) {
     PgResultHandle failed;
     bool described = false;
     bool aborted = false;
@@ -129,6 +125,20 @@ std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<Resul
     if (aborted)
         return std::nullopt;
     return records;
+}
+
+} // namespace
+
+qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns) {
+    PQsetSingleRowMode(connection);
+    const std::optional<qsizetype> records = TakeResults(connection, columns);
+    if (!records)
+        throw EDatabaseError(PgServerMessage(connection, nullptr));
+    return *records;
+}
+
+std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns) {
+    return TakeResults(connection, columns);
 }
 
 } // namespace zr

@@ -21,8 +21,10 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
 // libpq holds one row at a time besides the columns; returns their count. Raises EDatabaseError
 // with the server's message, once the query's results are all taken.
 qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns);
-// As TakeRows, for a query in a pipeline: none where the query did not run because a query
-// before it in the pipeline failed.
+// The whole result of the query sent first of those on their way in a pipeline, in one piece:
+// libpq makes one result for all its rows, where a result a row would cost an allocation and a
+// copy of the description each (the rows are kept in columns either way). None where the query
+// did not run because a query before it in the pipeline failed. Raises as TakeRows does.
 std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns);
 
 } // namespace zr

@@ -17,21 +17,32 @@ std::string_view Compress(std::string_view input) {
 } // namespace
 
 void DeflateQueue::Push(std::string input, Write write) {
-    if (pending_.size() + (held_ ? 1 : 0) >= Depth)
+    if (pending_.size() + held_.size() >= Depth)
         WriteOldest();
-    if (held_)
-        Start(std::move(*held_));
-    held_ = Held{std::move(input), std::move(write)};
+    held_.push_back({std::move(input), std::move(write)});
+    if (held_.size() == Batch)
+        StartHeld();
 }
 
-void DeflateQueue::Start(Held held) {
-    auto result = std::make_shared<std::promise<std::string>>();
-    pending_.push_back({result->get_future(), std::move(held.WriteOut)});
-    QThreadPool::globalInstance()->start([result, input = std::move(held.Input)] {
-        try {
-            result->set_value(std::string(Compress(input)));
-        } catch (...) {
-            result->set_exception(std::current_exception());
+void DeflateQueue::StartHeld() {
+    struct Job {
+        std::string Input;
+        std::promise<std::string> Result;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    jobs->reserve(held_.size());
+    for (Held& held : held_) {
+        Job& job = jobs->emplace_back(Job{std::move(held.Input), {}});
+        pending_.push_back({job.Result.get_future(), std::move(held.WriteOut)});
+    }
+    held_.clear();
+    QThreadPool::globalInstance()->start([jobs] {
+        for (Job& job : *jobs) {
+            try {
+                job.Result.set_value(std::string(Compress(job.Input)));
+            } catch (...) {
+                job.Result.set_exception(std::current_exception());
+            }
         }
     });
 }
@@ -39,11 +50,11 @@ void DeflateQueue::Start(Held held) {
 void DeflateQueue::Drain() {
     while (!pending_.empty())
         WriteOldest();
-    if (!held_)
-        return;
-    const Held last = std::move(*held_);
-    held_.reset();
-    last.WriteOut(Compress(last.Input));
+    while (!held_.empty()) {
+        const Held last = std::move(held_.front());
+        held_.erase(held_.begin());
+        last.WriteOut(Compress(last.Input));
+    }
 }
 
 void DeflateQueue::WriteOldest() {

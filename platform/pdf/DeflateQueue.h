@@ -3,21 +3,24 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zr::pdf {
 
 // Compresses streams on Qt's global thread pool while the writer goes on with the next pages.
 // Each stream's write runs on the calling thread, in the order the streams were pushed; at
 // most Depth are in flight, and the oldest is written when another comes, so the file's
-// bytes do not depend on the machine or on timing. The newest stream waits for the next one
-// before it goes to the pool, and the last is compressed by Drain on the calling thread: a
-// document of one page hands nothing to another thread.
+// bytes do not depend on the machine or on timing. Streams go to the pool Batch at a time,
+// one task compressing them in turn, since waking a pool thread for each page costs more than
+// a page's compression saves; the last few are compressed by Drain on the calling thread: a
+// document of a few pages hands nothing to another thread.
 class DeflateQueue {
 public:
     static constexpr size_t Depth = 16;
+    static constexpr size_t Batch = 4;
+    static_assert(Batch < Depth);
     using Write = std::function<void(std::string_view compressed)>;
 
     DeflateQueue() = default;
@@ -39,11 +42,11 @@ private:
         std::string Input;
         Write WriteOut;
     };
-    void Start(Held held);
+    void StartHeld();
     void WriteOldest();
 
     std::deque<Pending> pending_; // on the pool, oldest first
-    std::optional<Held> held_;    // the newest, not yet started
+    std::vector<Held> held_;      // the newest, not yet started
 };
 
 } // namespace zr::pdf

@@ -16,7 +16,7 @@ void PageThread::Push(TMetafile&& page) {
     std::unique_lock lock(mutex_);
     if (!failure_ && queued_ == Depth) {
         callerWaiting_ = true;
-        roomMade_.wait(lock, [this] { return failure_ || queued_ < Depth; });
+        roomMade_.wait(lock, [this] { return failure_ || queued_ <= Depth - WakeAt; });
         callerWaiting_ = false;
     }
     if (failure_)
@@ -86,8 +86,10 @@ void PageThread::Run() {
             failure_ = failure;
         first_ = (first_ + 1) % Depth;
         --queued_;
-        if (callerWaiting_)
-            roomMade_.notify_one(); // room for the next page, or the failure
+        // Room for the next pages, or the failure: a caller woken for each page drawn would
+        // cost more than it gains.
+        if (callerWaiting_ && (failure_ || queued_ <= Depth - WakeAt))
+            roomMade_.notify_one();
     }
 }
 

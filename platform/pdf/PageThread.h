@@ -30,8 +30,9 @@ public:
     PageThread(const PageThread&) = delete;
     PageThread& operator=(const PageThread&) = delete;
 
-    // Queues the page, waiting while Depth pages wait; the page is left holding an earlier,
-    // drawn page's operations, only to be dropped. Raises the failure of an earlier page.
+    // Queues the page; while Depth pages wait, it waits until WakeAt of them are drawn. The page is
+    // left holding an earlier, drawn page's operations, only to be dropped. Raises the failure of
+    // an earlier page.
     void Push(TMetafile&& page);
     // Waits until every queued page is drawn and stops the thread (a later Push starts it
     // again). Raises the failure of a page.

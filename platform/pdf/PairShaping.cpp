@@ -82,7 +82,9 @@ bool PairShaping::Width(QStringView text, double scale, double& width) {
 }
 
 // Hands each character's glyph and kerned advance to take, in order; false when the text
-// does not qualify, possibly after some characters were handed over.
+// does not qualify, possibly after some characters were handed over. A pair is only simple when
+// both its characters are, so after the first character one look-up in the pair table tells
+// whether the next character qualifies; tables not yet measured are filled on the way.
 template <typename Take> bool PairShaping::Walk(QStringView text, Take take) {
     const size_t n = size_t(text.size());
     if (n == 0)
@@ -97,44 +99,46 @@ template <typename Take> bool PairShaping::Walk(QStringView text, Take take) {
     Model& model = latin ? latin_ : common_;
     if (!Usable(model))
         return false;
+    const Single* const singles = model.Singles.data();
+    const Pair* const pairs = model.Pairs.data();
+    unsigned previous = unsigned(s[0]) - First;
+    if (previous >= Count)
+        return false;
+    if (singles[previous].State == Known::NotYet)
+        Measure(model, previous);
+    if (singles[previous].State != Known::Simple)
+        return false;
     // The previous character waits for the kerning of the pair it begins.
-    unsigned previous = 0;
-    uint32_t previousGlyph = 0;
-    int32_t previousAdvance = 0;
-    for (size_t i = 0; i < n; ++i) {
+    uint32_t previousGlyph = singles[previous].Glyph;
+    int32_t previousAdvance = singles[previous].Advance;
+    for (size_t i = 1; i < n; ++i) {
         const unsigned c = unsigned(s[i]) - First;
         if (c >= Count)
             return false;
-        const Single& single =
-            model.Singles[c].State == Known::NotYet ? Measure(model, c) : model.Singles[c];
-        if (single.State != Known::Simple)
-            return false;
-        int32_t advance = single.Advance;
-        if (i > 0) {
-            const unsigned at = previous * Count + c;
-            const Pair& pair = model.Pairs[at].State == Known::NotYet ? Measure(model, previous, c)
-                                                                      : model.Pairs[at];
-            if (pair.State != Known::Simple)
+        const Pair* const pair = pairs + previous * Count + c;
+        if (pair->State != Known::Simple) {
+            if (pair->State == Known::NotSimple)
                 return false;
-            take(previousGlyph, previousAdvance + pair.First);
-            advance += pair.Second;
+            if (singles[c].State == Known::NotYet)
+                Measure(model, c);
+            if (singles[c].State != Known::Simple ||
+                Measure(model, previous, c).State != Known::Simple)
+                return false;
         }
+        take(previousGlyph, previousAdvance + pair->First);
         previous = c;
-        previousGlyph = single.Glyph;
-        previousAdvance = advance;
+        previousGlyph = singles[c].Glyph;
+        previousAdvance = singles[c].Advance + pair->Second;
     }
     take(previousGlyph, previousAdvance);
     return true;
 }
 
-bool PairShaping::Usable(Model& model) {
-    if (!model.Checked) {
-        model.Beyond = GlyphsBeyondPairs(face_.HbFace(), hb_script_t(model.Script));
-        model.Checked = true;
-        if (model.Beyond)
-            model.Pairs.resize(Count * Count);
-    }
-    return model.Beyond.has_value();
+void PairShaping::Check(Model& model) {
+    model.Beyond = GlyphsBeyondPairs(face_.HbFace(), hb_script_t(model.Script));
+    model.Checked = true;
+    if (model.Beyond)
+        model.Pairs.resize(Count * Count);
 }
 
 const PairShaping::Single& PairShaping::Measure(Model& model, unsigned index) {

@@ -58,7 +58,12 @@ private:
     };
 
     template <typename Take> bool Walk(QStringView text, Take take);
-    bool Usable(Model& model);
+    bool Usable(Model& model) {
+        if (!model.Checked)
+            Check(model);
+        return model.Beyond.has_value();
+    }
+    void Check(Model& model);
     // Measure a character, or a pair of characters whose singles are simple; by index in the
     // tables (the character less First).
     const Single& Measure(Model& model, unsigned index);

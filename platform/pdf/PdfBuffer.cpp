@@ -20,6 +20,45 @@ int64_t RoundHalfAwayFromZero(double value) {
     return whole;
 }
 
+// The decimal rounded to Places places, written from its last digit backwards and appended at
+// once; a constant number of places makes the divisions multiplies.
+template <int Places> void AppendDecimal(std::string& bytes, double value) {
+    constexpr uint64_t scale = [] {
+        uint64_t power = 1;
+        for (int i = 0; i < Places; ++i)
+            power *= 10;
+        return power;
+    }();
+    if (!std::isfinite(value) || std::fabs(value) > 1e12)
+        value = 0;
+    const int64_t scaled = RoundHalfAwayFromZero(value * double(scale));
+    uint64_t magnitude = scaled < 0 ? uint64_t(-scaled) : uint64_t(scaled);
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    uint64_t fraction = magnitude % scale;
+    if (fraction != 0) {
+        int shown = Places;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --shown;
+        }
+        for (; shown > 0; --shown) {
+            *--first = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--first = '.';
+    }
+    magnitude /= scale;
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (scaled < 0)
+        *--first = '-';
+    bytes.append(first, size_t(end - first));
+}
+
 bool NeedsEscape(char c) {
     return c == '(' || c == ')' || c == '\\' || c == '\r' || c == '\n';
 }
@@ -33,32 +72,22 @@ void PdfBuffer::AppendInteger(int64_t value) {
 }
 
 PdfBuffer& PdfBuffer::Decimal(double value, int places) {
-    static constexpr int64_t scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    places = places < 0 ? 0 : places > 6 ? 6 : places;
-    const int64_t scale = scales[places];
-    if (!std::isfinite(value) || std::fabs(value) > 1e12)
-        value = 0;
-    int64_t scaled = RoundHalfAwayFromZero(value * double(scale));
-    if (scaled < 0) {
-        bytes_.push_back('-');
-        scaled = -scaled;
-    }
-    AppendInteger(scaled / scale);
-    int64_t fraction = scaled % scale;
-    if (fraction == 0)
-        return *this;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
-    }
-    char digits[8];
-    for (int i = places - 1; i >= 0; --i) {
-        digits[i] = char('0' + fraction % 10);
-        fraction /= 10;
-    }
-    bytes_.push_back('.');
-    bytes_.append(digits, size_t(places));
+    static constexpr void (*byPlaces[])(std::string&, double) = {
+        AppendDecimal<0>, AppendDecimal<1>, AppendDecimal<2>, AppendDecimal<3>,
+        AppendDecimal<4>, AppendDecimal<5>, AppendDecimal<6>};
+    byPlaces[places < 0 ? 0 : places > 6 ? 6 : places](bytes_, value);
     return *this;
+}
+
+size_t PdfBuffer::EscapeByte(char c, char* out) {
+    if (!NeedsEscape(c)) {
+        out[0] = c;
+        return 1;
+    }
+    out[0] = '\\';
+    // Line ends inside strings would be read back as a plain newline.
+    out[1] = c == '\r' ? 'r' : c == '\n' ? 'n' : c;
+    return 2;
 }
 
 PdfBuffer& PdfBuffer::LiteralString(std::string_view bytes) {
@@ -69,9 +98,8 @@ PdfBuffer& PdfBuffer::LiteralString(std::string_view bytes) {
         if (!NeedsEscape(*c))
             continue;
         bytes_.append(plain, c);
-        bytes_.push_back('\\');
-        // Line ends inside strings would be read back as a plain newline.
-        bytes_.push_back(*c == '\r' ? 'r' : *c == '\n' ? 'n' : *c);
+        char escaped[2];
+        bytes_.append(escaped, EscapeByte(*c, escaped));
         plain = c + 1;
     }
     bytes_.append(plain, end);

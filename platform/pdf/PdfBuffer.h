@@ -40,6 +40,15 @@ public:
     PdfBuffer& Decimal(double value, int places = 3);
     // Bytes as a literal string "(...)", escaping what must be escaped.
     PdfBuffer& LiteralString(std::string_view bytes);
+    // Bytes escaped as EscapeByte does, as a literal string "(...)".
+    PdfBuffer& EscapedString(std::string_view escaped) {
+        bytes_.push_back('(');
+        bytes_.append(escaped);
+        bytes_.push_back(')');
+        return *this;
+    }
+    // The byte as it stands in a literal string, one or two bytes into out; their count.
+    static size_t EscapeByte(char c, char* out);
     // Four hex digits <XXXX>, as in CMaps.
     PdfBuffer& Hex16(uint32_t code);
     // UTF-16 code units as one hex string <XXXX...>.

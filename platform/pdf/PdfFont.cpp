@@ -25,29 +25,27 @@ double GlyphSpaceWidth(const FontFace& face, uint32_t glyph) {
 
 PdfFont::PdfFont(const FontFace& face, int objectNumber, QByteArray resourceName)
     : face_(face), objectNumber_(objectNumber), resourceName_(std::move(resourceName)),
-      widths_(face.GlyphCount(), -1.0), used_(face.GlyphCount(), false) {}
+      drawn_(face.GlyphCount()) {}
 
-double PdfFont::LookUpWidth(uint32_t glyph) {
-    if (glyph >= widths_.size())
-        return 0;
-    double& width = widths_[glyph];
-    if (width < 0)
-        width = GlyphSpaceWidth(face_, glyph);
-    return width;
-}
-
-void PdfFont::Use(uint32_t glyph, const char16_t* text, size_t length) {
-    if (glyph >= used_.size() || used_[glyph])
-        return;
-    used_[glyph] = true;
+PdfFont::DrawnGlyph PdfFont::Use(uint32_t glyph, const char16_t* text, size_t length) {
+    DrawnGlyph drawn;
+    for (const char byte : {char(glyph >> 8), char(glyph & 0xFF)})
+        drawn.CodeLength += uint8_t(PdfBuffer::EscapeByte(byte, drawn.Code + drawn.CodeLength));
+    if (glyph >= drawn_.size())
+        return drawn;
+    if (drawn_[glyph].CodeLength > 0)
+        return drawn_[glyph];
+    drawn.Width = GlyphSpaceWidth(face_, glyph);
+    drawn_[glyph] = drawn;
     if (length > 0)
         texts_.emplace(glyph, std::u16string(text, length));
+    return drawn;
 }
 
 std::vector<uint32_t> PdfFont::UsedGlyphs() const {
     std::vector<uint32_t> glyphs;
-    for (uint32_t g = 0; g < used_.size(); ++g)
-        if (used_[g])
+    for (uint32_t g = 0; g < drawn_.size(); ++g)
+        if (drawn_[g].CodeLength > 0)
             glyphs.push_back(g);
     return glyphs;
 }

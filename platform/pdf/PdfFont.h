@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -26,20 +27,26 @@ public:
     int ObjectNumber() const { return objectNumber_; }
     const QByteArray& ResourceName() const { return resourceName_; }
 
-    // The glyph's advance in thousandths of an em, exactly as the widths array states it.
-    double Width(uint32_t glyph) {
-        return glyph < widths_.size() && widths_[glyph] >= 0 ? widths_[glyph] : LookUpWidth(glyph);
-    }
-    bool Knows(uint32_t glyph) const { return glyph >= used_.size() || used_[glyph]; }
-    // Records a drawn glyph and, the first time, the text it stands for.
-    void Use(uint32_t glyph, const char16_t* text, size_t length);
+    // What the page content writes for a glyph: its advance in thousandths of an em, exactly
+    // as the widths array states it, and its two-byte code as it stands in a literal string
+    // (escaped where PDF needs it).
+    struct DrawnGlyph {
+        double Width = 0;
+        char Code[4] = {};
+        uint8_t CodeLength = 0; // 0 while the glyph was never drawn
+    };
+
+    // The glyphs by id, as drawn before: an entry whose CodeLength is 0 was never drawn.
+    std::span<const DrawnGlyph> DrawnGlyphs() const { return drawn_; }
+    // Records a drawn glyph and the text it stands for; ids beyond the face draw nothing and
+    // take no width.
+    DrawnGlyph Use(uint32_t glyph, const char16_t* text, size_t length);
 
     void Write(PdfFile& file, PdfDeflater& deflater) const;
 
 private:
     std::vector<uint32_t> UsedGlyphs() const;
     QByteArray SubsetName(const std::vector<uint32_t>& glyphs) const;
-    double LookUpWidth(uint32_t glyph);
     int WriteFontProgram(PdfFile& file, PdfDeflater& deflater,
                          const std::vector<uint32_t>& glyphs) const;
     int WriteDescriptor(PdfFile& file, const QByteArray& name, int program) const;
@@ -49,8 +56,7 @@ private:
     const FontFace& face_;
     int objectNumber_;
     QByteArray resourceName_;
-    std::vector<double> widths_; // by glyph id; negative until looked up
-    std::vector<bool> used_;     // by glyph id
+    std::vector<DrawnGlyph> drawn_; // by glyph id
     std::unordered_map<uint32_t, std::u16string> texts_;
 };
 

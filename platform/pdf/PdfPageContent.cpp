@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace zr::pdf {
@@ -18,18 +19,44 @@ constexpr double PositionTolerance = 0.02;
 // Control point distance of a quarter ellipse as cubic Bezier, relative to its radius.
 constexpr double Kappa = 0.5522847498;
 
-// The text a glyph stands for: its cluster's characters for the first glyph of a cluster,
-// nothing for the glyphs after it.
-QStringView ClusterText(const ShapedRun& run, size_t i) {
-    const uint32_t start = run.Clusters[i];
-    if (i > 0 && run.Clusters[i - 1] == start)
-        return {};
-    uint32_t end = uint32_t(run.Text.size());
-    for (uint32_t cluster : run.Clusters)
-        if (cluster > start && cluster < end)
-            end = cluster;
-    return QStringView(run.Text).mid(start, end - start);
-}
+// The glyphs of a shaped run, with the text each stands for: its cluster's characters for the
+// first glyph of a cluster, nothing for the glyphs after it.
+struct ShapedRunGlyphs {
+    const ShapedRun& Run;
+
+    size_t Count() const { return Run.Glyphs.size(); }
+    uint32_t Glyph(size_t i) const { return Run.Glyphs[i]; }
+    double Advance(size_t i) const { return Run.Advances[i]; }
+    QStringView Text(size_t i) const {
+        const uint32_t start = Run.Clusters[i];
+        if (i > 0 && Run.Clusters[i - 1] == start)
+            return {};
+        uint32_t end = uint32_t(Run.Text.size());
+        for (uint32_t cluster : Run.Clusters)
+            if (cluster > start && cluster < end)
+                end = cluster;
+        return QStringView(Run.Text).mid(start, end - start);
+    }
+};
+
+// The glyphs of a text from the pair tables, one for each character. Plain pointers, which the
+// glyph codes written in between cannot be taken to change.
+struct PairRunGlyphs {
+    PairRunGlyphs(const PairGlyphs& pairs, const QString& text)
+        : Glyphs(pairs.Glyphs.data()), Advances(pairs.Advances.data()), Scale(pairs.Scale),
+          Size(pairs.Glyphs.size()), Characters(text.constData()) {}
+
+    size_t Count() const { return Size; }
+    uint32_t Glyph(size_t i) const { return Glyphs[i]; }
+    double Advance(size_t i) const { return Advances[i] * Scale; }
+    QStringView Text(size_t i) const { return {Characters + i, 1}; }
+
+    const uint32_t* Glyphs;
+    const int32_t* Advances;
+    double Scale;
+    size_t Size;
+    const QChar* Characters;
+};
 
 } // namespace
 
@@ -56,8 +83,10 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
         return;
     TextShaper& shaper = TextShaper::Instance();
     const FontMetrics metrics = shaper.Metrics(font);
-    const ShapedText& shaped = shaper.Shape(font, op.Text);
-    if (shaped.Runs.empty())
+    // Most texts come from the pair tables, which give the glyphs without a shaped text.
+    const PairGlyphs* pairs = shaper.ShapeFromPairs(font, op.Text);
+    const ShapedText* shaped = pairs ? nullptr : &shaper.Shape(font, op.Text);
+    if (shaped && shaped->Runs.empty())
         return;
     const double baseline = op.Y + metrics.Ascent;
 
@@ -65,15 +94,23 @@ void PdfPageContent::DrawOp(const TTextOp& op) {
     out_ << TextMatrixStart(size);
     Point(op.X, baseline);
     out_ << " Tm";
-    WriteGlyphs(shaped, size);
+    double written = 0; // where the PDF reader's pen is, pixels from the text's start
+    double shapedX = 0; // where the shaper put it
+    if (pairs) {
+        WriteGlyphs(resources_.Font(*pairs->Face), PairRunGlyphs(*pairs, op.Text), size, written,
+                    shapedX);
+    } else {
+        for (const ShapedRun& run : shaped->Runs)
+            WriteGlyphs(resources_.Font(*run.Face), ShapedRunGlyphs{run}, size, written, shapedX);
+    }
     out_ << " ET\n";
 
+    // The shaped advances added in order are the text's width.
+    const double width = shapedX;
     if (font.Style.Underline)
-        FillRect(op.X, baseline + metrics.UnderlinePosition, shaped.Width,
-                 metrics.UnderlineThickness);
+        FillRect(op.X, baseline + metrics.UnderlinePosition, width, metrics.UnderlineThickness);
     if (font.Style.StrikeOut)
-        FillRect(op.X, baseline - metrics.StrikeoutPosition, shaped.Width,
-                 metrics.StrikeoutThickness);
+        FillRect(op.X, baseline - metrics.StrikeoutPosition, width, metrics.StrikeoutThickness);
 }
 
 // Text space is flipped back upright and scaled to the pixel size, so that 1 Tf suffices.
@@ -90,44 +127,53 @@ const std::string& PdfPageContent::TextMatrixStart(double pixelSize) {
     return matrixStart_;
 }
 
-void PdfPageContent::WriteGlyphs(const ShapedText& shaped, double pixelSize) {
-    double written = 0; // where the PDF reader's pen is, pixels from the text's start
-    double shapedX = 0; // where the shaper put it
-    for (const ShapedRun& run : shaped.Runs) {
-        PdfFont& font = resources_.Font(*run.Face);
-        if (font_ != &font) {
-            out_ << " /" << font.ResourceName() << " 1 Tf";
-            font_ = &font;
-        }
-        out_ << " [";
-        // Two bytes per glyph, written out as one string between position adjustments.
-        glyphCodes_.resize(2 * run.Glyphs.size());
-        char* const codes = glyphCodes_.data();
-        size_t pending = 0;
-        for (size_t i = 0; i < run.Glyphs.size(); ++i) {
-            const uint32_t glyph = run.Glyphs[i];
-            if (!font.Knows(glyph)) {
-                const QStringView text = ClusterText(run, i);
-                font.Use(glyph, text.utf16(), size_t(text.size()));
-            }
-            const double drift = written - shapedX;
-            if (std::fabs(drift) > PositionTolerance) {
-                if (pending > 0)
-                    out_.LiteralString({codes, pending});
-                pending = 0;
-                const double adjustment = std::round(drift * 100000.0 / pixelSize) / 100.0;
-                out_.Decimal(adjustment, 2);
-                written -= adjustment * pixelSize / 1000.0;
-            }
-            codes[pending++] = char(glyph >> 8);
-            codes[pending++] = char(glyph & 0xFF);
-            written += font.Width(glyph) * pixelSize / 1000.0;
-            shapedX += run.Advances[i];
-        }
-        if (pending > 0)
-            out_.LiteralString({codes, pending});
-        out_ << "] TJ";
+// One run's glyphs as a TJ array, each glyph's code as the font states it, with a position
+// adjustment wherever the glyphs' widths have drifted from the shaped positions.
+template <typename Glyphs>
+void PdfPageContent::WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelSize,
+                                 double& writtenX, double& shapedAt) {
+    if (font_ != &font) {
+        out_ << " /" << font.ResourceName() << " 1 Tf";
+        font_ = &font;
     }
+    out_ << " [";
+    // The codes are written out as one string between position adjustments.
+    const size_t count = run.Count();
+    if (glyphCodes_.size() < sizeof(PdfFont::DrawnGlyph::Code) * count)
+        glyphCodes_.resize(sizeof(PdfFont::DrawnGlyph::Code) * count);
+    char* const codes = glyphCodes_.data();
+    size_t pending = 0;
+    // Kept in locals, which the bytes written cannot alias.
+    std::span<const PdfFont::DrawnGlyph> known = font.DrawnGlyphs();
+    double written = writtenX, shapedX = shapedAt;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t glyph = run.Glyph(i);
+        PdfFont::DrawnGlyph drawn;
+        if (glyph < known.size() && known[glyph].CodeLength > 0) {
+            drawn = known[glyph];
+        } else {
+            const QStringView text = run.Text(i);
+            drawn = font.Use(glyph, text.utf16(), size_t(text.size()));
+        }
+        const double drift = written - shapedX;
+        if (std::fabs(drift) > PositionTolerance) {
+            if (pending > 0)
+                out_.EscapedString({codes, pending});
+            pending = 0;
+            const double adjustment = std::round(drift * 100000.0 / pixelSize) / 100.0;
+            out_.Decimal(adjustment, 2);
+            written -= adjustment * pixelSize / 1000.0;
+        }
+        std::memcpy(codes + pending, drawn.Code, sizeof drawn.Code);
+        pending += drawn.CodeLength;
+        written += drawn.Width * pixelSize / 1000.0;
+        shapedX += run.Advance(i);
+    }
+    if (pending > 0)
+        out_.EscapedString({codes, pending});
+    out_ << "] TJ";
+    writtenX = written;
+    shapedAt = shapedX;
 }
 
 void PdfPageContent::DrawOp(const TLineOp& op) {

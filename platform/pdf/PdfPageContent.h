@@ -28,7 +28,9 @@ private:
     void DrawOp(const TBarcodeOp& op);
 
     const std::string& TextMatrixStart(double pixelSize); // "BT" and the matrix up to x, y
-    void WriteGlyphs(const ShapedText& shaped, double pixelSize);
+    template <typename Glyphs>
+    void WriteGlyphs(PdfFont& font, const Glyphs& run, double pixelSize, double& writtenX,
+                     double& shapedAt);
     void FillRect(double x, double y, double width, double height);
     void RoundRectPath(double x1, double y1, double x2, double y2, double rx, double ry);
     void SetFillColor(TColor color);

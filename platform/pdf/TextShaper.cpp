@@ -40,6 +40,12 @@ bool IsIgnorable(char32_t cp) {
            cp == 0xFEFF;
 }
 
+// Fonts recorded one after another share their name's characters, so the comparison mostly
+// ends at the pointers.
+bool SameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 struct Piece {
     const FontFace* Face;
     qsizetype Start; // UTF-16 offsets into the text
@@ -118,15 +124,15 @@ struct TextShaper::Impl {
     ShapeCache cache;
     size_t shapedCount = 0;
     hb_buffer_t* buffer = hb_buffer_create();
-    ShapedText simple = {{ShapedRun{}}, 0}; // the last text shaped from the pair tables
-    std::vector<int32_t> simpleAdvances;    // its advances in font units
+    PairGlyphs pairGlyphs;                  // the last text shaped from the pair tables,
+    ShapedText simple = {{ShapedRun{}}, 0}; // and the same as a shaped text
 
     ~Impl() { hb_buffer_destroy(buffer); }
 
     // Reports draw text after text in the same font, so the last answer is kept at hand.
     const PrimaryFace& Primary(const TFont& font) {
-        if (lastPrimary.Face && font.Name == lastStyle.Name && font.Style.Bold == lastStyle.Bold &&
-            font.Style.Italic == lastStyle.Italic)
+        if (lastPrimary.Face && SameName(font.Name, lastStyle.Name) &&
+            font.Style.Bold == lastStyle.Bold && font.Style.Italic == lastStyle.Italic)
             return lastPrimary;
         StyleKey key{font.Name, font.Style.Bold, font.Style.Italic};
         const FontFace*& face = byStyle[key];
@@ -141,14 +147,25 @@ struct TextShaper::Impl {
     }
 
     // The text from the primary face's pair tables, or nullptr when it needs HarfBuzz.
+    const PairGlyphs* ShapeFromPairs(const PrimaryFace& primary, double pixelSize,
+                                     const QString& text) {
+        if (!primary.Pairs->Shape(text, pairGlyphs.Glyphs, pairGlyphs.Advances))
+            return nullptr;
+        pairGlyphs.Face = primary.Face;
+        pairGlyphs.Scale = pixelSize / primary.Face->UnitsPerEm();
+        return &pairGlyphs;
+    }
+
+    // The same as a shaped text, or nullptr.
     const ShapedText* ShapeSimple(const PrimaryFace& primary, double pixelSize,
                                   const QString& text) {
-        ShapedRun& run = simple.Runs.front();
-        if (!primary.Pairs->Shape(text, run.Glyphs, simpleAdvances))
+        const PairGlyphs* pairs = ShapeFromPairs(primary, pixelSize, text);
+        if (!pairs)
             return nullptr;
-        const double scale = pixelSize / primary.Face->UnitsPerEm();
-        const size_t count = run.Glyphs.size();
-        run.Face = primary.Face;
+        ShapedRun& run = simple.Runs.front();
+        const size_t count = pairs->Glyphs.size();
+        run.Face = pairs->Face;
+        run.Glyphs = pairs->Glyphs;
         // The text's own characters, not a share of them: another thread may be sharing the
         // same string (a recorded page's copy), and counting the shares from two threads costs
         // more than the shaping.
@@ -157,7 +174,7 @@ struct TextShaper::Impl {
         run.Clusters.resize(count);
         simple.Width = 0;
         for (size_t i = 0; i < count; ++i) {
-            run.Advances[i] = simpleAdvances[i] * scale;
+            run.Advances[i] = pairs->Advances[i] * pairs->Scale;
             run.Clusters[i] = uint32_t(i);
             simple.Width += run.Advances[i];
         }
@@ -247,6 +264,11 @@ TextShaper& TextShaper::Instance() {
     return shaper;
 }
 
+std::future<void> TextShaper::ReadFontsAhead() {
+    // A second thread that wants the faces while they are set up waits for them.
+    return std::async(std::launch::async, [] { SharedFaces::Instance(); });
+}
+
 TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {}
 TextShaper::~TextShaper() = default;
 
@@ -259,6 +281,10 @@ const ShapedText& TextShaper::Shape(const TFont& font, const QString& text) {
         return *cached;
     ++impl_->shapedCount;
     return impl_->cache.Insert(std::move(key), impl_->ShapeUncached(font, *primary.Face, text));
+}
+
+const PairGlyphs* TextShaper::ShapeFromPairs(const TFont& font, const QString& text) {
+    return impl_->ShapeFromPairs(impl_->Primary(font), font.PixelSize(), text);
 }
 
 double TextShaper::TextWidth(const TFont& font, const QString& text) {

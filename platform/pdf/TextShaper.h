@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct ShapedRun {
     std::vector<double> Advances;   // pixels at the requested pixel size
     std::vector<uint32_t> Clusters; // index into the run's text (UTF-16 offsets)
     QString Text;                   // the part of the text this run covers
+};
+
+// A text as its face's pair tables shape it: one glyph per UTF-16 unit, advances in font units.
+struct PairGlyphs {
+    const FontFace* Face = nullptr;
+    std::vector<uint32_t> Glyphs;
+    std::vector<int32_t> Advances; // font units
+    double Scale = 0;              // pixels per font unit at the requested pixel size
 };
 
 struct ShapedText {
@@ -46,6 +55,9 @@ public:
     // all threads share, so pages can be written on one thread while the next are measured on
     // another, with the same results.
     static TextShaper& Instance();
+    // Reads the font configuration on a thread of its own, beside the start of a report; the
+    // first text to be shaped waits for it. Destroying the result waits for the thread.
+    static std::future<void> ReadFontsAhead();
 
     // Shaped at font.PixelSize() pixels. Texts the face lays out glyph by glyph with pair
     // kerning come from its pair tables (see PairShaping), in a result valid until the next
@@ -53,6 +65,9 @@ public:
     // results stay valid for at least the next few thousand calls (the cache drops its oldest
     // entries as it fills).
     const ShapedText& Shape(const TFont& font, const QString& text);
+    // The text from its font's pair tables, as Shape gives it there but in font units; nullptr
+    // where Shape needs HarfBuzz. Valid until the next call and while text lives.
+    const PairGlyphs* ShapeFromPairs(const TFont& font, const QString& text);
     // Shape(font, text).Width, without the glyphs where the pair tables give the width.
     double TextWidth(const TFont& font, const QString& text);
     FontMetrics Metrics(const TFont& font);

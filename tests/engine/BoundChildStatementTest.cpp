@@ -208,6 +208,38 @@ TEST_P(BoundChildStatement, AnEmptyValueRunsAsTextAndFailsThere) {
     EXPECT_EQ(run.RowTexts(0), QStringList({"40:7", "45:three"})); // the empty value prints none
 }
 
+// A level's totals statement is bound as the level's rows' statement is: on a server its code
+// is prepared, whether the connection reads ahead or not.
+TEST_P(BoundChildStatement, TotalsStatementsAreBoundAsTheRowsStatements) {
+    if (!GetParam().ConnectVariable || !GetParam().Binds)
+        GTEST_SKIP() << "the prepared statements are seen on a server that binds";
+    for (const TConnectionAccess access :
+         {TConnectionAccess::ReadWrite, TConnectionAccess::ReadOnly}) {
+        RecordedRun run(connect_, access);
+        run.Run(QStringLiteral("grouped.ini"), [](TZRPrinterData& job) {
+            job.Row1Section.SetText(
+                "SELECT n FROM generate_series(1, 2) n ORDER BY n\nTEXT,20,#STARTROW#,10,,0");
+            job.Row2Section.SetText("SELECT :DATA0 * 10 + m FROM generate_series(1, 2) m "
+                                    "ORDER BY 1\nTEXT,30,#STARTROW#,10,,0");
+            job.RowTotal2Section.SetText("SELECT /* level 2 */ :DATA0 * 100\n"
+                                         "TEXT,30,#STARTROW#,10,,0");
+            for (TStringList* section : {&job.Row3Section, &job.Row4Section, &job.RowTotal1Section,
+                                         &job.RowTotal3Section, &job.RowTotal4Section})
+                section->Clear();
+        });
+        const QStringList texts = run.Texts(0);
+        for (const char* text : {"11", "12", "100", "21", "22", "200"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+        TADOQuery prepared;
+        prepared.SetConnection(run.Job().RowQuery->Connection());
+        prepared.SQL().Add(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE "
+                                          "statement LIKE '%level 2 */%'"));
+        prepared.Open();
+        EXPECT_GE(prepared.Fields(0).AsFloat(), 1)
+            << "read ahead: " << (access == TConnectionAccess::ReadOnly);
+    }
+}
+
 const ChildBackend childBackends[] = {
     {"SQLite", nullptr, DriverReads::Direct, "typeof(:DATA0)", true},
     {"SQLiteQtQuery", nullptr, DriverReads::QtQuery, "typeof(:DATA0)", true},

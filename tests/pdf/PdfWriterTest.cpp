@@ -104,6 +104,31 @@ TEST(PdfWriter, WritesAValidSearchableDocument) {
     }
 }
 
+// Every glyph's code goes into the content as two bytes of a literal string, escaped where a
+// byte is a parenthesis, a backslash or a line end; the text reads back the same, written from
+// the pair tables or (with a character they leave to HarfBuzz) from a shaped text.
+TEST(PdfWriter, EveryGlyphCodeReadsBackAsItsText) {
+    if (!HaveTools())
+        GTEST_SKIP() << "qpdf or poppler-utils missing";
+    QStringList texts;
+    for (char16_t first : {u'!', u'0', u'@', u'P', u'`', u'p', u'\u00C0', u'\u00E0'}) {
+        QString text;
+        for (char16_t c = first; c < first + 16 && c != 0x7F; ++c)
+            text += QChar(c);
+        texts << text << text + QStringLiteral(" \u20AC");
+    }
+    PageBuilder b;
+    auto arial = b.Font("Arial", 10);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        b.Text(texts[i], 472, 500 + int(i) * 150, arial);
+    PdfFileCheck pdf("codes.pdf");
+    WritePdf(pdf.Path(), {b.Take()}, {});
+    const QStringList lines = pdf.Text(1).split('\n', Qt::SkipEmptyParts);
+    for (const QString& text : texts)
+        EXPECT_TRUE(lines.contains(text)) << text.toStdString() << " in\n"
+                                          << lines.join('\n').toStdString();
+}
+
 struct Word {
     double xMin, yMin, xMax, yMax;
 };
