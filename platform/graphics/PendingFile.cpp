@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 
 #include <QFileInfo>
+#include <atomic>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -60,16 +61,26 @@ PendingFile::~PendingFile() {
     TemporaryFiles::Forget(temporary_);
 }
 
+namespace {
+
+// Whether the files of this process go without a name until placed: placing one links it by
+// its path under /proc, and a system that refuses the link once refuses it for the others.
+std::atomic<bool>& Unnamed() {
+    static std::atomic<bool> unnamed = access("/proc/self/fd", X_OK) == 0;
+    return unnamed;
+}
+
+} // namespace
+
 bool PendingFile::OpenUnnamed() {
 #ifdef O_TMPFILE
-    // Placing an unnamed file links it by its path under /proc.
-    static const bool linkable = access("/proc/self/fd", X_OK) == 0;
-    if (!linkable)
+    if (!Unnamed())
         return false;
     // Made in the folder without a name: no name is looked up or added there until the file
     // is placed, which keeps the folder's lock free for the other writers of a batch.
     const QByteArray folder = QFile::encodeName(QFileInfo(output_).path());
-    const int handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Readable too, for the copy that CopyToNamed makes where the link is refused.
+    const int handle = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (handle < 0)
         return false; // a file system or system without unnamed files
     if (!open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, AutoCloseHandle)) {
@@ -132,10 +143,44 @@ bool PendingFile::Link(const QString& name) {
 void PendingFile::GiveTemporaryName() {
     const TemporaryFiles::Hold hold;
     const QString name = TemporaryFiles::NewName(output_);
-    if (!Link(name))
-        OutputFile::Fail(output_, SystemReason());
+    if (!Link(name)) {
+        CopyToNamed();
+        return;
+    }
     temporary_ = name;
     TemporaryFiles::Add(temporary_);
+}
+
+void PendingFile::CopyToNamed() {
+#ifdef Q_OS_UNIX
+    // The system refuses to link the file (a security profile, a file system that links
+    // nothing): its bytes go to a file with a temporary name, and the later files of the
+    // process are made with one.
+    Unnamed() = false;
+    const int source = ::dup(handle());
+    if (source < 0)
+        OutputFile::Fail(output_, SystemReason());
+    close();
+    OpenNamed();
+    char piece[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(source, piece, sizeof piece, at);
+        if (read <= 0) {
+            const QString reason = SystemReason();
+            ::close(source);
+            if (read < 0)
+                OutputFile::Fail(output_, reason);
+            return;
+        }
+        try {
+            Write(QByteArrayView(piece, read));
+        } catch (...) {
+            ::close(source);
+            throw;
+        }
+        at += read;
+    }
+#endif
 }
 
 void PendingFile::PlaceAs(const QString& name) {

@@ -35,6 +35,7 @@ private:
     // Links the unnamed file as name; false where something has the name or it cannot be linked.
     bool Link(const QString& name);
     void GiveTemporaryName();
+    void CopyToNamed();
     void RenameInto(const QString& destination, const QString& name);
 
     QString output_;

@@ -232,5 +232,28 @@ TEST_F(ZReportOutput, AFullDiskFailsTheExportAndKeepsTheEarlierFile) {
     }
 }
 
+// Where the system refuses to link a file that has no name yet (a security profile, a file
+// system that links nothing), the document is copied to a file with a temporary name and
+// renamed into place: nothing is lost, nothing is left.
+TEST_F(ZReportOutput, ADocumentIsWrittenWhereLinksAreRefused) {
+    if (!HaveProgram("strace"))
+        GTEST_SKIP() << "strace is not installed";
+    WriteEarlier(Out("earlier.pdf"));
+    for (const char* name : {"new.pdf", "earlier.pdf", "new.json"}) {
+        SCOPED_TRACE(name);
+        int status = -1;
+        const QString err =
+            RunProgram("strace",
+                       {"-f", "-o", "/dev/null", "-e", "trace=linkat", "-e",
+                        "inject=linkat:error=EPERM", BuildDir() + "/app/zreport", "export",
+                        DataPath("app/rows.ini"), "-o", Out(name), "--dpi", "72"},
+                       &status);
+        ASSERT_EQ(status, 0) << err.toStdString();
+        EXPECT_GT(QFileInfo(Out(name)).size(), 1000);
+    }
+    EXPECT_EQ(PdfPageCount(Out("earlier.pdf")), PdfPageCount(Out("new.pdf")));
+    EXPECT_EQ(Files(), (QStringList{"earlier.pdf", "new.json", "new.pdf"}));
+}
+
 } // namespace
 } // namespace zr::test
