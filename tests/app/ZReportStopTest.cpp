@@ -57,9 +57,12 @@ protected:
         const auto writing = [&] {
             return !Temporaries().isEmpty() || HoldsUnnamedFile(process.processId());
         };
-        while (!writing() && process.state() == QProcess::Running && !deadline.hasExpired())
+        // Seen once is enough: a page file without a name gets one between the two looks.
+        bool seen = false;
+        while (!(seen = writing()) && process.state() == QProcess::Running &&
+               !deadline.hasExpired())
             QThread::msleep(5);
-        ASSERT_TRUE(writing()) << "the run writes no file";
+        ASSERT_TRUE(seen) << "the run writes no file";
     }
     static void Send(const char* signal, qint64 process) {
         int status = -1;
@@ -161,9 +164,10 @@ TEST_F(ZReportStop, AStoppedBatchStopsItsWorkers) {
             return workers.size() == 2 && (busy == 2 || Temporaries().size() >= 2);
         };
         const QDeadlineTimer started(60000);
-        while (!writing() && batch.state() == QProcess::Running && !started.hasExpired())
+        bool seen = false; // once: what the workers write changes between two looks
+        while (!(seen = writing()) && batch.state() == QProcess::Running && !started.hasExpired())
             QThread::msleep(5);
-        ASSERT_TRUE(writing()) << "the workers write no files";
+        ASSERT_TRUE(seen) << "the workers write no files";
 
         Send(stop.signal, batch.processId());
         ASSERT_TRUE(batch.waitForFinished(60000));
