@@ -7,14 +7,12 @@
 #include "../platform/StopSignals.h"
 #include "../platform/Translations.h"
 #include "../platform/db/ServerNotices.h"
-#include "../platform/pdf/TextShaper.h"
 #include "../preview/ui/PageSetupDlg.h"
 #include "../preview/ui/PrevForm.h"
 #include "../print/zrprn.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <future>
 
 namespace {
 
@@ -63,15 +61,11 @@ int main(int argc, char** argv) {
     // The command chooses the platform before the application object exists; the line is
     // read again once the translations are installed, for its messages.
     bool window = false;
-    std::future<void> fonts; // read while the application and the report start
     try {
         const zr::CommandLine line = zr::CommandLine::Parse(arguments);
         // Only the window commands need a display.
         window = line.Which == zr::Command::MainWindow || line.Which == zr::Command::Preview ||
                  line.Which == zr::Command::PageSetup;
-        if (line.Which == zr::Command::Export || line.Which == zr::Command::Print ||
-            line.Which == zr::Command::Preview)
-            fonts = zr::TextShaper::ReadFontsAhead();
     } catch (const zr::Exception&) {
     }
     const bool display = HaveDisplay();

@@ -264,11 +264,6 @@ TextShaper& TextShaper::Instance() {
     return shaper;
 }
 
-std::future<void> TextShaper::ReadFontsAhead() {
-    // A second thread that wants the faces while they are set up waits for them.
-    return std::async(std::launch::async, [] { SharedFaces::Instance(); });
-}
-
 TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {}
 TextShaper::~TextShaper() = default;
 

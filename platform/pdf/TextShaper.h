@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -55,9 +54,6 @@ public:
     // all threads share, so pages can be written on one thread while the next are measured on
     // another, with the same results.
     static TextShaper& Instance();
-    // Reads the font configuration on a thread of its own, beside the start of a report; the
-    // first text to be shaped waits for it. Destroying the result waits for the thread.
-    static std::future<void> ReadFontsAhead();
 
     // Shaped at font.PixelSize() pixels. Texts the face lays out glyph by glyph with pair
     // kerning come from its pair tables (see PairShaping), in a result valid until the next
