@@ -241,10 +241,15 @@ TEST_F(ZReportOutput, ADocumentIsWrittenWhereLinksAreRefused) {
     WriteEarlier(Out("earlier.pdf"));
     for (const char* name : {"new.pdf", "earlier.pdf", "new.json"}) {
         SCOPED_TRACE(name);
+        // The leak check of a sanitizer build traces the process itself, which strace does.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        const QString noLeakCheck =
+            "ASAN_OPTIONS=" + (sanitizer.isEmpty() ? QString() : sanitizer + ":") +
+            "detect_leaks=0";
         int status = -1;
         const QString err =
             RunProgram("strace",
-                       {"-f", "-o", "/dev/null", "-e", "trace=linkat", "-e",
+                       {"-f", "-o", "/dev/null", "-E", noLeakCheck, "-e", "trace=linkat", "-e",
                         "inject=linkat:error=EPERM", BuildDir() + "/app/zreport", "export",
                         DataPath("app/rows.ini"), "-o", Out(name), "--dpi", "72"},
                        &status);
