@@ -16,7 +16,7 @@ void PageThread::Push(TMetafile&& page) {
     std::unique_lock lock(mutex_);
     if (!failure_ && queued_ == Depth) {
         callerWaiting_ = true;
-        roomMade_.wait(lock, [this] { return failure_ || queued_ <= Depth - WakeAt; });
+        roomMade_.wait(lock, [this] { return CallerMayGoOn(); });
         callerWaiting_ = false;
     }
     if (failure_)
@@ -88,7 +88,7 @@ void PageThread::Run() {
         --queued_;
         // Room for the next pages, or the failure: a caller woken for each page drawn would
         // cost more than it gains.
-        if (callerWaiting_ && (failure_ || queued_ <= Depth - WakeAt))
+        if (callerWaiting_ && CallerMayGoOn())
             roomMade_.notify_one();
     }
 }

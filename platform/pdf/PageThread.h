@@ -41,6 +41,8 @@ public:
 private:
     void Run();
     void Stop();
+    // The caller may go on: WakeAt pages were drawn since it waited, or one failed.
+    bool CallerMayGoOn() const { return failure_ || queued_ <= Depth - WakeAt; }
 
     Draw draw_;
     std::mutex mutex_;
