@@ -165,7 +165,8 @@ struct TextShaper::Impl {
         ShapedRun& run = simple.Runs.front();
         const size_t count = pairs->Glyphs.size();
         run.Face = pairs->Face;
-        run.Glyphs = pairs->Glyphs;
+        // Taken, not copied: the pair tables fill the glyphs afresh for the next text.
+        run.Glyphs.swap(pairGlyphs.Glyphs);
         // The text's own characters, not a share of them: another thread may be sharing the
         // same string (a recorded page's copy), and counting the shares from two threads costs
         // more than the shaping.
