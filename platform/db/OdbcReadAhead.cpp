@@ -22,8 +22,8 @@ void AppendListed(QByteArray& to, const std::vector<QByteArray>& items) {
         to.append(')');
 }
 
-// Appends the statement to the text, a line of its own for each ";": a code may end in a
-// comment.
+// The text, ready for the next statement to be appended: a line of its own for each ";"
+// before it, as a code may end in a comment.
 QByteArray& NextStatement(QByteArray& text) {
     return text.isEmpty() ? text : text.append("\n;\n");
 }

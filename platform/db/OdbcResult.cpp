@@ -436,16 +436,21 @@ std::vector<OdbcKeptResult> ReadOdbcResults(OdbcTextReading& texts, const QStrin
             const std::size_t index = results.size();
             const QByteArray shape = index < shapes.size() ? shapes[index] : QByteArray();
             OdbcLayout* layout = &texts.Unnamed;
-            if (shape.isEmpty()) {
-                texts.Unnamed = DescribeResult(handle, texts.Connection, batchRows, false);
-            } else {
-                auto [at, added] = texts.Kept.try_emplace(shape);
-                if (added)
-                    at->second = DescribeResult(handle, texts.Connection, batchRows, true);
+            if (!shape.isEmpty()) {
+                // Kept once described: a description that fails keeps nothing for the shape.
+                auto at = texts.Kept.find(shape);
+                if (at == texts.Kept.end()) {
+                    OdbcLayout described =
+                        DescribeResult(handle, texts.Connection, batchRows, true);
+                    at = texts.Kept.emplace(shape, std::move(described)).first;
+                }
                 layout = &at->second;
             }
             if (layout != texts.Bound)
                 SQLFreeStmt(handle, SQL_UNBIND);
+            // Described after the unbinding: the blocks bound for the last go with its layout.
+            if (shape.isEmpty())
+                texts.Unnamed = DescribeResult(handle, texts.Connection, batchRows, false);
             OdbcKeptResult& result = results.emplace_back();
             result.Records = ReadRows(handle, *layout, layout == texts.Bound, result.Columns);
             texts.Bound = layout == &texts.Unnamed ? nullptr : layout;

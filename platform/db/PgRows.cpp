@@ -96,11 +96,15 @@ bool SendPrepared(PGconn* connection, const QByteArray& name,
                                nullptr, nullptr, 0) == 1;
 }
 
-namespace {
+qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns) {
+    PQsetSingleRowMode(connection);
+    const std::optional<qsizetype> records = TakePipelinedRows(connection, columns);
+    if (!records)
+        throw EDatabaseError(PgServerMessage(connection, nullptr));
+    return *records;
+}
 
-// The results of the query whose results come next, as they come, into the columns: none
-// where it did not run because a query before it in the pipeline failed.
-std::optional<qsizetype> TakeResults(PGconn* connection, std::vector<ResultColumn>& columns) {
+std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns) {
     PgResultHandle failed;
     bool described = false;
     bool aborted = false;
@@ -125,20 +129,6 @@ std::optional<qsizetype> TakeResults(PGconn* connection, std::vector<ResultColum
     if (aborted)
         return std::nullopt;
     return records;
-}
-
-} // namespace
-
-qsizetype TakeRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    PQsetSingleRowMode(connection);
-    const std::optional<qsizetype> records = TakeResults(connection, columns);
-    if (!records)
-        throw EDatabaseError(PgServerMessage(connection, nullptr));
-    return *records;
-}
-
-std::optional<qsizetype> TakePipelinedRows(PGconn* connection, std::vector<ResultColumn>& columns) {
-    return TakeResults(connection, columns);
 }
 
 } // namespace zr

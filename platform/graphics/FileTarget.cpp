@@ -69,11 +69,11 @@ QStringList FileTarget::PlacePartial() {
 void FileTarget::Remove(const QString& path) const {
     if (!FolderSnapshot::HasFile(path))
         return;
-    FolderSnapshot::Removed(path);
     if (QFile stale(path); !stale.remove() && stale.exists())
         throw Exception(QCoreApplication::translate(
                             "TPrinter", "Cannot remove \"%1\", left by an earlier failed run: %2")
                             .arg(path, stale.errorString()));
+    FolderSnapshot::Removed(path);
 }
 
 void FileTarget::FailWithoutJob() const {

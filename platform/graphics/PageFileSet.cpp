@@ -61,13 +61,11 @@ void RemovePages(const QString& path, const QSet<QString>& kept) {
         if (kept.contains(page))
             continue;
         QFile file(folder.filePath(page));
-        const bool removed = file.remove();
-        if (removed || !file.exists())
-            FolderSnapshot::Removed(file.fileName());
-        if (!removed && file.exists())
+        if (!file.remove() && file.exists())
             throw Exception(QCoreApplication::translate(
                                 "TPrinter", "Cannot remove \"%1\", a page of an earlier \"%2\": %3")
                                 .arg(file.fileName(), path, file.errorString()));
+        FolderSnapshot::Removed(file.fileName());
     }
 }
 

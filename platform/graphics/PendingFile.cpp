@@ -26,18 +26,32 @@ QString SystemReason() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Whether the files of this process go without a name until placed: placing one links it by
+// its path under /proc, and a system that refuses the link once refuses it for the others.
+std::atomic<bool>& Unnamed() {
+    static std::atomic<bool> unnamed = access("/proc/self/fd", X_OK) == 0;
+    return unnamed;
+}
+
+// Writes the bytes of source, from its start, to copy; failures name output.
+void CopyBytes(QFile& source, PendingFile& copy, const QString& output) {
+    if (!source.seek(0))
+        OutputFile::Fail(output, source.errorString());
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (piece.isEmpty())
+            OutputFile::Fail(output, source.errorString());
+        copy.Write(piece);
+    }
+}
+
 // Copies a file to another file system, where it cannot be renamed to.
 void CopyInto(const QString& from, const QString& destination) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         OutputFile::Fail(destination, source.errorString());
     PendingFile copy(destination);
-    while (!source.atEnd()) {
-        const QByteArray piece = source.read(1 << 20);
-        if (piece.isEmpty())
-            OutputFile::Fail(destination, source.errorString());
-        copy.Write(piece);
-    }
+    CopyBytes(source, copy, destination);
     copy.PlaceAs(destination);
 }
 
@@ -60,17 +74,6 @@ PendingFile::~PendingFile() {
     QFile::remove(temporary_);
     TemporaryFiles::Forget(temporary_);
 }
-
-namespace {
-
-// Whether the files of this process go without a name until placed: placing one links it by
-// its path under /proc, and a system that refuses the link once refuses it for the others.
-std::atomic<bool>& Unnamed() {
-    static std::atomic<bool> unnamed = access("/proc/self/fd", X_OK) == 0;
-    return unnamed;
-}
-
-} // namespace
 
 bool PendingFile::OpenUnnamed() {
 #ifdef O_TMPFILE
@@ -157,29 +160,13 @@ void PendingFile::CopyToNamed() {
     // nothing): its bytes go to a file with a temporary name, and the later files of the
     // process are made with one.
     Unnamed() = false;
-    const int source = ::dup(handle());
-    if (source < 0)
+    QFile source;
+    const int readable = ::dup(handle());
+    if (readable < 0 || !source.open(readable, QIODevice::ReadOnly, AutoCloseHandle))
         OutputFile::Fail(output_, SystemReason());
     close();
     OpenNamed();
-    char piece[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t read = pread(source, piece, sizeof piece, at);
-        if (read <= 0) {
-            const QString reason = SystemReason();
-            ::close(source);
-            if (read < 0)
-                OutputFile::Fail(output_, reason);
-            return;
-        }
-        try {
-            Write(QByteArrayView(piece, read));
-        } catch (...) {
-            ::close(source);
-            throw;
-        }
-        at += read;
-    }
+    CopyBytes(source, *this, output_);
 #endif
 }
 
